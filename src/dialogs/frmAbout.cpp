@@ -1,0 +1,169 @@
+#include "frmAbout.h"
+
+#include "main_window/frmMain.h"
+#include "platform/app_info.h"
+#include "platform/twips.h"
+
+#include <QCheckBox>
+#include <QEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+using platform::makeFont;
+using platform::place;
+using platform::twips;
+
+PictureBox::PictureBox(QWidget *parent)
+    : QWidget(parent)
+{
+    // The colour of an active window's border behind window text.
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
+    setAutoFillBackground(true);
+}
+
+void PictureBox::print(const QString &line)
+{
+    m_lines.append(line);
+    update();
+}
+
+void PictureBox::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(foregroundRole()));
+    const QFontMetrics metrics(font());
+    int top = 0;
+    for (const QString &line : std::as_const(m_lines)) {
+        if (top >= height())
+            break;
+        painter.drawText(0, top + metrics.ascent(), line);
+        top += metrics.height();
+    }
+}
+
+const QStringList &frmAbout::disclaimer()
+{
+    static const QStringList lines = {
+        QStringLiteral("While I make every effort to deliver high quality products, I do not"),
+        QStringLiteral("guarantee my software to be free from defects.  My software is provided"),
+        QStringLiteral("as is, and you use the software at your own risk."),
+        QString(),
+        QStringLiteral("I make no warranties as to performance, merchantability, fitness for"),
+        QStringLiteral("a particular purpose, or any other warranties whether expressed"),
+        QStringLiteral("or implied."),
+        QString(),
+        QStringLiteral("No oral or written communication from or information provided by me"),
+        QStringLiteral("shall create a warranty.   "),
+        QString(),
+        QStringLiteral("Under no circumstances shall I be liable for direct, indirect, special,"),
+        QStringLiteral("incidental, or consequential damages resulting from the use, misuse"),
+        QStringLiteral("or inability to use this software, even if I have been advised of the"),
+        QStringLiteral("possibility of such damages. "),
+        QString(),
+        QStringLiteral("These exclusions and limitations may not apply in all jurisdictions. You"),
+        QStringLiteral("may have additional rights and some of these limitations may not apply"),
+        QStringLiteral("to you."),
+    };
+    return lines;
+}
+
+frmAbout::frmAbout(frmMain &main, QWidget *parent)
+    : QDialog(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("frmAbout"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    setFixedSize(platform::twipsSize(5736, 6108));
+    move(twips(2340), twips(1932));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    // Enter and Escape both close the box.
+    cmdOK->setDefault(true);
+    place(cmdOK, 4440, 240, 1140, 1188);
+
+    picIcon = new QLabel(this);
+    picIcon->setObjectName(QStringLiteral("picIcon"));
+    picIcon->setPixmap(QPixmap(QStringLiteral(":/icons/notebook-32.xpm")));
+    picIcon->move(twips(240), twips(240));
+    picIcon->adjustSize();
+
+    lblDescription = new QLabel(QStringLiteral("Practise the times tables, one problem at a time."), this);
+    lblDescription->setObjectName(QStringLiteral("lblDescription"));
+    platform::setTextColor(lblDescription, 0x00000000);
+    place(lblDescription, 1056, 1248, 3396, 324);
+
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    lblTitle->setFont(makeFont(QStringLiteral("Comic Sans MS"), 13.8, true));
+    platform::setTextColor(lblTitle, 0x00800000);
+    place(lblTitle, 1056, 240, 3276, 480);
+
+    lblVersion = new QLabel(this);
+    lblVersion->setObjectName(QStringLiteral("lblVersion"));
+    lblVersion->setFont(makeFont(QStringLiteral("Arial"), 10.2, true));
+    place(lblVersion, 1056, 780, 3396, 228);
+
+    picDisclaimer = new PictureBox(this);
+    picDisclaimer->setObjectName(QStringLiteral("picDisclaimer"));
+    place(picDisclaimer, 240, 1920, 5292, 3708);
+
+    chkDontShow = new QCheckBox(QStringLiteral("Don't show this message on startup"), this);
+    chkDontShow->setObjectName(QStringLiteral("chkDontShow"));
+    place(chkDontShow, 240, 5760, 2892, 192);
+    // Tall enough for its text in the platform's font.
+    chkDontShow->resize(qMax(chkDontShow->width(), chkDontShow->sizeHint().width()),
+                        qMax(chkDontShow->height(), chkDontShow->sizeHint().height()));
+
+    setTabOrder(cmdOK, chkDontShow);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmAbout::cmdOKClick);
+    connect(chkDontShow, &QCheckBox::toggled, this, &frmAbout::chkDontShowClick);
+
+    const QString title = QString::fromLatin1(platform::applicationTitle);
+    setWindowTitle(QStringLiteral("About ") + title);
+    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+                            .arg(platform::versionMajor)
+                            .arg(platform::versionMinor)
+                            .arg(platform::versionRevision));
+    lblTitle->setText(title);
+    chkDontShow->setChecked(m_main.strShowAbout != QStringLiteral("Show"));
+}
+
+void frmAbout::cmdOKClick()
+{
+    close();
+}
+
+void frmAbout::chkDontShowClick()
+{
+    m_main.strShowAbout = chkDontShow->isChecked() ? QStringLiteral("Hide") : QStringLiteral("Show");
+}
+
+bool frmAbout::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate) {
+        for (const QString &line : disclaimer())
+            picDisclaimer->print(line);
+    }
+    return QDialog::event(event);
+}
+
+void frmAbout::paintEvent(QPaintEvent *event)
+{
+    QDialog::paintEvent(event);
+    // Two etched separators: a grey line with a white one just below it.
+    QPainter painter(this);
+    const auto line = [&](int x1, int y1, int x2, int y2, quint32 colour, int width) {
+        painter.setPen(QPen(platform::bgrColor(colour), width));
+        painter.drawLine(twips(x1), twips(y1), twips(x2), twips(y2));
+    };
+    line(96, 1608, 5554, 1608, 0x00808080, 1);
+    line(108, 1632, 5555, 1632, 0x00FFFFFF, 2);
+    line(120, 5640, 5555, 5640, 0x00808080, 1);
+    line(132, 5664, 5554, 5664, 0x00FFFFFF, 2);
+}

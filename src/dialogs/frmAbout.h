@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QDialog>
+#include <QStringList>
+
+class QCheckBox;
+class QLabel;
+class QPushButton;
+class frmMain;
+
+// A picture box into which lines of text are printed, one below the other.
+// The print position starts at the top and only moves down; what was
+// printed is kept, so it is drawn again whenever the box is repainted.
+class PictureBox final : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit PictureBox(QWidget *parent = nullptr);
+
+    void print(const QString &line);
+    const QStringList &printedLines() const { return m_lines; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    QStringList m_lines;
+};
+
+// Shows the title, the version and the disclaimer, and lets the player keep
+// the box from opening at start.
+class frmAbout final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmAbout(frmMain &main, QWidget *parent = nullptr);
+
+    // The disclaimer, line by line.
+    static const QStringList &disclaimer();
+
+    void cmdOKClick();
+    void chkDontShowClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    frmMain &m_main;
+    QPushButton *cmdOK = nullptr;
+    QLabel *picIcon = nullptr;
+    QLabel *lblDescription = nullptr;
+    QLabel *lblTitle = nullptr;
+    QLabel *lblVersion = nullptr;
+    PictureBox *picDisclaimer = nullptr;
+    QCheckBox *chkDontShow = nullptr;
+};

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class frmMain;
+
+// Asks for the player's name at start. A name goes to the main window; no
+// name ends the program.
+class frmLogin final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmLogin(frmMain &main, QWidget *parent = nullptr);
+
+    // True when the player left without a name: the program ends.
+    bool programEnded() const { return m_programEnded; }
+
+    void cmdLoginClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    frmMain &m_main;
+    QLabel *lblLogin = nullptr;
+    QLineEdit *txtLogin = nullptr;
+    QPushButton *cmdLogin = nullptr;
+    bool m_programEnded = false;
+};

@@ -1,0 +1,97 @@
+#include "frmTables.h"
+
+#include "main_window/frmMain.h"
+#include "platform/help_viewer.h"
+#include "platform/twips.h"
+
+#include <QButtonGroup>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+constexpr int randomElement = 11;
+
+} // namespace
+
+frmTables::frmTables(frmMain &main, QWidget *parent)
+    : QDialog(parent)
+    , m_main(main)
+{
+    setObjectName(QStringLiteral("frmTables"));
+    setWindowTitle(QStringLiteral(" Pick Table"));
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowCloseButtonHint);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/hand-32.xpm"));
+    icon.addFile(QStringLiteral(":/icons/hand-16.xpm"));
+    setWindowIcon(icon);
+    setProperty(platform::helpTopicProperty, 240);
+    setFixedSize(platform::twipsSize(1824, 3600));
+    move(platform::twips(6648), platform::twips(4164));
+    setModal(true);
+
+    auto *group = new QButtonGroup(this);
+    for (int i = 0; i < 12; ++i) {
+        const QString caption = i == randomElement ? QStringLiteral("Random") : QStringLiteral("%1s").arg(i + 2);
+        auto *option = new QRadioButton(caption, this);
+        option->setObjectName(QStringLiteral("optTables_%1").arg(i));
+        // Two columns of six, rows 480 twips apart.
+        const int column = i / 6;
+        const int row = i % 6;
+        platform::place(option, column ? 960 : 240, 240 + row * 480, i == randomElement ? 972 : 612, 372);
+        group->addButton(option, i);
+        optTables[i] = option;
+    }
+    optTables[randomElement]->setChecked(true);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    // Neither the default nor a cancel button: Enter does not press it.
+    cmdOK->setAutoDefault(false);
+    cmdOK->setDefault(false);
+    platform::place(cmdOK, 480, 3120, 852, 372);
+
+    // The tab order puts OK between "12s" and "Random".
+    QWidget *previous = optTables[0];
+    for (int i = 1; i <= 10; ++i) {
+        setTabOrder(previous, optTables[i]);
+        previous = optTables[i];
+    }
+    setTabOrder(previous, cmdOK);
+    setTabOrder(cmdOK, optTables[randomElement]);
+
+    connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOKClick);
+}
+
+void frmTables::cmdOKClick()
+{
+    for (int i = 0; i <= 10; ++i) {
+        if (optTables[i]->isChecked()) {
+            m_main.intMult1 = qint16(i + 2);
+            m_main.blnRandomNumbers = false;
+        }
+    }
+    if (optTables[randomElement]->isChecked())
+        m_main.blnRandomNumbers = true;
+    accept();
+}
+
+bool frmTables::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && m_main.blnRandomNumbers)
+        optTables[randomElement]->setChecked(true);
+    return QDialog::event(event);
+}
+
+void frmTables::keyPressEvent(QKeyEvent *event)
+{
+    // Escape does not close the dialog; only OK and the close button do.
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}

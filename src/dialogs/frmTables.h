@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+
+class QPushButton;
+class QRadioButton;
+class frmMain;
+
+// Lets the player choose one times table, the 2s to the 12s, or random
+// factors. OK hides the dialog and keeps its choice for the next opening;
+// the close button leaves everything as it was.
+class frmTables final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    explicit frmTables(frmMain &main, QWidget *parent = nullptr);
+
+    void cmdOKClick();
+
+protected:
+    bool event(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    frmMain &m_main;
+    std::array<QRadioButton *, 12> optTables{};
+    QPushButton *cmdOK = nullptr;
+};

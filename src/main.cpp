@@ -1,0 +1,26 @@
+#include "main_window/frmMain.h"
+#include "platform/app_info.h"
+#include "platform/services.h"
+#include "platform/termination.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromLatin1(platform::applicationTitle));
+    QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/notebook-32.xpm")));
+    // The main window ends the program when it closes, whatever else is open.
+    QApplication::setQuitOnLastWindowClosed(false);
+
+    platform::StandardServices services;
+    frmMain window(services.services());
+    QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    platform::closeOnTermination(&window);
+
+    if (!window.load())
+        return 0;
+    window.show();
+    return app.exec();
+}

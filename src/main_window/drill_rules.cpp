@@ -1,0 +1,57 @@
+#include "drill_rules.h"
+
+#include "platform/text_number.h"
+
+#include <cmath>
+#include <limits>
+
+namespace drill {
+
+QString plainForm(int value)
+{
+    return QString::number(value);
+}
+
+QString signedForm(int value)
+{
+    return value < 0 ? plainForm(value) : QLatin1Char(' ') + plainForm(value);
+}
+
+qint16 percentRight(qint16 right, qint16 wrong)
+{
+    const int total = int(right) + int(wrong);
+    if (total <= 0)
+        return 0;
+    const double quotient = double(right) / (double(right) + double(wrong));
+    return qint16(std::floor(quotient * 100.0));
+}
+
+qint16 factorFromDraw(float r, bool removeOnes)
+{
+    const double draw = double(r);
+    return qint16(std::floor(removeOnes ? draw * 11 + 2 : draw * 12 + 1));
+}
+
+QString questionText(qint16 first, qint16 second)
+{
+    return signedForm(first) + QStringLiteral("  X ") + signedForm(second) + QStringLiteral(" =");
+}
+
+QString correctionText(qint16 first, qint16 second, qint16 product)
+{
+    return plainForm(first) + QStringLiteral(" X ") + plainForm(second) + QStringLiteral(" = ")
+           + plainForm(product);
+}
+
+std::optional<qint16> recordValue(const QString &text)
+{
+    const auto number = platform::readNumber(text);
+    if (!number)
+        return std::nullopt;
+    const double whole = std::floor(*number);
+    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
+        return std::nullopt;
+    return qint16(whole);
+}
+
+} // namespace drill

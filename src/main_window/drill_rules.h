@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// The small rules of the drill, free of any window.
+namespace drill {
+
+// "7", "-3": the digits, with a minus sign when negative.
+QString plainForm(int value);
+// " 7", "-3": like the plain form, with one blank before a number that is
+// not negative.
+QString signedForm(int value);
+
+// Percent right of `right` right and `wrong` wrong answers, rounded down;
+// 0 while nothing was answered. Computed in double precision, so 29 right
+// and 21 wrong give 57: the quotient times 100 lies just below 58.
+qint16 percentRight(qint16 right, qint16 wrong);
+
+// A random factor from a draw 0 <= r < 1: 2 to 12 without the ones,
+// otherwise 1 to 12.
+qint16 factorFromDraw(float r, bool removeOnes);
+
+// The question as the question label shows it: " 7  X  8 =".
+QString questionText(qint16 first, qint16 second);
+// The correction after a wrong answer: "7 X 8 = 56".
+QString correctionText(qint16 first, qint16 second, qint16 product);
+
+// A record value as stored, read back into a 16-bit count: the number
+// rounded down. A text that is not a number, or whose whole part lies
+// outside the 16-bit range, gives no value.
+std::optional<qint16> recordValue(const QString &text);
+
+} // namespace drill

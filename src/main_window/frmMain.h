@@ -1,0 +1,172 @@
+#pragma once
+
+#include "platform/services.h"
+
+#include <QGroupBox>
+#include <QMainWindow>
+#include <QPointer>
+#include <QVector>
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QMenu;
+class QPushButton;
+class QTimer;
+
+class frmAbout;
+class frmLogin;
+class frmTables;
+
+// A score frame that reports a mouse press on itself (not on the labels
+// inside it) as a click.
+class ScoreFrame final : public QGroupBox
+{
+    Q_OBJECT
+
+public:
+    explicit ScoreFrame(const QString &title, QWidget *parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+};
+
+// The main window: it starts the program and owns the whole drill.
+class frmMain final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    explicit frmMain(platform::Services services, QWidget *parent = nullptr);
+    ~frmMain() override;
+
+    // The start sequence, run before the window is first shown. False when
+    // the player gave no name: the program then ends without showing it.
+    bool load();
+
+    // Fields the dialogs use.
+    QString strShowAbout;
+    QString strName;
+    qint16 intMult1 = 0;
+    qint16 intMult2 = 0;
+    bool blnRandomNumbers = false;
+
+    // Handlers.
+    void cmdEnterClick();
+    void cmdTimedClick();
+    void tmrTimedTestTimer();
+    void fraScoresClick(qint16 index);
+    void mnuExitClick();
+    void mnuHelpContentsClick();
+    void mnuHelpAboutClick();
+    void mnuDingClick();
+    void mnuShowTipsClick();
+    void mnuRemoveOnesClick();
+    void mnuResetClick();
+    void mnuPickTablesClick();
+    void mnuTryClick();
+    void mnuClearReviewClick();
+
+    // The review list's size; the list holds at most this many problems.
+    qint16 reviewCount() const { return intReviewCount; }
+    static constexpr qint16 reviewCapacity = 32767;
+
+    // The help component behind Help > Contents && Index.
+    platform::CommonDialog *helpComponent() const { return dlgCommon; }
+
+signals:
+    // The window has closed and saved: the program ends with it.
+    void unloaded();
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    // Routines.
+    void ShowProblem();
+    void Clear();
+    void Score();
+    void GetRegistry();
+    void SaveRegistry();
+    void SetOptions();
+
+    void createControls();
+    void createMenus();
+    void emptyReviewList();
+    void appendMissedProblem();
+    void takeNextReviewProblem();
+    void setCaption(QLabel *label, const QString &text);
+    void setTips(bool on);
+    void readRecordFields();
+
+    // The drill's state.
+    qint16 intAnswer = 0;
+    qint16 intRight = 0;
+    qint16 intWrong = 0;
+    qint16 intPercent = 0;
+    qint16 intLastRight = 0, intLastWrong = 0, intLastPercent = 0, intLastTotal = 0;
+    qint16 intHSRight = 0, intHSWrong = 0, intHSPercent = 0, intHSTotal = 0;
+    qint16 intSeconds = 0;
+    qint16 intNextMult = 2;
+    QVector<qint16> intReview1;
+    QVector<qint16> intReview2;
+    qint16 intReviewCount = 0;
+    qint16 intReviewNext = 0;
+    bool blnTryAgain = false;
+    bool blnWhoops = false;
+    bool blnDing = false;
+    bool blnRemoveOnes = false;
+    QString strDinger;
+    QString strHints;
+    QString strOnes;
+
+    platform::Services m_services;
+
+    // Controls.
+    QLabel *lblQuestion = nullptr;
+    QPushButton *cmdTimed = nullptr;
+    QLabel *lblRightLabel = nullptr;
+    QLabel *lblWrongLabel = nullptr;
+    QLabel *lblRight = nullptr;
+    QLabel *lblWrong = nullptr;
+    QLineEdit *txtAnswer = nullptr;
+    QPushButton *cmdEnter = nullptr;
+    QLabel *lblPercentLabel = nullptr;
+    QLabel *lblTotalLabel = nullptr;
+    QLabel *lblPercent = nullptr;
+    QLabel *lblTotal = nullptr;
+    std::array<ScoreFrame *, 2> fraScores{};
+    std::array<QLabel *, 2> lblHSRight{};
+    std::array<QLabel *, 2> lblHSWrong{};
+    std::array<QLabel *, 2> lblHSPercent{};
+    std::array<QLabel *, 2> lblHSTotal{};
+    std::array<QLabel *, 2> lblHSDate{};
+    QTimer *tmrTimedTest = nullptr;
+    platform::CommonDialog *dlgCommon = nullptr;
+
+    QAction *mnuFile = nullptr;
+    QAction *mnuExit = nullptr;
+    QAction *mnuOptions = nullptr;
+    QAction *mnuDing = nullptr;
+    QAction *mnuShowTips = nullptr;
+    QAction *mnuRemoveOnes = nullptr;
+    QAction *mnuReset = nullptr;
+    QAction *mnuPickTables = nullptr;
+    QAction *mnuReview = nullptr;
+    QAction *mnuTry = nullptr;
+    QAction *mnuClearReview = nullptr;
+    QAction *mnuHelp = nullptr;
+    QAction *mnuHelpContents = nullptr;
+    QAction *mnuHelpAbout = nullptr;
+
+    // The dialogs, each of which exists once.
+    frmLogin *m_login = nullptr;
+    QPointer<frmTables> m_tables;
+    QPointer<frmAbout> m_about;
+
+    bool m_unloaded = false;
+};

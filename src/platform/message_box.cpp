@@ -1,0 +1,17 @@
+#include "message_box.h"
+
+#include "platform/app_info.h"
+
+#include <QMessageBox>
+
+namespace platform {
+
+void StandardMessageBoxes::show(QWidget *parent, const QString &text, const QString &caption)
+{
+    QMessageBox box(QMessageBox::NoIcon,
+                    caption.isEmpty() ? QString::fromLatin1(applicationTitle) : caption, text,
+                    QMessageBox::Ok, parent);
+    box.exec();
+}
+
+} // namespace platform

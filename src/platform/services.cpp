@@ -1,0 +1,23 @@
+#include "services.h"
+
+#include "tick_sound.h"
+
+namespace platform {
+
+StandardServices::StandardServices()
+    : m_random(std::make_unique<ClockMixedRandom>())
+    , m_dates(std::make_unique<SystemDate>())
+    , m_messages(std::make_unique<StandardMessageBoxes>())
+    , m_sound(std::make_unique<TickSound>())
+    , m_help(std::make_unique<HelpWindowViewer>())
+{
+}
+
+StandardServices::~StandardServices() = default;
+
+Services StandardServices::services()
+{
+    return {*m_random, *m_dates, *m_messages, *m_sound, *m_help};
+}
+
+} // namespace platform

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace platform {
+
+// One short sound at each call.
+class Sound
+{
+public:
+    virtual ~Sound() = default;
+    virtual void beep() = 0;
+};
+
+} // namespace platform

@@ -1,0 +1,66 @@
+#include "twips.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+namespace platform {
+
+static qreal logicalDpi()
+{
+    if (const QScreen *screen = QGuiApplication::primaryScreen())
+        return screen->logicalDotsPerInchY();
+    return 96.0;
+}
+
+int twips(int value)
+{
+    return qRound(value * logicalDpi() / 1440.0);
+}
+
+QSize twipsSize(int width, int height)
+{
+    return {twips(width), twips(height)};
+}
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {QPoint(twips(left), twips(top)), twipsSize(width, height)};
+}
+
+void place(QWidget *widget, int left, int top, int width, int height)
+{
+    widget->setGeometry(twipsRect(left, top, width, height));
+}
+
+QColor bgrColor(quint32 value)
+{
+    return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));
+}
+
+QFont makeFont(const QString &family, qreal pointSize, bool bold)
+{
+    QFont font(family);
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+void setTextColor(QWidget *widget, quint32 bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, bgrColor(bgr));
+    palette.setColor(QPalette::Text, bgrColor(bgr));
+    widget->setPalette(palette);
+}
+
+void setBackgroundColor(QWidget *widget, quint32 bgr)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, bgrColor(bgr));
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace platform

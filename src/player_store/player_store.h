@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QSettings>
+#include <QString>
+
+// Where each player's records and options live: the per-user settings
+// store, under the application name "Kelvaro", in two sections per player.
+namespace store {
+
+inline constexpr char applicationName[] = "Kelvaro";
+
+// The records section is the player's name exactly as typed.
+QString recordsSection(const QString &playerName);
+// The options section is the name followed by "\ Settings".
+QString optionsSection(const QString &playerName);
+
+// A stored value: its key and the text a missing key reads as.
+struct Key
+{
+    const char *name;
+    const char *defaultValue;
+};
+
+// Records section: the high timed score, then the last timed score.
+inline constexpr Key HSRight{"HSRight", "0"};
+inline constexpr Key HSWrong{"HSWrong", "0"};
+inline constexpr Key HSPercent{"HSPercent", "0"};
+inline constexpr Key HSTotal{"HSTotal", "0"};
+inline constexpr Key HSDate{"HSDate", ""};
+inline constexpr Key Right{"Right", "0"};
+inline constexpr Key Wrong{"Wrong", "0"};
+inline constexpr Key Percent{"Percent", "0"};
+inline constexpr Key Total{"Total", "0"};
+inline constexpr Key Date{"Date", ""};
+// Options section.
+inline constexpr Key Dinger{"Dinger", "off"};
+inline constexpr Key Hints{"Hints", "on"};
+inline constexpr Key Ones{"Ones", "on"};
+inline constexpr Key About{"About", "Show"};
+
+// One opening of the settings store. Every value is a string.
+class SettingsStore
+{
+public:
+    SettingsStore();
+
+    // The stored text, or the key's default when the key or its section is
+    // missing.
+    QString getSetting(const QString &section, const Key &key) const;
+    // Stores the text, creating the section and key when absent.
+    void saveSetting(const QString &section, const Key &key, const QString &value);
+
+    // Writes what was saved to disk and checks that it arrived: false when
+    // the store could not be written.
+    bool commit();
+
+    // The file (or registry path) that holds the store.
+    QString location() const;
+
+private:
+    static QString path(const QString &section, const Key &key);
+
+    QSettings m_settings;
+    QList<QPair<QString, QString>> m_saved;
+};
+
+} // namespace store
