@@ -29,6 +29,21 @@ void PictureBox::print(const QString &line)
     update();
 }
 
+void PictureBox::fitFontTo(const QStringList &lines)
+{
+    QFont fitted = font();
+    for (qreal size = fitted.pointSizeF(); size > 6.0; size -= 0.25) {
+        fitted.setPointSizeF(size);
+        const QFontMetrics metrics(fitted);
+        int widest = 0;
+        for (const QString &line : lines)
+            widest = qMax(widest, metrics.horizontalAdvance(line));
+        if (widest <= width() && metrics.height() * lines.size() <= height())
+            break;
+    }
+    setFont(fitted);
+}
+
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
@@ -92,7 +107,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     picIcon->move(twips(240), twips(240));
     picIcon->adjustSize();
 
-    lblDescription = new QLabel(QStringLiteral("Practise the times tables, one problem at a time."), this);
+    lblDescription = new QLabel(QStringLiteral("Practise your times tables!"), this);
     lblDescription->setObjectName(QStringLiteral("lblDescription"));
     platform::setTextColor(lblDescription, 0x00000000);
     place(lblDescription, 1056, 1248, 3396, 324);
@@ -111,6 +126,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     picDisclaimer = new PictureBox(this);
     picDisclaimer->setObjectName(QStringLiteral("picDisclaimer"));
     place(picDisclaimer, 240, 1920, 5292, 3708);
+    picDisclaimer->fitFontTo(disclaimer());
 
     chkDontShow = new QCheckBox(QStringLiteral("Don't show this message on startup"), this);
     chkDontShow->setObjectName(QStringLiteral("chkDontShow"));

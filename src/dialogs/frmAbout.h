@@ -19,6 +19,9 @@ public:
     explicit PictureBox(QWidget *parent = nullptr);
 
     void print(const QString &line);
+    // Makes the font smaller, if need be, until these lines fit the box: the
+    // platform's default font may be wider than the box was made for.
+    void fitFontTo(const QStringList &lines);
     const QStringList &printedLines() const { return m_lines; }
 
 protected:
