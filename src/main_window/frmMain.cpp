@@ -326,14 +326,17 @@ void frmMain::setCaption(QLabel *label, const QString &text)
 bool frmMain::load()
 {
     m_login = new frmLogin(*this, this);
+    m_startDialog = m_login;
     m_login->exec();
-    if (m_login->programEnded())
+    m_startDialog = nullptr;
+    if (m_login->programEnded() || m_unloaded)
         return false;
 
     setWindowTitle(strName);
     GetRegistry();
     SetOptions();
     readRecordFields();
+    m_recordsLoaded = true;
     blnRandomNumbers = true;
     blnWhoops = true;
     emptyReviewList();
@@ -341,8 +344,13 @@ bool frmMain::load()
     ShowProblem();
     if (strShowAbout == aboutShow) {
         auto *about = new frmAbout(*this, this);
+        m_startDialog = about;
         about->exec();
+        m_startDialog = nullptr;
     }
+    // Told to end while the start was still going on.
+    if (m_unloaded)
+        return false;
     txtAnswer->setFocus();
     return true;
 }
@@ -374,7 +382,12 @@ void frmMain::closeEvent(QCloseEvent *event)
         m_unloaded = true;
         // A test still running is abandoned without a score.
         tmrTimedTest->stop();
-        SaveRegistry();
+        // Told to end (by a signal, say) before a name was given, there is
+        // nothing to save: the start ends as if no name had been typed.
+        if (m_recordsLoaded)
+            SaveRegistry();
+        if (m_startDialog)
+            m_startDialog->close();
         if (m_about)
             m_about->close();
     }

@@ -9,6 +9,7 @@
 #include <array>
 
 class QAction;
+class QDialog;
 class QLabel;
 class QLineEdit;
 class QMenu;
@@ -168,5 +169,9 @@ private:
     QPointer<frmTables> m_tables;
     QPointer<frmAbout> m_about;
 
+    // The dialog the start sequence is waiting on, if any.
+    QPointer<QDialog> m_startDialog;
+    // The player's records are loaded: from here on, closing saves them.
+    bool m_recordsLoaded = false;
     bool m_unloaded = false;
 };
