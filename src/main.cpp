@@ -1,6 +1,7 @@
 #include "main_window/frmMain.h"
 #include "platform/app_info.h"
 #include "platform/services.h"
+#include "platform/startup_probe.h"
 #include "platform/termination.h"
 
 #include <QApplication>
@@ -8,8 +9,11 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    platform::exitAfterFirstPaintIfAsked();
     QApplication::setApplicationName(QString::fromLatin1(platform::applicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
+    // Ties the windows to the installed desktop entry and its icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/notebook-32.xpm")));
     // The main window ends the program when it closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -315,6 +315,8 @@ void frmMain::createMenus()
 
 void frmMain::setCaption(QLabel *label, const QString &text)
 {
+    if (label->text() == text)
+        return;
     label->setText(text);
     if (label->property(autoSizeProperty).toBool())
         label->adjustSize();

@@ -16,13 +16,21 @@ ClockMixedRandom::ClockMixedRandom(ClockReading clock)
 {
 }
 
+// SplitMix64's finaliser: spreads every bit of the input over the output.
+static std::uint64_t mix(std::uint64_t value)
+{
+    value += 0x9E3779B97F4A7C15ULL;
+    value = (value ^ (value >> 30)) * 0xBF58476D1CE4E5B9ULL;
+    value = (value ^ (value >> 27)) * 0x94D049BB133111EBULL;
+    return value ^ (value >> 31);
+}
+
 void ClockMixedRandom::reseedFromClock()
 {
-    const std::uint64_t reading = m_clock();
+    // The next output of the current state goes into the new seed with the
+    // reading, so the same reading twice in a row still gives new draws.
     const std::uint64_t carried = m_engine();
-    std::seed_seq seeds{std::uint32_t(reading), std::uint32_t(reading >> 32),
-                        std::uint32_t(carried), std::uint32_t(carried >> 32)};
-    m_engine.seed(seeds);
+    m_engine.seed(mix(m_clock() ^ carried));
 }
 
 float ClockMixedRandom::draw()

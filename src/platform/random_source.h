@@ -17,9 +17,9 @@ public:
     virtual float draw() = 0;
 };
 
-// The program's generator. Re-seeding feeds the clock reading together with
-// output of the current state into a seed sequence, so two re-seeds with the
-// same reading, one right after the other, still lead to different draws.
+// The program's generator. Re-seeding mixes the clock reading with the next
+// output of the current state, so two re-seeds with the same reading, one
+// right after the other, still lead to different draws.
 class ClockMixedRandom final : public RandomSource
 {
 public:

@@ -13,6 +13,12 @@ TickSound::TickSound(QStringList pluginFolders)
 {
 }
 
+TickSound::~TickSound()
+{
+    // The plugin stays loaded; its player goes, and the audio with it.
+    delete m_playerObject;
+}
+
 void TickSound::loadPlayer()
 {
     m_loadTried = true;
@@ -23,8 +29,11 @@ void TickSound::loadPlayer()
     }
     for (const QString &folder : std::as_const(folders)) {
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("kelvaro_tick_player")));
-        if ((m_player = qobject_cast<TickPlayer *>(loader.instance())))
+        QObject *instance = loader.instance();
+        if ((m_player = qobject_cast<TickPlayer *>(instance))) {
+            m_playerObject = instance;
             return;
+        }
     }
 }
 

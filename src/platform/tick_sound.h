@@ -4,9 +4,12 @@
 
 #include <QStringList>
 
+class QObject;
+
 namespace platform {
 
 class TickPlayer;
+
 
 // The tick of a timed test. The X bell that QApplication::beep() rings is
 // silent on most desktops, so the tick is a short sound of its own, played
@@ -18,6 +21,9 @@ public:
     // Looks for the plugin in these folders; by default beside the program
     // and in the library folder it is installed with.
     explicit TickSound(QStringList pluginFolders = {});
+    ~TickSound() override;
+    TickSound(const TickSound &) = delete;
+    TickSound &operator=(const TickSound &) = delete;
 
     void beep() override;
 
@@ -30,6 +36,7 @@ private:
     QStringList m_pluginFolders;
     bool m_loadTried = false;
     TickPlayer *m_player = nullptr;
+    QObject *m_playerObject = nullptr;
 };
 
 } // namespace platform

@@ -1,0 +1,163 @@
+#!/usr/bin/env bash
+# Builds Kelvaro with its benchmarks and prints two sets of figures:
+#
+#  1. Start-up: the time from process start to the first paint of the first
+#     window (the Login dialog), and the peak resident memory, for Kelvaro
+#     and for a bare Qt main window of the same client size (built in the
+#     same tree), both under one Xvfb, run in turn A B A B after a warm-up.
+#     Medians and the ratios Kelvaro / bare window.
+#  2. The answer path: typing a right answer and pressing Enter until the
+#     next problem is on screen (a Qt Test benchmark), median per answer.
+#
+# Timings on a shared machine are noisy: run it on a quiet machine, and
+# twice if the figures look off. Not part of the test suite.
+#
+# Environment: BUILD_DIR (default build), RUNS (runs of each program, odd,
+# at least 9; default 15), ANSWER_MEDIAN (runs of the answer benchmark,
+# default 9).
+set -euo pipefail
+self=$(realpath "$0")
+cd "$(dirname "$self")/.."
+
+build=${BUILD_DIR:-build}
+runs=${RUNS:-15}
+answerMedian=${ANSWER_MEDIAN:-9}
+startupTarget=1.15
+memoryTarget=1.10
+answerTarget=0.2
+
+if [ "${1:-}" != "--under-xvfb" ]; then
+    if [ "$runs" -lt 9 ] || [ $((runs % 2)) -eq 0 ]; then
+        echo "RUNS must be odd and at least 9" >&2
+        exit 2
+    fi
+    scripts/install-deps.sh --tests
+    cmake -S . -B "$build" -G Ninja -DKELVARO_WERROR=ON -DKELVARO_BENCHMARKS=ON >/dev/null
+    log=$(mktemp)
+    cmake --build "$build" --target kelvaro bare_window bench_answer >"$log" 2>&1 || {
+        cat "$log" >&2
+        exit 1
+    }
+    rm -f "$log"
+    # One X server for the whole run.
+    exec xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" "$self" --under-xvfb
+fi
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -m 700 "$work/runtime"
+mkdir "$work/config"
+
+kelvaro="$build/kelvaro"
+bare="$build/benchmarks/bare_window"
+
+# Both programs end themselves right after their first paint.
+startupEnvironment=(
+    env
+    QT_QPA_PLATFORM=xcb
+    LC_ALL=C.UTF-8
+    XDG_RUNTIME_DIR="$work/runtime"
+    XDG_CONFIG_HOME="$work/config"
+    KELVARO_EXIT_AFTER_FIRST_PAINT=1
+)
+
+# Runs a program once; appends "<wall ms> <CPU ms> <peak RSS KiB>" to a file.
+# The CPU time (user + system) is less disturbed by other work on the
+# machine than the wall time, and is shown beside it.
+measure()
+{
+    local program=$1 out=$2 status=0 wall user system TIMEFORMAT='%3R %3U %3S'
+    { time timeout 30 /usr/bin/time -f '%M' -o "$work/rss" "${startupEnvironment[@]}" "$program" \
+        >/dev/null 2>"$work/stderr"; } 2>"$work/times" || status=$?
+    if [ "$status" -ne 0 ]; then
+        echo "$program ended with status $status before its first paint:" >&2
+        cat "$work/stderr" >&2
+        exit 1
+    fi
+    read -r wall user system <"$work/times"
+    awk -v w="$wall" -v u="$user" -v s="$system" -v m="$(tail -n 1 "$work/rss")" \
+        'BEGIN { printf "%.1f %.1f %d\n", w * 1000, (u + s) * 1000, m }' >>"$out"
+}
+
+# The median of one column of a file of figures.
+median()
+{
+    local file=$1 column=$2
+    awk -v c="$column" '{ print $c }' "$file" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'
+}
+
+ratio()
+{
+    awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'
+}
+
+verdict()
+{
+    awk -v value="$1" -v target="$2" 'BEGIN { print (value <= target ? "met" : "NOT met") }'
+}
+
+echo "Kelvaro benchmarks, $(date '+%Y-%m-%d %H:%M %Z')"
+echo "Machine: $(nproc) CPUs, $(lscpu | sed -n 's/^Model name: *//p' | head -n 1), load average $(cut -d' ' -f1-3 /proc/loadavg)"
+echo "Qt $(qtpaths6 --qt-version 2>/dev/null || echo 6), $(uname -sr)"
+echo
+
+: >"$work/kelvaro"
+: >"$work/bare"
+for _ in 1 2; do
+    measure "$kelvaro" "$work/warmup"
+    measure "$bare" "$work/warmup"
+done
+for _ in $(seq "$runs"); do
+    measure "$kelvaro" "$work/kelvaro"
+    measure "$bare" "$work/bare"
+done
+
+kelvaroTime=$(median "$work/kelvaro" 1)
+kelvaroCpu=$(median "$work/kelvaro" 2)
+kelvaroMemory=$(median "$work/kelvaro" 3)
+bareTime=$(median "$work/bare" 1)
+bareCpu=$(median "$work/bare" 2)
+bareMemory=$(median "$work/bare" 3)
+timeRatio=$(ratio "$kelvaroTime" "$bareTime")
+cpuRatio=$(ratio "$kelvaroCpu" "$bareCpu")
+memoryRatio=$(ratio "$kelvaroMemory" "$bareMemory")
+
+echo "Start-up to the first paint, under Xvfb, median of $runs runs each (interleaved, after a warm-up):"
+printf '  %-12s %10s %10s %16s\n' "" "wall (ms)" "CPU (ms)" "peak RSS (KiB)"
+printf '  %-12s %10s %10s %16s\n' "Kelvaro" "$kelvaroTime" "$kelvaroCpu" "$kelvaroMemory"
+printf '  %-12s %10s %10s %16s\n' "bare window" "$bareTime" "$bareCpu" "$bareMemory"
+echo "  wall, every run (ms): Kelvaro $(cut -d' ' -f1 "$work/kelvaro" | tr '\n' ' ')"
+echo "                        bare    $(cut -d' ' -f1 "$work/bare" | tr '\n' ' ')"
+echo "Start-up time ratio Kelvaro/bare: $timeRatio (target <= $startupTarget: $(verdict "$timeRatio" "$startupTarget")); CPU time ratio $cpuRatio"
+echo "Peak memory ratio Kelvaro/bare:   $memoryRatio (target <= $memoryTarget: $(verdict "$memoryRatio" "$memoryTarget"))"
+echo
+
+# The answer path runs offscreen, with its store in a temporary folder.
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+    "$build/benchmarks/bench_answer" -median "$answerMedian" >"$work/answer" 2>&1 || {
+    cat "$work/answer" >&2
+    exit 1
+}
+# The same, counting only this process's CPU time (Linux task clock, in
+# nanoseconds), where the kernel lets it: less disturbed by other work.
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+    "$build/benchmarks/bench_answer" -median "$answerMedian" -iterations 200 -perf -perfcounter taskclock \
+    >"$work/answer-cpu" 2>&1 || : >"$work/answer-cpu"
+
+# Prints "<row> <ms per answer>" for each row of a benchmark's output;
+# `scale` turns its figure into milliseconds.
+answerRows()
+{
+    awk -v scale="$2" '/^RESULT/ { split($0, parts, "\""); row = parts[2] }
+        /per iteration/ { gsub(",", "", $1); printf "%s\t%.3f\n", row, $1 * scale }' "$1"
+}
+
+echo "Answer path (right answer + Enter until the next problem is painted), median of $answerMedian:"
+answerRows "$work/answer" 1 >"$work/answer-wall"
+answerRows "$work/answer-cpu" 0.000001 >"$work/answer-task"
+while IFS=$'\t' read -r row milliseconds; do
+    cpu=$(awk -F'\t' -v r="$row" '$1 == r { print " (CPU " $2 " ms)" }' "$work/answer-task")
+    printf '  %-22s %s ms per answer%s\n' "$row:" "$milliseconds" "$cpu"
+done <"$work/answer-wall"
+answerTime=$(awk -F'\t' '$1 == "program'"'"'s generator" { print $2 }' "$work/answer-wall")
+echo "Answer path with the program's generator: $answerTime ms (target <= $answerTarget ms: $(verdict "$answerTime" "$answerTarget"))"

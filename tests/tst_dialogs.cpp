@@ -1,0 +1,781 @@
+#include "dialogs/frmAbout.h"
+#include "main_window/frmMain.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace testing;
+
+namespace {
+
+const QString optionsSection = QStringLiteral("Tiger\\ Settings");
+const QString aboutKey = QStringLiteral("About");
+
+template<typename T>
+T *child(QWidget *window, const QString &name)
+{
+    return window->findChild<T *>(name);
+}
+
+QPushButton *okButton(QWidget *window)
+{
+    return child<QPushButton>(window, QStringLiteral("cmdOK"));
+}
+
+QRadioButton *tableOption(QWidget *dialog, int element)
+{
+    return child<QRadioButton>(dialog, QStringLiteral("optTables_%1").arg(element));
+}
+
+// The element of the Pick Table dialog's group that is selected, or -1.
+int selectedOption(QWidget *dialog)
+{
+    for (int i = 0; i < 12; ++i) {
+        if (tableOption(dialog, i)->isChecked())
+            return i;
+    }
+    return -1;
+}
+
+// The About boxes open on the screen.
+QList<QWidget *> openAboutBoxes()
+{
+    QList<QWidget *> boxes;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmAbout") && window->isVisible())
+            boxes.append(window);
+    }
+    return boxes;
+}
+
+void typeName(QWidget *login, const QString &name)
+{
+    auto *box = child<QLineEdit>(login, QStringLiteral("txtLogin"));
+    QTest::keyClicks(box, name);
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+// Waits until the window has become the program's active window (the
+// offscreen platform delivers the activation later, and
+// qWaitForWindowActive() only waits for the window to be exposed there).
+bool becameActive(QWidget *window)
+{
+    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
+}
+
+// A dialog that an action left open is put away, so that a fault in it
+// fails the test instead of hanging it.
+void putAway(const QPointer<QWidget> &dialog)
+{
+    if (dialog && dialog->isVisible())
+        qobject_cast<QDialog *>(dialog.data())->done(QDialog::Rejected);
+}
+
+const QStringList disclaimerLines = {
+    "While I make every effort to deliver high quality products, I do not",
+    "guarantee my software to be free from defects.  My software is provided",
+    "as is, and you use the software at your own risk.",
+    "",
+    "I make no warranties as to performance, merchantability, fitness for",
+    "a particular purpose, or any other warranties whether expressed",
+    "or implied.",
+    "",
+    "No oral or written communication from or information provided by me",
+    "shall create a warranty.   ",
+    "",
+    "Under no circumstances shall I be liable for direct, indirect, special,",
+    "incidental, or consequential damages resulting from the use, misuse",
+    "or inability to use this software, even if I have been advised of the",
+    "possibility of such damages. ",
+    "",
+    "These exclusions and limitations may not apply in all jurisdictions. You",
+    "may have additional rights and some of these limitations may not apply",
+    "to you.",
+};
+
+} // namespace
+
+// The Login dialog, the Pick Table dialog and the About box, driven as a
+// player drives them.
+class DialogsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    // Login
+    void loginKeepsTheNameAsTyped_data();
+    void loginKeepsTheNameAsTyped();
+    void leavingLoginWithoutANameEndsTheStart_data();
+    void leavingLoginWithoutANameEndsTheStart();
+    void loginDialog();
+
+    // Pick Table
+    void pickTableChoices_data();
+    void pickTableChoices();
+    void pickTableShowsTheLastChoice_data();
+    void pickTableShowsTheLastChoice();
+    void pickTableCloseButton();
+    void pickTableKeysDoNothing_data();
+    void pickTableKeysDoNothing();
+    void pickTableDialog();
+
+    void helpInDialogs_data();
+    void helpInDialogs();
+
+    // About box
+    void aboutBoxAtStart_data();
+    void aboutBoxAtStart();
+    void dontShowSkipsTheBoxAtTheNextStart();
+    void aboutBoxFromTheMenuFollowsTheStoredChoice_data();
+    void aboutBoxFromTheMenuFollowsTheStoredChoice();
+    void aboutBoxCloses_data();
+    void aboutBoxCloses();
+    void aboutBoxOpensOnce();
+    void aboutBoxTexts();
+    void disclaimerIsPrintedOnEveryActivation();
+    void closingTheMainWindowClosesTheAboutBox();
+
+private:
+    // Runs the start: `atLogin` acts on the Login dialog, `atAbout` on an
+    // About box that opens at start (OK when not given). Returns what
+    // load() returned.
+    bool load(const std::function<void(QWidget *)> &atLogin,
+              const std::function<void(QWidget *)> &atAbout = {});
+    void start(std::initializer_list<int> firstFactors = {7, 8});
+    // Opens Pick Table from the menu and lets `act` work in it.
+    void pickTables(const std::function<void(QWidget *)> &act);
+    void pickTable(int table);
+    QWidget *openAboutFromMenu();
+
+    StoreFolder *m_store = nullptr;
+    FakeServices *m_fakes = nullptr;
+    frmMain *m_window = nullptr;
+    int m_aboutBoxesAtStart = 0;
+    bool m_loginActivated = false;
+};
+
+void DialogsTest::init()
+{
+    m_store = new StoreFolder;
+    m_fakes = new FakeServices;
+    m_window = new frmMain(m_fakes->services());
+    m_aboutBoxesAtStart = 0;
+    m_loginActivated = false;
+}
+
+void DialogsTest::cleanup()
+{
+    delete m_window;
+    for (QWidget *box : openAboutBoxes())
+        delete box;
+    delete m_fakes;
+    delete m_store;
+}
+
+bool DialogsTest::load(const std::function<void(QWidget *)> &atLogin,
+                       const std::function<void(QWidget *)> &atAbout)
+{
+    bool loginSeen = false;
+    bool aboutSeen = false;
+    QTimer driver;
+    driver.setInterval(0);
+    connect(&driver, &QTimer::timeout, m_window, [&] {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal)
+            return;
+        if (modal->objectName() == QLatin1String("frmLogin") && !loginSeen) {
+            loginSeen = true;
+            m_loginActivated = becameActive(modal);
+            atLogin(modal);
+            putAway(modal);
+        } else if (modal->objectName() == QLatin1String("frmAbout") && !aboutSeen) {
+            aboutSeen = true;
+            ++m_aboutBoxesAtStart;
+            if (atAbout)
+                atAbout(modal);
+            else
+                okButton(modal)->click();
+            putAway(modal);
+        }
+    });
+    driver.start();
+    const bool started = m_window->load();
+    driver.stop();
+    return started;
+}
+
+void DialogsTest::start(std::initializer_list<int> firstFactors)
+{
+    m_fakes->random.queueFactors(firstFactors);
+    QVERIFY(load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); }));
+    m_window->show();
+    QVERIFY(becameActive(m_window));
+}
+
+void DialogsTest::pickTables(const std::function<void(QWidget *)> &act)
+{
+    bool opened = false;
+    bool active = false;
+    whenModal(m_window, [&](QWidget *dialog) {
+        const QPointer<QWidget> guard = dialog;
+        opened = dialog->objectName() == QLatin1String("frmTables");
+        active = becameActive(dialog);
+        if (opened)
+            act(dialog);
+        putAway(guard);
+    });
+    entry(*m_window, "mnuPickTables")->trigger();
+    QVERIFY(opened);
+    QVERIFY(active);
+}
+
+void DialogsTest::pickTable(int table)
+{
+    pickTables([table](QWidget *dialog) {
+        QTest::mouseClick(tableOption(dialog, table - 2), Qt::LeftButton);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    });
+}
+
+QWidget *DialogsTest::openAboutFromMenu()
+{
+    entry(*m_window, "mnuHelpAbout")->trigger();
+    const QList<QWidget *> boxes = openAboutBoxes();
+    if (boxes.size() != 1 || !becameActive(boxes[0]))
+        return nullptr;
+    return boxes[0];
+}
+
+// ---------------------------------------------------------------------------
+// Login
+
+void DialogsTest::loginKeepsTheNameAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("byEnter");
+    QTest::newRow("plain name, Enter") << "Tiger" << true;
+    QTest::newRow("plain name, Login clicked") << "Tiger" << false;
+    QTest::newRow("a single blank") << " " << true;
+    QTest::newRow("leading and trailing blanks") << "  Tiger Lily " << true;
+    QTest::newRow("capitals") << "TIGER" << true;
+}
+
+void DialogsTest::loginKeepsTheNameAsTyped()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, byEnter);
+    const bool started = load([&](QWidget *login) {
+        if (byEnter) {
+            typeName(login, name);
+        } else {
+            QTest::keyClicks(child<QLineEdit>(login, QStringLiteral("txtLogin")), name);
+            QTest::mouseClick(child<QPushButton>(login, QStringLiteral("cmdLogin")), Qt::LeftButton);
+        }
+    });
+    QVERIFY(started);
+    QCOMPARE(m_window->strName, name);
+    QCOMPARE(m_window->windowTitle(), name);
+}
+
+void DialogsTest::leavingLoginWithoutANameEndsTheStart_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("way");
+    QTest::newRow("Enter in an empty box") << "" << "Enter";
+    QTest::newRow("Login clicked with an empty box") << "" << "click";
+    QTest::newRow("close request, empty box") << "" << "close";
+    QTest::newRow("close request after typing a name") << "Tiger" << "close";
+}
+
+void DialogsTest::leavingLoginWithoutANameEndsTheStart()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, way);
+    m_store->setValue(QStringLiteral("Tiger"), QStringLiteral("Right"), QStringLiteral("5"));
+    QFile file(m_store->file());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray storedBefore = file.readAll();
+    file.close();
+
+    const bool started = load([&](QWidget *login) {
+        auto *box = child<QLineEdit>(login, QStringLiteral("txtLogin"));
+        QTest::keyClicks(box, typed);
+        if (way == QLatin1String("Enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else if (way == QLatin1String("click"))
+            QTest::mouseClick(child<QPushButton>(login, QStringLiteral("cmdLogin")), Qt::LeftButton);
+        else
+            login->close();
+    });
+
+    QVERIFY(!started);
+    QVERIFY(m_window->strName.isEmpty());
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(m_aboutBoxesAtStart, 0);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), storedBefore);
+}
+
+void DialogsTest::loginDialog()
+{
+    QString caption;
+    Qt::WindowFlags flags;
+    QSize size;
+    bool fixed = false;
+    QString focus;
+    bool openAfterEscape = false;
+    const bool started = load([&](QWidget *login) {
+        caption = login->windowTitle();
+        flags = login->windowFlags();
+        size = login->size();
+        fixed = login->minimumSize() == login->maximumSize();
+        if (QApplication::focusWidget())
+            focus = QApplication::focusWidget()->objectName();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+        QTest::keyClick(login, Qt::Key_Escape);
+        openAfterEscape = login->isVisible();
+        typeName(login, QStringLiteral("Tiger"));
+    });
+    QVERIFY(started);
+    QCOMPARE(caption, QStringLiteral("Login"));
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QCOMPARE(size, QSize(225, 179)); // 3372 x 2688 twips
+    QVERIFY(fixed);
+    QVERIFY(m_loginActivated);
+    QCOMPARE(focus, QStringLiteral("txtLogin"));
+    QVERIFY(openAfterEscape);
+    QCOMPARE(m_window->strName, QStringLiteral("Tiger"));
+}
+
+// ---------------------------------------------------------------------------
+// Pick Table
+
+void DialogsTest::pickTableChoices_data()
+{
+    QTest::addColumn<int>("tableBefore"); // 0: random factors
+    QTest::addColumn<int>("element");
+    QTest::addColumn<int>("table");
+    QTest::addColumn<bool>("random");
+    QTest::addColumn<QString>("next");
+    QTest::newRow("2s") << 0 << 0 << 2 << false << " 2  X  2 =";
+    QTest::newRow("12s") << 0 << 10 << 12 << false << " 12  X  2 =";
+    QTest::newRow("7s after the 9s") << 9 << 5 << 7 << false << " 7  X  2 =";
+    QTest::newRow("Random after the 9s keeps the table") << 9 << 11 << 9 << true << " 5  X  6 =";
+}
+
+void DialogsTest::pickTableChoices()
+{
+    QFETCH(int, tableBefore);
+    QFETCH(int, element);
+    start({7, 8});
+    m_fakes->random.queueFactors({3, 4});
+    answerRight(*m_window);
+    if (tableBefore)
+        pickTable(tableBefore);
+
+    m_fakes->random.queueFactors({5, 6});
+    qint16 tableAfterOK = -1;
+    bool randomAfterOK = false;
+    pickTables([&](QWidget *dialog) {
+        QTest::mouseClick(tableOption(dialog, element), Qt::LeftButton);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+        tableAfterOK = m_window->intMult1;
+        randomAfterOK = m_window->blnRandomNumbers;
+    });
+
+    QFETCH(int, table);
+    QFETCH(bool, random);
+    QFETCH(QString, next);
+    QCOMPARE(tableAfterOK, qint16(table));
+    QCOMPARE(randomAfterOK, random);
+    QCOMPARE(m_window->blnRandomNumbers, random);
+    QCOMPARE(labelText(*m_window, "lblQuestion"), next);
+    // The running score goes on.
+    QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
+    QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("1"));
+}
+
+void DialogsTest::pickTableShowsTheLastChoice_data()
+{
+    QTest::addColumn<bool>("timedTestBetween");
+    QTest::addColumn<int>("selected");
+    QTest::newRow("7s kept") << false << 5;
+    QTest::newRow("timed test in between: Random") << true << 11;
+}
+
+void DialogsTest::pickTableShowsTheLastChoice()
+{
+    QFETCH(bool, timedTestBetween);
+    start();
+    pickTable(7);
+    if (timedTestBetween) {
+        // The test switches random factors on.
+        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed")), Qt::LeftButton);
+        for (int tick = 0; tick < 60; ++tick)
+            m_window->tmrTimedTestTimer();
+        QVERIFY(m_window->blnRandomNumbers);
+    }
+
+    int selected = -1;
+    pickTables([&](QWidget *dialog) {
+        selected = selectedOption(dialog);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    });
+    QTEST(selected, "selected");
+}
+
+void DialogsTest::pickTableCloseButton()
+{
+    start();
+    QPointer<QWidget> first;
+    pickTables([&](QWidget *dialog) {
+        first = dialog;
+        QTest::mouseClick(tableOption(dialog, 5), Qt::LeftButton);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    });
+    answerRight(*m_window); // 7 X 2
+    answerWrong(*m_window); // 7 X 3
+    QCOMPARE(problem(*m_window), qMakePair(7, 4));
+
+    int selectedBeforeClosing = -1;
+    pickTables([&](QWidget *dialog) {
+        selectedBeforeClosing = selectedOption(dialog);
+        QTest::mouseClick(tableOption(dialog, 1), Qt::LeftButton);
+        dialog->close();
+    });
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCOMPARE(selectedBeforeClosing, 5);
+    QVERIFY2(first.isNull(), "the close button destroys the dialog");
+    // Neither the mode nor the table changed, yet the table starts again.
+    QVERIFY(!m_window->blnRandomNumbers);
+    QCOMPARE(m_window->intMult1, qint16(7));
+    QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  2 ="));
+    QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
+    QCOMPARE(labelText(*m_window, "lblWrong"), QStringLiteral(" 1"));
+    QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("2"));
+
+    // Created afresh: "Random", although the 7s are still in use.
+    int selectedWhenReopened = -1;
+    pickTables([&](QWidget *dialog) {
+        selectedWhenReopened = selectedOption(dialog);
+        dialog->close();
+    });
+    QCOMPARE(selectedWhenReopened, 11);
+    QVERIFY(!m_window->blnRandomNumbers);
+    QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  2 ="));
+}
+
+void DialogsTest::pickTableKeysDoNothing_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::newRow("Enter on an option") << "optTables_3" << int(Qt::Key_Return);
+    QTest::newRow("Enter on OK") << "cmdOK" << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter on OK") << "cmdOK" << int(Qt::Key_Enter);
+    QTest::newRow("Esc on an option") << "optTables_3" << int(Qt::Key_Escape);
+    QTest::newRow("Esc on OK") << "cmdOK" << int(Qt::Key_Escape);
+}
+
+void DialogsTest::pickTableKeysDoNothing()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    start({7, 8});
+    bool stillOpen = false;
+    pickTables([&](QWidget *dialog) {
+        QTest::mouseClick(tableOption(dialog, 3), Qt::LeftButton);
+        auto *target = child<QWidget>(dialog, focus);
+        target->setFocus();
+        QTest::keyClick(target, Qt::Key(key));
+        stillOpen = dialog->isVisible();
+        dialog->close();
+    });
+    QVERIFY(stillOpen);
+    // "5s" was never applied.
+    QVERIFY(m_window->blnRandomNumbers);
+}
+
+void DialogsTest::pickTableDialog()
+{
+    start();
+    QString caption;
+    Qt::WindowFlags flags;
+    QSize size;
+    QStringList tabOrder;
+    pickTables([&](QWidget *dialog) {
+        caption = dialog->windowTitle();
+        flags = dialog->windowFlags();
+        size = dialog->size();
+        QWidget *focus = tableOption(dialog, 0);
+        for (int i = 0; i < 13; ++i) {
+            tabOrder << focus->objectName();
+            do
+                focus = focus->nextInFocusChain();
+            while (focus->focusPolicy() == Qt::NoFocus);
+        }
+        dialog->close();
+    });
+    QCOMPARE(caption, QStringLiteral(" Pick Table"));
+    QVERIFY(flags & Qt::WindowCloseButtonHint);
+    QCOMPARE(size, QSize(122, 240)); // 1824 x 3600 twips
+    QStringList expected;
+    for (int i = 0; i <= 10; ++i)
+        expected << QStringLiteral("optTables_%1").arg(i);
+    expected << QStringLiteral("cmdOK") << QStringLiteral("optTables_11");
+    QCOMPARE(tabOrder, expected);
+}
+
+void DialogsTest::helpInDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("Login") << "frmLogin" << 2;
+    QTest::newRow("Pick Table") << "frmTables" << 240;
+}
+
+void DialogsTest::helpInDialogs()
+{
+    QFETCH(QString, dialog);
+    const auto pressF1 = [](QWidget *window) {
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
+    };
+    if (dialog == QLatin1String("frmLogin")) {
+        QVERIFY(load([&](QWidget *login) {
+            pressF1(login);
+            typeName(login, QStringLiteral("Tiger"));
+        }));
+    } else {
+        start();
+        pickTables([&](QWidget *tables) {
+            pressF1(tables);
+            tables->close();
+        });
+    }
+    QCOMPARE(m_fakes->help.requests.size(), 1);
+    QCOMPARE(m_fakes->help.requests[0].command, 1);
+    QTEST(m_fakes->help.requests[0].topic, "topic");
+}
+
+// ---------------------------------------------------------------------------
+// About box
+
+void DialogsTest::aboutBoxAtStart_data()
+{
+    QTest::addColumn<QString>("stored"); // null: no such key
+    QTest::addColumn<bool>("opens");
+    QTest::newRow("Show") << "Show" << true;
+    QTest::newRow("Hide") << "Hide" << false;
+    QTest::newRow("show in lower case") << "show" << false;
+    QTest::newRow("new player") << QString() << true;
+}
+
+void DialogsTest::aboutBoxAtStart()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, opens);
+    if (!stored.isNull())
+        m_store->setValue(optionsSection, aboutKey, stored);
+
+    bool modal = false;
+    QWidget *owner = nullptr;
+    bool mainWindowVisible = true;
+    bool dontShowChecked = true;
+    const bool started = load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); },
+                              [&](QWidget *about) {
+                                  modal = about->isModal();
+                                  owner = about->parentWidget();
+                                  mainWindowVisible = m_window->isVisible();
+                                  dontShowChecked =
+                                      child<QCheckBox>(about, QStringLiteral("chkDontShow"))->isChecked();
+                                  okButton(about)->click();
+                              });
+    QVERIFY(started);
+    QCOMPARE(m_aboutBoxesAtStart, opens ? 1 : 0);
+    if (opens) {
+        QVERIFY(modal);
+        QCOMPARE(owner, m_window);
+        QVERIFY(!mainWindowVisible);
+        QVERIFY(!dontShowChecked);
+    }
+    // Without the box, the stored text stays as it was.
+    QCOMPARE(m_window->strShowAbout, stored.isNull() ? QStringLiteral("Show") : stored);
+}
+
+void DialogsTest::dontShowSkipsTheBoxAtTheNextStart()
+{
+    QVERIFY(load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); },
+                 [](QWidget *about) {
+                     QTest::mouseClick(child<QCheckBox>(about, QStringLiteral("chkDontShow")), Qt::LeftButton);
+                     QTest::mouseClick(okButton(about), Qt::LeftButton);
+                 }));
+    QCOMPARE(m_aboutBoxesAtStart, 1);
+    QCOMPARE(m_window->strShowAbout, QStringLiteral("Hide"));
+    m_window->show();
+    m_window->close();
+    QCOMPARE(m_store->value(optionsSection, aboutKey), QStringLiteral("Hide"));
+
+    delete m_window;
+    m_window = new frmMain(m_fakes->services());
+    m_aboutBoxesAtStart = 0;
+    QVERIFY(load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); }));
+    QCOMPARE(m_aboutBoxesAtStart, 0);
+}
+
+void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<QString>("onOpening");
+    QTest::addColumn<QString>("afterClick");
+    QTest::newRow("Show") << "Show" << false << "Show" << "Hide";
+    QTest::newRow("Hide") << "Hide" << true << "Hide" << "Show";
+    QTest::newRow("show in lower case becomes Hide") << "show" << true << "Hide" << "Show";
+}
+
+void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, checked);
+    QFETCH(QString, onOpening);
+    QFETCH(QString, afterClick);
+    m_store->setValue(optionsSection, aboutKey, stored);
+    start();
+
+    QWidget *about = openAboutFromMenu();
+    QVERIFY(about);
+    QVERIFY(!about->isModal());
+    QVERIFY(!about->parentWidget());
+    auto *dontShow = child<QCheckBox>(about, QStringLiteral("chkDontShow"));
+    QCOMPARE(dontShow->isChecked(), checked);
+    QCOMPARE(m_window->strShowAbout, onOpening);
+
+    QTest::mouseClick(dontShow, Qt::LeftButton);
+    QCOMPARE(m_window->strShowAbout, afterClick);
+    QTest::mouseClick(dontShow, Qt::LeftButton);
+    QCOMPARE(m_window->strShowAbout, onOpening);
+    QTest::mouseClick(dontShow, Qt::LeftButton);
+    QCOMPARE(m_window->strShowAbout, afterClick);
+
+    // The store learns the choice when the main window closes.
+    QCOMPARE(m_store->value(optionsSection, aboutKey), stored);
+    m_window->close();
+    QCOMPARE(m_store->value(optionsSection, aboutKey), afterClick);
+}
+
+void DialogsTest::aboutBoxCloses_data()
+{
+    QTest::addColumn<QString>("way");
+    QTest::newRow("OK") << "OK";
+    QTest::newRow("Enter") << "Enter";
+    QTest::newRow("Enter on the check box") << "Enter on the check box";
+    QTest::newRow("Esc") << "Esc";
+    QTest::newRow("close button") << "close";
+}
+
+void DialogsTest::aboutBoxCloses()
+{
+    QFETCH(QString, way);
+    m_store->setValue(optionsSection, aboutKey, QStringLiteral("Hide"));
+    start();
+    const QPointer<QWidget> about = openAboutFromMenu();
+    QVERIFY(about);
+    auto *dontShow = child<QCheckBox>(about, QStringLiteral("chkDontShow"));
+
+    if (way == QLatin1String("OK")) {
+        QTest::mouseClick(okButton(about), Qt::LeftButton);
+    } else if (way == QLatin1String("Enter")) {
+        QTest::keyClick(about->focusWidget() ? about->focusWidget() : about.data(), Qt::Key_Return);
+    } else if (way == QLatin1String("Enter on the check box")) {
+        dontShow->setFocus();
+        QTest::keyClick(dontShow, Qt::Key_Return);
+    } else if (way == QLatin1String("Esc")) {
+        QTest::keyClick(about->focusWidget() ? about->focusWidget() : about.data(), Qt::Key_Escape);
+    } else {
+        about->close();
+    }
+    QTRY_VERIFY2(about.isNull(), "the box is destroyed");
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(m_window->strShowAbout, QStringLiteral("Hide"));
+
+    // The next opening starts afresh.
+    QVERIFY(openAboutFromMenu());
+}
+
+void DialogsTest::aboutBoxOpensOnce()
+{
+    start();
+    QWidget *first = openAboutFromMenu();
+    QVERIFY(first);
+    m_window->activateWindow();
+    QVERIFY(becameActive(m_window));
+
+    entry(*m_window, "mnuHelpAbout")->trigger();
+    QCOMPARE(openAboutBoxes(), QList<QWidget *>{first});
+    QVERIFY(becameActive(first));
+}
+
+void DialogsTest::aboutBoxTexts()
+{
+    start();
+    QWidget *about = openAboutFromMenu();
+    QVERIFY(about);
+    QCOMPARE(about->windowTitle(), QStringLiteral("About Kelvaro"));
+    QCOMPARE(child<QLabel>(about, QStringLiteral("lblTitle"))->text(), QStringLiteral("Kelvaro"));
+    QCOMPARE(child<QLabel>(about, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.29"));
+    const QString notice = child<QLabel>(about, QStringLiteral("lblDescription"))->text();
+    QVERIFY(!notice.isEmpty());
+    QVERIFY(!notice.contains(QLatin1Char('\n')));
+    QCOMPARE(child<QCheckBox>(about, QStringLiteral("chkDontShow"))->text(),
+             QStringLiteral("Don't show this message on startup"));
+
+    // The picture is the program's icon.
+    const QPixmap picture = child<QLabel>(about, QStringLiteral("picIcon"))->pixmap();
+    QCOMPARE(picture.size(), QSize(32, 32));
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32),
+             m_window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void DialogsTest::disclaimerIsPrintedOnEveryActivation()
+{
+    start();
+    QWidget *about = openAboutFromMenu();
+    QVERIFY(about);
+    auto *disclaimer = child<PictureBox>(about, QStringLiteral("picDisclaimer"));
+    QVERIFY(disclaimer);
+    QCOMPARE(disclaimer->printedLines(), disclaimerLines);
+
+    // Back to the main window, then to the box again: printed once more,
+    // below the first.
+    m_window->activateWindow();
+    QVERIFY(becameActive(m_window));
+    QCOMPARE(disclaimer->printedLines().size(), 19);
+    entry(*m_window, "mnuHelpAbout")->trigger();
+    QVERIFY(becameActive(about));
+    QCOMPARE(disclaimer->printedLines(), disclaimerLines + disclaimerLines);
+}
+
+void DialogsTest::closingTheMainWindowClosesTheAboutBox()
+{
+    start();
+    const QPointer<QWidget> about = openAboutFromMenu();
+    QVERIFY(about);
+    m_window->close();
+    QVERIFY(!about || !about->isVisible());
+    QTRY_VERIFY(about.isNull());
+}
+
+QTEST_MAIN(DialogsTest)
+#include "tst_dialogs.moc"

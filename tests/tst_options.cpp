@@ -1,0 +1,365 @@
+#include "main_window/frmMain.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+
+using namespace testing;
+
+namespace {
+
+const QString records = QStringLiteral("Tiger");
+const QString options = QStringLiteral("Tiger\\ Settings");
+
+const QStringList tipTexts{"Click to enter your answer", "Click to start a timed test", "Click to see last score",
+                           "Click to see high score"};
+const QStringList noTips{"", "", "", ""};
+
+} // namespace
+
+// The Options menu: Timer Ding, Show Tips, Remove 1's and Reset, and the
+// option strings that keep the player's choices.
+class OptionsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void optionStringsAtStart_data();
+    void optionStringsAtStart();
+    void oneClickStoresTheOtherString_data();
+    void oneClickStoresTheOtherString();
+    void timerDingIsFrozenDuringATest_data();
+    void timerDingIsFrozenDuringATest();
+    void showTipsWorksDuringATest();
+    void removeOnesStartsAfresh_data();
+    void removeOnesStartsAfresh();
+    void resetKeepsSettingsAndFactorSource_data();
+    void resetKeepsSettingsAndFactorSource();
+
+private:
+    static void optionRows();
+    void storeOptions(const QString &dinger, const QString &hints, const QString &ones) const;
+    QString savedOption(const char *key) const;
+    void start(std::initializer_list<int> firstFactors = {});
+    QStringList tips() const;
+    int beepsOfATest();
+    void pickTable(int table);
+    QPushButton *button(const char *name) const;
+
+    StoreFolder *m_store = nullptr;
+    FakeServices *m_fakes = nullptr;
+    frmMain *m_window = nullptr;
+};
+
+void OptionsTest::init()
+{
+    m_store = new StoreFolder;
+    m_fakes = new FakeServices;
+    m_window = new frmMain(m_fakes->services());
+}
+
+void OptionsTest::cleanup()
+{
+    delete m_window;
+    delete m_fakes;
+    delete m_store;
+}
+
+void OptionsTest::storeOptions(const QString &dinger, const QString &hints, const QString &ones) const
+{
+    m_store->setValue(options, QStringLiteral("Dinger"), dinger);
+    m_store->setValue(options, QStringLiteral("Hints"), hints);
+    m_store->setValue(options, QStringLiteral("Ones"), ones);
+}
+
+QString OptionsTest::savedOption(const char *key) const
+{
+    return m_store->value(options, QLatin1String(key));
+}
+
+void OptionsTest::start(std::initializer_list<int> firstFactors)
+{
+    m_fakes->random.queueFactors(firstFactors);
+    QVERIFY(startPlayer(*m_window, records));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+QStringList OptionsTest::tips() const
+{
+    return {button("cmdEnter")->toolTip(), button("cmdTimed")->toolTip(),
+            m_window->findChild<QWidget *>(QStringLiteral("fraScores_0"))->toolTip(),
+            m_window->findChild<QWidget *>(QStringLiteral("fraScores_1"))->toolTip()};
+}
+
+// Runs a whole timed test from the stopwatch and counts its beeps.
+int OptionsTest::beepsOfATest()
+{
+    const int before = m_fakes->sound.beeps;
+    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
+    for (int i = 0; i < 60; ++i)
+        m_window->tmrTimedTestTimer();
+    return m_fakes->sound.beeps - before;
+}
+
+void OptionsTest::pickTable(int table)
+{
+    whenModal(m_window, [table](QWidget *dialog) {
+        dialog->findChild<QRadioButton *>(QStringLiteral("optTables_%1").arg(table - 2))->setChecked(true);
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    entry(*m_window, "mnuPickTables")->trigger();
+    // A window manager gives the main window back the focus when the
+    // dialog goes; the offscreen platform leaves it with the hidden dialog.
+    m_window->activateWindow();
+    QTRY_VERIFY(m_window->isActiveWindow());
+}
+
+QPushButton *OptionsTest::button(const char *name) const
+{
+    return m_window->findChild<QPushButton *>(QLatin1String(name));
+}
+
+void OptionsTest::optionRows()
+{
+    QTest::addColumn<QString>("dinger");
+    QTest::addColumn<QString>("hints");
+    QTest::addColumn<QString>("ones");
+    QTest::addColumn<bool>("dingOn");
+    QTest::addColumn<bool>("tipsOn");
+    QTest::addColumn<bool>("onesOn");
+    QTest::newRow("on") << "on" << "on" << "on" << true << true << true;
+    QTest::newRow("On") << "On" << "On" << "On" << false << false << false;
+    QTest::newRow("ON") << "ON" << "ON" << "ON" << false << false << false;
+    QTest::newRow("blank before on") << " on" << " on" << " on" << false << false << false;
+    QTest::newRow("off") << "off" << "off" << "off" << false << false << false;
+    QTest::newRow("empty") << "" << "" << "" << false << false << false;
+    QTest::newRow("only Dinger on") << "on" << "off" << "ON" << true << false << false;
+    QTest::newRow("only Hints on") << "On" << "on" << "" << false << true << false;
+    QTest::newRow("only Ones on") << "" << " on" << "on" << false << false << true;
+}
+
+void OptionsTest::optionStringsAtStart_data()
+{
+    optionRows();
+}
+
+void OptionsTest::optionStringsAtStart()
+{
+    QFETCH(QString, dinger);
+    QFETCH(QString, hints);
+    QFETCH(QString, ones);
+    QFETCH(bool, dingOn);
+    QFETCH(bool, tipsOn);
+    QFETCH(bool, onesOn);
+    storeOptions(dinger, hints, ones);
+    // Without a script every draw is 0: the smallest factor of the range.
+    start();
+
+    QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), dingOn);
+    QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), tipsOn);
+    QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), onesOn);
+    QCOMPARE(tips(), tipsOn ? tipTexts : noTips);
+    QCOMPARE(labelText(*m_window, "lblQuestion"), onesOn ? QStringLiteral(" 2  X  2 =") : QStringLiteral(" 1  X  1 ="));
+    QCOMPARE(beepsOfATest(), dingOn ? 60 : 0);
+
+    // Without a click the stored strings stay as they were.
+    m_window->close();
+    QCOMPARE(savedOption("Dinger"), dinger);
+    QCOMPARE(savedOption("Hints"), hints);
+    QCOMPARE(savedOption("Ones"), ones);
+}
+
+void OptionsTest::oneClickStoresTheOtherString_data()
+{
+    optionRows();
+}
+
+void OptionsTest::oneClickStoresTheOtherString()
+{
+    QFETCH(QString, dinger);
+    QFETCH(QString, hints);
+    QFETCH(QString, ones);
+    QFETCH(bool, dingOn);
+    QFETCH(bool, tipsOn);
+    QFETCH(bool, onesOn);
+    storeOptions(dinger, hints, ones);
+    start();
+
+    entry(*m_window, "mnuDing")->trigger();
+    entry(*m_window, "mnuShowTips")->trigger();
+    entry(*m_window, "mnuRemoveOnes")->trigger();
+
+    // Check mark and effect move together.
+    QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), !dingOn);
+    QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), !tipsOn);
+    QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), !onesOn);
+    QCOMPARE(tips(), tipsOn ? noTips : tipTexts);
+    QCOMPARE(labelText(*m_window, "lblQuestion"), onesOn ? QStringLiteral(" 1  X  1 =") : QStringLiteral(" 2  X  2 ="));
+    QCOMPARE(beepsOfATest(), dingOn ? 0 : 60);
+
+    m_window->close();
+    QCOMPARE(savedOption("Dinger"), dingOn ? QStringLiteral("off") : QStringLiteral("on"));
+    QCOMPARE(savedOption("Hints"), tipsOn ? QStringLiteral("off") : QStringLiteral("on"));
+    QCOMPARE(savedOption("Ones"), onesOn ? QStringLiteral("off") : QStringLiteral("on"));
+}
+
+void OptionsTest::timerDingIsFrozenDuringATest_data()
+{
+    QTest::addColumn<QString>("dinger");
+    QTest::addColumn<bool>("dingOn");
+    QTest::newRow("on") << "on" << true;
+    QTest::newRow("off") << "off" << false;
+}
+
+void OptionsTest::timerDingIsFrozenDuringATest()
+{
+    QFETCH(QString, dinger);
+    QFETCH(bool, dingOn);
+    m_store->setValue(options, QStringLiteral("Dinger"), dinger);
+    start();
+    QAction *ding = entry(*m_window, "mnuDing");
+
+    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
+    m_window->tmrTimedTestTimer();
+    ding->trigger();
+    QCOMPARE(ding->isChecked(), dingOn);
+    for (int i = 1; i < 60; ++i)
+        m_window->tmrTimedTestTimer();
+    QCOMPARE(m_fakes->sound.beeps, dingOn ? 60 : 0);
+
+    // Once the test has ended, the entry toggles, and the next test follows it.
+    ding->trigger();
+    QCOMPARE(ding->isChecked(), !dingOn);
+    entry(*m_window, "mnuReset")->trigger();
+    QCOMPARE(beepsOfATest(), dingOn ? 0 : 60);
+
+    m_window->close();
+    QCOMPARE(savedOption("Dinger"), dingOn ? QStringLiteral("off") : QStringLiteral("on"));
+}
+
+void OptionsTest::showTipsWorksDuringATest()
+{
+    start();
+    QCOMPARE(tips(), tipTexts);
+    QAction *showTips = entry(*m_window, "mnuShowTips");
+
+    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
+    m_window->tmrTimedTestTimer();
+    showTips->trigger();
+    QVERIFY(!showTips->isChecked());
+    QCOMPARE(tips(), noTips);
+    showTips->trigger();
+    QVERIFY(showTips->isChecked());
+    QCOMPARE(tips(), tipTexts);
+    showTips->trigger();
+    QCOMPARE(tips(), noTips);
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("60"));
+
+    m_window->close();
+    QCOMPARE(savedOption("Hints"), QStringLiteral("off"));
+}
+
+void OptionsTest::removeOnesStartsAfresh_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("newProblem");
+    QTest::addColumn<QString>("nextProblem");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("turned off") << "on" << " 1  X  5 =" << " 1  X  1 =" << "off";
+    QTest::newRow("turned on") << "off" << " 2  X  5 =" << " 2  X  2 =" << "on";
+}
+
+void OptionsTest::removeOnesStartsAfresh()
+{
+    QFETCH(QString, stored);
+    QFETCH(QString, newProblem);
+    QFETCH(QString, nextProblem);
+    m_store->setValue(options, QStringLiteral("Ones"), stored);
+    const bool wasOn = stored == QLatin1String("on");
+    start();
+    answerRight(*m_window);
+    answerWrong(*m_window);
+    QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("2"));
+
+    // The draws that give 1 and 5 under the new setting.
+    m_fakes->random.queueFactors({wasOn ? 1 : 2, 5}, !wasOn);
+    entry(*m_window, "mnuRemoveOnes")->trigger();
+    QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), !wasOn);
+    for (const char *name : {"lblRight", "lblWrong", "lblPercent", "lblTotal"})
+        QCOMPARE(labelText(*m_window, name), QStringLiteral("0"));
+    QCOMPARE(labelText(*m_window, "lblQuestion"), newProblem);
+
+    // Later problems keep to the new range.
+    answerRight(*m_window);
+    QCOMPARE(labelText(*m_window, "lblQuestion"), nextProblem);
+
+    m_window->close();
+    QFETCH(QString, saved);
+    QCOMPARE(savedOption("Ones"), saved);
+}
+
+void OptionsTest::resetKeepsSettingsAndFactorSource_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("problemAfterReset");
+    QTest::newRow("random factors") << "random" << " 6  X  7 =";
+    QTest::newRow("table of 7") << "table" << " 7  X  2 =";
+    QTest::newRow("review list") << "review" << " 3  X  4 =";
+}
+
+void OptionsTest::resetKeepsSettingsAndFactorSource()
+{
+    QFETCH(QString, source);
+    storeOptions(QStringLiteral("on"), QStringLiteral("off"), QStringLiteral("on"));
+    start({3, 4});
+    if (source == QLatin1String("table")) {
+        pickTable(7);
+        answerRight(*m_window);
+        answerRight(*m_window);
+        QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  4 ="));
+    } else if (source == QLatin1String("review")) {
+        m_fakes->random.queueFactors({5, 6});
+        answerWrong(*m_window);
+        answerWrong(*m_window);
+        entry(*m_window, "mnuTry")->trigger();
+        answerRight(*m_window);
+        QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 5  X  6 ="));
+    } else {
+        answerRight(*m_window);
+        answerWrong(*m_window);
+        m_fakes->random.queueFactors({6, 7});
+    }
+    const bool tryAgain = entry(*m_window, "mnuTry")->isChecked();
+    QTest::keyClicks(answerBox(*m_window), QStringLiteral("34"));
+    button("cmdTimed")->setFocus();
+
+    entry(*m_window, "mnuReset")->trigger();
+    QVERIFY(answerBox(*m_window)->text().isEmpty());
+    QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
+    for (const char *name : {"lblRight", "lblWrong", "lblPercent", "lblTotal"})
+        QCOMPARE(labelText(*m_window, name), QStringLiteral("0"));
+    QFETCH(QString, problemAfterReset);
+    QCOMPARE(labelText(*m_window, "lblQuestion"), problemAfterReset);
+    QCOMPARE(entry(*m_window, "mnuTry")->isChecked(), tryAgain);
+    QVERIFY(entry(*m_window, "mnuDing")->isChecked());
+    QVERIFY(!entry(*m_window, "mnuShowTips")->isChecked());
+    QVERIFY(entry(*m_window, "mnuRemoveOnes")->isChecked());
+    QCOMPARE(tips(), noTips);
+
+    m_window->close();
+    QCOMPARE(savedOption("Dinger"), QStringLiteral("on"));
+    QCOMPARE(savedOption("Hints"), QStringLiteral("off"));
+    QCOMPARE(savedOption("Ones"), QStringLiteral("on"));
+}
+
+QTEST_MAIN(OptionsTest)
+#include "tst_options.moc"

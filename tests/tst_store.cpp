@@ -1,0 +1,989 @@
+#include "main_window/frmMain.h"
+#include "platform/termination.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLibraryInfo>
+#include <QLineEdit>
+#include <QPointer>
+#include <QProcess>
+#include <QPushButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QtEndian>
+
+#include <arpa/inet.h>
+#include <csignal>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <memory>
+#include <optional>
+
+using namespace testing;
+
+namespace {
+
+const QString tiger = QStringLiteral("Tiger");
+const QString tigerOptions = QStringLiteral("Tiger\\ Settings");
+const QString lion = QStringLiteral("Lion");
+const QString lionOptions = QStringLiteral("Lion\\ Settings");
+const QString today = QStringLiteral("Tuesday, June 03"); // the fake date under C.UTF-8
+const QString missing = QStringLiteral("<missing>");
+
+const QStringList recordKeys = { "HSRight", "HSWrong", "HSPercent", "HSTotal", "HSDate", "Right", "Wrong",
+    "Percent", "Total", "Date" };
+const QStringList optionKeys = { "Dinger", "Hints", "Ones", "About" };
+
+// Tiger's records as the store holds them before the run.
+const QStringList tigersRecords
+    = { "25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "25", "Tuesday, May 27" };
+
+// The label that shows a record key: the HS keys in element 0 (high timed
+// score), the others in element 1 (last timed score).
+QString labelOf(const QString &key)
+{
+    const bool high = key.startsWith(QLatin1String("HS"));
+    return QStringLiteral("lblHS%1_%2").arg(high ? key.mid(2) : key).arg(high ? 0 : 1);
+}
+
+// A value as the store holds it, or <missing> when the key is not there.
+QString stored(const QString &section, const QString &key)
+{
+    const QSettings settings(
+        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"), QStringLiteral("Kelvaro"));
+    const QString path = section + QLatin1Char('/') + key;
+    if (!settings.contains(path))
+        return missing;
+    const QVariant value = settings.value(path);
+    // A value stored as anything but one string (a list, say) shows up as such.
+    return value.typeId() == QMetaType::QString ? value.toString()
+                                                : QStringLiteral("<not a string: %1>").arg(value.typeName());
+}
+
+QStringList storedAll(const QString &section, const QStringList &keys)
+{
+    QStringList values;
+    for (const QString &key : keys)
+        values << stored(section, key);
+    return values;
+}
+
+QStringList shownRecords(const frmMain &window)
+{
+    QStringList texts;
+    for (const QString &key : recordKeys)
+        texts << labelText(window, qPrintable(labelOf(key)));
+    return texts;
+}
+
+QByteArray fileText(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return QByteArrayLiteral("<unreadable>");
+    return file.readAll();
+}
+
+void writeFile(const QString &path, const QByteArray &text)
+{
+    QDir().mkpath(QFileInfo(path).path());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(text), text.size());
+}
+
+// Watches which windows open, so that a box that the start opens and
+// closes again can still be told.
+class OpenedWindows : public QObject {
+public:
+    OpenedWindows() { qApp->installEventFilter(this); }
+    ~OpenedWindows() override { qApp->removeEventFilter(this); }
+    QStringList names;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->isWindow())
+            names << watched->objectName();
+        return false;
+    }
+};
+
+// ---------------------------------------------------------------------------
+// The program itself, run under Qt's VNC platform so that a player can be
+// played from here: keys go in through the remote framebuffer protocol, and
+// single pixels of its screen tell which window is up.
+
+// Places on the program's screen that only one window covers (the windows
+// open at their designed places: Login at 4284, 3228 twips, 3372 x 2688;
+// the main window's client area at 4128, 1584, 3984 x 5652; the About box at
+// 2340, 1932, 5736 x 6108).
+const QPoint insideLogin(398, 305);
+const QPoint insideMainWindowOnly(300, 450);
+const QPoint insideAboutBoxOnly(200, 300);
+
+class RemoteScreen {
+public:
+    RemoteScreen() = default;
+    RemoteScreen(const RemoteScreen &) = delete;
+    RemoteScreen &operator=(const RemoteScreen &) = delete;
+    ~RemoteScreen() { disconnect(); }
+
+    // Connects and shakes hands; false while nobody listens yet.
+    bool connectTo(quint16 port)
+    {
+        disconnect();
+        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in address {};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(port);
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        if (m_socket < 0
+            || ::connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
+            disconnect();
+            return false;
+        }
+        timeval timeout { 10, 0 };
+        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
+
+        QByteArray buffer;
+        // Protocol 3.3: the server picks "no authentication".
+        if (!receive(buffer, 12) || !send("RFB 003.003\n") || !receive(buffer, 4)
+            || qFromBigEndian<quint32>(buffer.constData()) != 1 || !send(QByteArray(1, '\1'))
+            || !receive(buffer, 24))
+            return failed();
+        const quint32 nameLength = qFromBigEndian<quint32>(buffer.constData() + 20);
+        if (!receive(buffer, int(nameLength)))
+            return failed();
+        // 32 bits a pixel, little-endian, 8 bits each of red, green, blue;
+        // raw pixels.
+        QByteArray format(20, '\0');
+        format[4] = 32;
+        format[5] = 24;
+        format[7] = 1;
+        qToBigEndian<quint16>(255, format.data() + 8);
+        qToBigEndian<quint16>(255, format.data() + 10);
+        qToBigEndian<quint16>(255, format.data() + 12);
+        format[14] = 16;
+        format[15] = 8;
+        format[16] = 0;
+        QByteArray encodings(8, '\0');
+        encodings[0] = 2;
+        qToBigEndian<quint16>(1, encodings.data() + 2);
+        if (!send(format) || !send(encodings))
+            return failed();
+        return true;
+    }
+
+    bool connected() const { return m_socket >= 0; }
+
+    // Presses and releases the key of each character; "\r" is Return.
+    bool type(const QString &text)
+    {
+        for (const QChar c : text) {
+            const quint32 keysym = c == QLatin1Char('\r') ? 0xff0d : c.unicode();
+            for (const char down : { 1, 0 }) {
+                QByteArray event(8, '\0');
+                event[0] = 4;
+                event[1] = down;
+                qToBigEndian<quint32>(keysym, event.data() + 4);
+                if (!send(event))
+                    return false;
+            }
+        }
+        return true;
+    }
+
+    // Whether the screen shows something other than black at this point.
+    bool lit(QPoint at)
+    {
+        const std::optional<QRgb> colour = pixel(at);
+        return colour && (qRed(*colour) > 32 || qGreen(*colour) > 32 || qBlue(*colour) > 32);
+    }
+
+private:
+    std::optional<QRgb> pixel(QPoint at)
+    {
+        QByteArray request(10, '\0');
+        request[0] = 3;
+        qToBigEndian<quint16>(quint16(at.x()), request.data() + 2);
+        qToBigEndian<quint16>(quint16(at.y()), request.data() + 4);
+        qToBigEndian<quint16>(1, request.data() + 6);
+        qToBigEndian<quint16>(1, request.data() + 8);
+        QByteArray buffer;
+        if (!send(request) || !receive(buffer, 4) || buffer[0] != 0)
+            return std::nullopt;
+        // The update holds every part of the screen that changed since the
+        // last one, and the point asked for.
+        std::optional<QRgb> found;
+        const int rectangles = qFromBigEndian<quint16>(buffer.constData() + 2);
+        for (int i = 0; i < rectangles; ++i) {
+            if (!receive(buffer, 12) || qFromBigEndian<qint32>(buffer.constData() + 8) != 0)
+                return std::nullopt;
+            const QRect area(qFromBigEndian<quint16>(buffer.constData()),
+                qFromBigEndian<quint16>(buffer.constData() + 2),
+                qFromBigEndian<quint16>(buffer.constData() + 4),
+                qFromBigEndian<quint16>(buffer.constData() + 6));
+            if (!receive(buffer, area.width() * area.height() * 4))
+                return std::nullopt;
+            if (area.contains(at)) {
+                const int offset = ((at.y() - area.y()) * area.width() + at.x() - area.x()) * 4;
+                found = qFromLittleEndian<quint32>(buffer.constData() + offset) & 0xffffff;
+            }
+        }
+        return found;
+    }
+
+    bool send(const QByteArray &data)
+    {
+        return m_socket >= 0
+            && ::send(m_socket, data.constData(), size_t(data.size()), MSG_NOSIGNAL) == data.size();
+    }
+
+    bool receive(QByteArray &data, int size)
+    {
+        data.resize(size);
+        int done = 0;
+        while (done < size) {
+            const ssize_t got = ::recv(m_socket, data.data() + done, size_t(size - done), 0);
+            if (got <= 0)
+                return failed();
+            done += int(got);
+        }
+        return true;
+    }
+
+    bool failed()
+    {
+        disconnect();
+        return false;
+    }
+
+    void disconnect()
+    {
+        if (m_socket >= 0)
+            ::close(m_socket);
+        m_socket = -1;
+    }
+
+    int m_socket = -1;
+};
+
+quint16 freePort()
+{
+    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address {};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    quint16 port = 0;
+    if (::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
+        && ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
+        port = ntohs(address.sin_port);
+    ::close(probe);
+    return port;
+}
+
+// One run of the real program with its store in `configHome`.
+class RealProgram {
+public:
+    explicit RealProgram(const QString &configHome)
+        : m_port(freePort())
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
+            QStringLiteral("vnc:size=1024x768:mmsize=270.93x203.2:port=%1").arg(m_port));
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+        m_process.setProcessEnvironment(environment);
+        m_process.setStandardOutputFile(QProcess::nullDevice());
+        m_process.setStandardErrorFile(QProcess::nullDevice());
+        m_process.start(QStringLiteral(KELVARO_EXECUTABLE), {});
+    }
+    ~RealProgram()
+    {
+        if (m_process.state() != QProcess::NotRunning) {
+            m_process.kill();
+            m_process.waitForFinished(10000);
+        }
+    }
+
+    static bool available()
+    {
+        return QFile::exists(
+            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqvnc.so"));
+    }
+
+    bool started() { return m_process.waitForStarted(20000); }
+    // Tries once to reach the program's screen.
+    bool reachScreen() { return m_screen.connected() || m_screen.connectTo(m_port); }
+    RemoteScreen &screen() { return m_screen; }
+    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
+    bool finished(int timeout = 10000) { return m_process.waitForFinished(timeout); }
+    bool endedNormally() const
+    {
+        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
+    }
+    QString howItEnded() const
+    {
+        return QStringLiteral("exit status %1, code %2")
+            .arg(m_process.exitStatus())
+            .arg(m_process.exitCode());
+    }
+
+private:
+    quint16 m_port;
+    QProcess m_process;
+    RemoteScreen m_screen;
+};
+
+} // namespace
+
+// The player store: each player's records and options survive from one run
+// to the next in the settings file, written when the main window closes.
+class StoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void recordsAndOptionsComeBackUnchanged();
+    void newPlayerStartsWithTheDefaults();
+    void firstSaveWritesEveryKey();
+    void changesReachTheStoreOnlyWhenTheWindowCloses();
+    void nameIsUsedExactlyAsTyped_data();
+    void nameIsUsedExactlyAsTyped();
+    void timedTestIsSaved_data();
+    void timedTestIsSaved();
+    void emptyNameLeavesTheStoreAlone_data();
+    void emptyNameLeavesTheStoreAlone();
+    void numbersAreSavedInPlainForm();
+    void damagedNumber_data();
+    void damagedNumber();
+    void partlyUnreadableFile_data();
+    void partlyUnreadableFile();
+    void unwritableStore_data();
+    void unwritableStore();
+    void twoPlayersAtOnce_data();
+    void twoPlayersAtOnce();
+    void signalClosesAndSaves_data();
+    void signalClosesAndSaves();
+    void signalDuringTheStart_data();
+    void signalDuringTheStart();
+
+    void realProgramEndsQuietlyOnSignalAtLogin_data();
+    void realProgramEndsQuietlyOnSignalAtLogin();
+    void realProgramSavesOnSignal_data();
+    void realProgramSavesOnSignal();
+    void realProgramsForTwoPlayers_data();
+    void realProgramsForTwoPlayers();
+
+private:
+    void seed(const QString &section, const QStringList &keys, const QStringList &values) const;
+    void seedTigersRecords() const;
+    void startAndShow(frmMain &window, const QString &name);
+    void exitByMenu(frmMain &window);
+    void logIn(RealProgram &program, const QString &name);
+
+    StoreFolder *m_store = nullptr;
+    FakeServices *m_fakes = nullptr;
+    frmMain *m_window = nullptr;
+};
+
+void StoreTest::init()
+{
+    m_store = new StoreFolder;
+    m_fakes = new FakeServices;
+    m_window = new frmMain(m_fakes->services());
+}
+
+void StoreTest::cleanup()
+{
+    delete m_window;
+    m_window = nullptr;
+    delete m_fakes;
+    delete m_store;
+}
+
+void StoreTest::seed(const QString &section, const QStringList &keys, const QStringList &values) const
+{
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        m_store->setValue(section, keys[i], values[i]);
+}
+
+void StoreTest::seedTigersRecords() const
+{
+    seed(tiger, recordKeys, tigersRecords);
+}
+
+void StoreTest::startAndShow(frmMain &window, const QString &name)
+{
+    QVERIFY(startPlayer(window, name));
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+}
+
+void StoreTest::exitByMenu(frmMain &window)
+{
+    QSignalSpy unloaded(&window, &frmMain::unloaded);
+    entry(window, "mnuExit")->trigger();
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!window.isVisible());
+}
+
+void StoreTest::recordsAndOptionsComeBackUnchanged()
+{
+    seedTigersRecords();
+    seed(tigerOptions, optionKeys, { "on", "off", "off", "Hide" });
+    OpenedWindows opened;
+    startAndShow(*m_window, tiger);
+
+    QCOMPARE(shownRecords(*m_window), tigersRecords);
+    QVERIFY(entry(*m_window, "mnuDing")->isChecked());
+    QVERIFY(!entry(*m_window, "mnuShowTips")->isChecked());
+    QVERIFY(!entry(*m_window, "mnuRemoveOnes")->isChecked());
+    QVERIFY2(!opened.names.contains(QLatin1String("frmAbout")), "About \"Hide\" keeps the box shut at start");
+
+    exitByMenu(*m_window);
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "off", "off", "Hide" }));
+    QVERIFY2(m_fakes->messages.boxes.isEmpty(), "a save that worked says nothing");
+}
+
+void StoreTest::newPlayerStartsWithTheDefaults()
+{
+    seedTigersRecords(); // another player's records are not a new player's
+    OpenedWindows opened;
+    startAndShow(*m_window, lion);
+
+    QCOMPARE(shownRecords(*m_window), (QStringList { "0", "0", "0", "0", "", "0", "0", "0", "0", "" }));
+    QVERIFY(!entry(*m_window, "mnuDing")->isChecked());
+    QVERIFY(entry(*m_window, "mnuShowTips")->isChecked());
+    QVERIFY(entry(*m_window, "mnuRemoveOnes")->isChecked());
+    QVERIFY2(opened.names.contains(QLatin1String("frmAbout")), "About \"Show\" opens the box at start");
+}
+
+void StoreTest::firstSaveWritesEveryKey()
+{
+    startAndShow(*m_window, tiger);
+    exitByMenu(*m_window);
+
+    // All fourteen keys, the dates as empty strings; the options section is
+    // the name, a backslash, a blank and "Settings", which the store keeps
+    // as one section by escaping it.
+    QCOMPARE(QString::fromUtf8(fileText(m_store->file())),
+        QStringLiteral("[Tiger]\n"
+                       "Date=\n"
+                       "HSDate=\n"
+                       "HSPercent=0\n"
+                       "HSRight=0\n"
+                       "HSTotal=0\n"
+                       "HSWrong=0\n"
+                       "Percent=0\n"
+                       "Right=0\n"
+                       "Total=0\n"
+                       "Wrong=0\n"
+                       "\n"
+                       "[Tiger%5C%20Settings]\n"
+                       "About=Show\n"
+                       "Dinger=off\n"
+                       "Hints=on\n"
+                       "Ones=on\n"));
+    QCOMPARE(stored(tiger, QStringLiteral("HSDate")), QString(""));
+    QCOMPARE(stored(tigerOptions, QStringLiteral("Hints")), QStringLiteral("on"));
+}
+
+void StoreTest::changesReachTheStoreOnlyWhenTheWindowCloses()
+{
+    seedTigersRecords();
+    startAndShow(*m_window, tiger);
+    const QByteArray before = fileText(m_store->file());
+
+    entry(*m_window, "mnuDing")->trigger();
+    entry(*m_window, "mnuShowTips")->trigger();
+    entry(*m_window, "mnuRemoveOnes")->trigger();
+    entry(*m_window, "mnuHelpAbout")->trigger();
+    QWidget *about = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (window->objectName() == QLatin1String("frmAbout") && window->isVisible())
+            about = window;
+    }
+    QVERIFY(about);
+    QTest::mouseClick(about->findChild<QCheckBox *>(QStringLiteral("chkDontShow")), Qt::LeftButton);
+    about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    QCOMPARE(fileText(m_store->file()), before);
+
+    exitByMenu(*m_window);
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "off", "off", "Hide" }));
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+}
+
+void StoreTest::nameIsUsedExactlyAsTyped_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("recordsHeader");
+    QTest::addColumn<QByteArray>("optionsHeader");
+    QTest::newRow("blanks around") << " Tiger " << QByteArray("[%20Tiger%20]\n")
+                                   << QByteArray("[%20Tiger%20%5C%20Settings]\n");
+    QTest::newRow("small letters") << "tiger" << QByteArray("[tiger]\n")
+                                   << QByteArray("[tiger%5C%20Settings]\n");
+    QTest::newRow("capitals") << "TIGER" << QByteArray("[TIGER]\n") << QByteArray("[TIGER%5C%20Settings]\n");
+}
+
+void StoreTest::nameIsUsedExactlyAsTyped()
+{
+    QFETCH(QString, name);
+    seedTigersRecords();
+    seed(tigerOptions, { "About" }, { "Hide" });
+    OpenedWindows opened;
+    startAndShow(*m_window, name);
+    QCOMPARE(m_window->windowTitle(), name);
+    QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("0"));
+    QVERIFY2(opened.names.contains(QLatin1String("frmAbout")), "not Tiger's options");
+    entry(*m_window, "mnuDing")->trigger();
+    exitByMenu(*m_window);
+
+    QCOMPARE(stored(name, QStringLiteral("HSRight")), QStringLiteral("0"));
+    QCOMPARE(stored(name + QStringLiteral("\\ Settings"), QStringLiteral("Dinger")), QStringLiteral("on"));
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { missing, missing, missing, "Hide" }));
+    const QByteArray text = fileText(m_store->file());
+    QFETCH(QByteArray, recordsHeader);
+    QVERIFY2(text.contains(recordsHeader), text.constData());
+    QFETCH(QByteArray, optionsHeader);
+    QVERIFY2(text.contains(optionsHeader), text.constData());
+}
+
+void StoreTest::timedTestIsSaved_data()
+{
+    QTest::addColumn<QStringList>("before");
+    QTest::addColumn<QStringList>("after");
+    // 9 right and 1 wrong: 90 percent.
+    QTest::newRow("new high score") << QStringList { "5", "0", "100", "5", "Monday, June 02", "3", "1", "75",
+        "4", "Monday, June 02" } << QStringList { "9", "1", "90", "10", today, "9", "1", "90", "10", today };
+    QTest::newRow("below the high score")
+        << tigersRecords
+        << QStringList { "25", "2", "92", "27", "Monday, June 02", "9", "1", "90", "10", today };
+}
+
+void StoreTest::timedTestIsSaved()
+{
+    QFETCH(QStringList, before);
+    seed(tiger, recordKeys, before);
+    startAndShow(*m_window, tiger);
+    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed")), Qt::LeftButton);
+    for (int i = 0; i < 9; ++i)
+        answerRight(*m_window);
+    answerWrong(*m_window);
+    for (int i = 0; i < 60; ++i)
+        m_window->tmrTimedTestTimer();
+    exitByMenu(*m_window);
+
+    QFETCH(QStringList, after);
+    QCOMPARE(storedAll(tiger, recordKeys), after);
+    // The date is one string, not a list split at its comma.
+    QVERIFY(fileText(m_store->file()).contains("\nDate=\"Tuesday, June 03\"\n"));
+}
+
+void StoreTest::emptyNameLeavesTheStoreAlone_data()
+{
+    QTest::addColumn<bool>("storeExists");
+    QTest::newRow("no store yet") << false;
+    QTest::newRow("store with a player") << true;
+}
+
+void StoreTest::emptyNameLeavesTheStoreAlone()
+{
+    QFETCH(bool, storeExists);
+    if (storeExists)
+        seedTigersRecords();
+    const QByteArray before = fileText(m_store->file());
+    const QDateTime modified = QFileInfo(m_store->file()).lastModified();
+
+    QVERIFY(!startPlayer(*m_window, QString()));
+    delete m_window;
+    m_window = nullptr;
+
+    QCOMPARE(QFileInfo::exists(m_store->file()), storeExists);
+    QCOMPARE(QFileInfo::exists(QFileInfo(m_store->file()).path()), storeExists);
+    QCOMPARE(fileText(m_store->file()), before);
+    QCOMPARE(QFileInfo(m_store->file()).lastModified(), modified);
+}
+
+void StoreTest::numbersAreSavedInPlainForm()
+{
+    // Texts that read as numbers but are not in plain form: the labels show
+    // them as stored, the save writes the numbers.
+    const QStringList texts
+        = { " 25", "2.0", "+92", "27.9", "Monday, June 02", "20 ", "5e0", "80.5", "-0", "Tuesday, May 27" };
+    seed(tiger, recordKeys, texts);
+    startAndShow(*m_window, tiger);
+    QCOMPARE(shownRecords(*m_window), texts);
+    exitByMenu(*m_window);
+    QCOMPARE(storedAll(tiger, recordKeys),
+        (QStringList { "25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "0", "Tuesday, May 27" }));
+}
+
+void StoreTest::damagedNumber_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("letters") << "HSRight"
+                             << "abc"
+                             << "0"
+                             << "0";
+    QTest::newRow("above the largest count") << "Wrong"
+                                             << "40000"
+                                             << "0"
+                                             << "0";
+    QTest::newRow("far above, as exponent") << "HSTotal"
+                                            << "1e9"
+                                            << "0"
+                                            << "0";
+    QTest::newRow("below the smallest count") << "Percent"
+                                              << "-40000"
+                                              << "0"
+                                              << "0";
+    QTest::newRow("empty") << "Right"
+                           << ""
+                           << "0"
+                           << "0";
+    QTest::newRow("not a number") << "HSWrong"
+                                  << "nan"
+                                  << "0"
+                                  << "0";
+    QTest::newRow("fraction rounds down") << "HSPercent"
+                                          << "25.7"
+                                          << "25.7"
+                                          << "25";
+    QTest::newRow("negative fraction rounds down") << "Total"
+                                                   << "-2.5"
+                                                   << "-2.5"
+                                                   << "-3";
+    QTest::newRow("largest count") << "HSRight"
+                                   << "32767"
+                                   << "32767"
+                                   << "32767";
+    QTest::newRow("smallest count") << "Wrong"
+                                    << "-32768"
+                                    << "-32768"
+                                    << "-32768";
+    QTest::newRow("blanks and plus sign") << "Right"
+                                          << " +25 "
+                                          << " +25 "
+                                          << "25";
+}
+
+void StoreTest::damagedNumber()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, text);
+    seedTigersRecords();
+    m_store->setValue(tiger, key, text);
+    startAndShow(*m_window, tiger);
+
+    QFETCH(QString, shown);
+    QCOMPARE(labelText(*m_window, qPrintable(labelOf(key))), shown);
+    exitByMenu(*m_window);
+    QFETCH(QString, saved);
+    QCOMPARE(stored(tiger, key), saved);
+    // The other records are not touched by the damaged one.
+    QStringList others = tigersRecords;
+    others[recordKeys.indexOf(key)] = saved;
+    QCOMPARE(storedAll(tiger, recordKeys), others);
+}
+
+void StoreTest::partlyUnreadableFile_data()
+{
+    QTest::addColumn<QByteArray>("damagedLine");
+    QTest::newRow("broken section header") << QByteArray("[Lion");
+    QTest::newRow("line without a value") << QByteArray("no value here");
+    QTest::newRow("binary bytes") << QByteArray("\x01\xff\xfe\x02");
+}
+
+void StoreTest::partlyUnreadableFile()
+{
+    QFETCH(QByteArray, damagedLine);
+    writeFile(m_store->file(),
+        QByteArrayLiteral("[Lion]\n"
+                          "HSRight=30\n"
+                          "Right=7\n"
+                          "Wrong=3\n")
+            + damagedLine
+            + QByteArrayLiteral("\n"
+                                "\n"
+                                "[Lion%5C%20Settings]\n"
+                                "Dinger=on\n"
+                                "\n"
+                                "[Tiger]\n"
+                                "HSRight=25\n"
+                                "HSDate=\"Monday, June 02\"\n"
+                                "\n"
+                                "[Tiger%5C%20Settings]\n"
+                                "About=Hide\n"));
+    OpenedWindows opened;
+    startAndShow(*m_window, tiger);
+    QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("25"));
+    QCOMPARE(labelText(*m_window, "lblHSDate_0"), QStringLiteral("Monday, June 02"));
+    QVERIFY(!opened.names.contains(QLatin1String("frmAbout")));
+    entry(*m_window, "mnuDing")->trigger();
+    exitByMenu(*m_window);
+
+    QVERIFY2(m_fakes->messages.boxes.isEmpty(), "the save worked: the damage was read earlier");
+    QCOMPARE(stored(tigerOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
+    QCOMPARE(stored(tiger, QStringLiteral("HSRight")), QStringLiteral("25"));
+    QCOMPARE(stored(tiger, QStringLiteral("HSDate")), QStringLiteral("Monday, June 02"));
+    QCOMPARE(storedAll(lion, { "HSRight", "Right", "Wrong", "Percent" }),
+        (QStringList { "30", "7", "3", missing }));
+    QCOMPARE(stored(lionOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
+}
+
+void StoreTest::unwritableStore_data()
+{
+    QTest::addColumn<bool>("folderInPlaceOfFile");
+    QTest::newRow("a folder where the file should be") << true;
+    QTest::newRow("a file where the folder should be") << false;
+}
+
+void StoreTest::unwritableStore()
+{
+    // Permissions do not stop root; something in the way does.
+    QFETCH(bool, folderInPlaceOfFile);
+    if (folderInPlaceOfFile)
+        QVERIFY(QDir().mkpath(m_store->file()));
+    else
+        writeFile(QFileInfo(m_store->file()).path(), "in the way");
+    startAndShow(*m_window, tiger);
+    QSignalSpy unloaded(m_window, &frmMain::unloaded);
+    entry(*m_window, "mnuExit")->trigger();
+
+    QCOMPARE(m_fakes->messages.boxes.size(), 1);
+    const RecordingMessages::Box box = m_fakes->messages.boxes[0];
+    QVERIFY2(box.text.contains(QLatin1String("could not be saved")), qPrintable(box.text));
+    QVERIFY2(box.text.contains(m_store->file()), qPrintable(box.text));
+    QCOMPARE(box.caption, QStringLiteral("Kelvaro"));
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!m_window->isVisible());
+}
+
+void StoreTest::twoPlayersAtOnce_data()
+{
+    QTest::addColumn<bool>("firstClosesFirst");
+    QTest::newRow("first started closes first") << true;
+    QTest::newRow("last started closes first") << false;
+}
+
+void StoreTest::twoPlayersAtOnce()
+{
+    QFETCH(bool, firstClosesFirst);
+    seedTigersRecords();
+    seed(lion, { "Right" }, { "7" });
+    frmMain second(m_fakes->services());
+    startAndShow(*m_window, tiger);
+    startAndShow(second, lion);
+    entry(*m_window, "mnuDing")->trigger();
+    entry(second, "mnuShowTips")->trigger();
+    exitByMenu(firstClosesFirst ? *m_window : second);
+    exitByMenu(firstClosesFirst ? second : *m_window);
+
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "on", "on", "Show" }));
+    QCOMPARE(storedAll(lion, recordKeys), (QStringList { "0", "0", "0", "0", "", "7", "0", "0", "0", "" }));
+    QCOMPARE(storedAll(lionOptions, optionKeys), (QStringList { "off", "off", "on", "Show" }));
+}
+
+void StoreTest::signalClosesAndSaves_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+void StoreTest::signalClosesAndSaves()
+{
+    QFETCH(int, signal);
+    seedTigersRecords();
+    platform::closeOnTermination(m_window);
+    startAndShow(*m_window, tiger);
+    entry(*m_window, "mnuDing")->trigger();
+    QSignalSpy unloaded(m_window, &frmMain::unloaded);
+
+    QCOMPARE(::raise(signal), 0);
+    QTRY_COMPARE(unloaded.size(), 1);
+    QVERIFY(!m_window->isVisible());
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "on", "on", "Show" }));
+}
+
+void StoreTest::signalDuringTheStart_data()
+{
+    QTest::addColumn<bool>("atLogin");
+    QTest::newRow("Login dialog") << true;
+    QTest::newRow("About box at start") << false;
+}
+
+// Told to end before the main window is up: at the Login nobody has logged
+// in, so the store stays untouched; once the records are loaded, they are
+// saved. Either way the start ends there and no box stays open.
+void StoreTest::signalDuringTheStart()
+{
+    QFETCH(bool, atLogin);
+    seedTigersRecords();
+    const QByteArray before = fileText(m_store->file());
+    platform::closeOnTermination(m_window);
+    QSignalSpy unloaded(m_window, &frmMain::unloaded);
+    QStringList raisedIn;
+    bool leftOpen = false;
+    // Raises the signal while `box` is up. Should the box outlive it by
+    // many turns of the event loop, it is closed from here, so that the
+    // fault shows as a failure and not as a hang.
+    const auto raiseIn = [this, &raisedIn, &leftOpen](QWidget *box) {
+        raisedIn << box->objectName();
+        ::raise(SIGTERM);
+        auto *watch = new QTimer(m_window);
+        watch->setInterval(0);
+        QPointer<QWidget> open(box);
+        connect(watch, &QTimer::timeout, m_window, [watch, open, &leftOpen, turns = 0]() mutable {
+            if (!open || !open->isVisible()) {
+                watch->deleteLater();
+            } else if (++turns == 500) {
+                leftOpen = true;
+                if (auto *name = open->findChild<QLineEdit *>(QStringLiteral("txtLogin")))
+                    name->clear();
+                const char *button = open->objectName() == QLatin1String("frmLogin") ? "cmdLogin" : "cmdOK";
+                open->findChild<QPushButton *>(QLatin1String(button))->click();
+            }
+        });
+        watch->start();
+    };
+    whenModal(m_window, [this, atLogin, raiseIn](QWidget *login) {
+        if (atLogin) {
+            raiseIn(login);
+            return;
+        }
+        whenModal(m_window, raiseIn);
+        auto *name = login->findChild<QLineEdit *>(QStringLiteral("txtLogin"));
+        QTest::keyClicks(name, tiger);
+        QTest::keyClick(name, Qt::Key_Return);
+    });
+
+    const bool started = m_window->load();
+    QCOMPARE(raisedIn, QStringList(atLogin ? "frmLogin" : "frmAbout"));
+    QVERIFY2(!leftOpen, "the box closes with the window");
+    QVERIFY2(!started, "the start ends there");
+    QCOMPARE(unloaded.size(), 1);
+    QVERIFY(!m_window->isVisible());
+    if (atLogin) {
+        QCOMPARE(fileText(m_store->file()), before);
+    } else {
+        QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+        QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "off", "on", "on", "Show" }));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// The real program
+
+void StoreTest::logIn(RealProgram &program, const QString &name)
+{
+    QVERIFY(program.started());
+    QTRY_VERIFY_WITH_TIMEOUT(program.reachScreen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(program.screen().lit(insideLogin), 20000);
+    QVERIFY(program.screen().type(name + QLatin1Char('\r')));
+}
+
+void StoreTest::realProgramEndsQuietlyOnSignalAtLogin_data()
+{
+    signalClosesAndSaves_data();
+}
+
+void StoreTest::realProgramEndsQuietlyOnSignalAtLogin()
+{
+    if (!RealProgram::available())
+        QSKIP("Qt's VNC platform plugin is not installed");
+    QFETCH(int, signal);
+    RealProgram program(m_store->path());
+    QVERIFY(program.started());
+    QTRY_VERIFY_WITH_TIMEOUT(program.reachScreen(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(program.screen().lit(insideLogin), 20000);
+
+    program.signal(signal);
+    QVERIFY2(program.finished(), "the program ends");
+    QVERIFY2(program.endedNormally(), qPrintable(program.howItEnded()));
+    QVERIFY(!QFileInfo::exists(QFileInfo(m_store->file()).path()));
+}
+
+void StoreTest::realProgramSavesOnSignal_data()
+{
+    QTest::addColumn<bool>("aboutAtStart");
+    QTest::newRow("main window") << false;
+    QTest::newRow("About box at start") << true;
+}
+
+void StoreTest::realProgramSavesOnSignal()
+{
+    if (!RealProgram::available())
+        QSKIP("Qt's VNC platform plugin is not installed");
+    QFETCH(bool, aboutAtStart);
+    seedTigersRecords();
+    if (!aboutAtStart)
+        seed(tigerOptions, { "About" }, { "Hide" });
+    RealProgram program(m_store->path());
+    logIn(program, tiger);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        program.screen().lit(aboutAtStart ? insideAboutBoxOnly : insideMainWindowOnly), 20000);
+
+    program.signal(SIGTERM);
+    QVERIFY2(program.finished(), "the program ends");
+    QVERIFY2(program.endedNormally(), qPrintable(program.howItEnded()));
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(tigerOptions, optionKeys),
+        (QStringList { "off", "on", "on", aboutAtStart ? "Show" : "Hide" }));
+}
+
+void StoreTest::realProgramsForTwoPlayers_data()
+{
+    twoPlayersAtOnce_data();
+}
+
+void StoreTest::realProgramsForTwoPlayers()
+{
+    if (!RealProgram::available())
+        QSKIP("Qt's VNC platform plugin is not installed");
+    QFETCH(bool, firstClosesFirst);
+    seedTigersRecords();
+    seed(tigerOptions, { "About" }, { "Hide" });
+    seed(lion, { "Right" }, { "7" });
+    seed(lionOptions, { "About" }, { "Hide" });
+    RealProgram first(m_store->path());
+    logIn(first, tiger);
+    QTRY_VERIFY_WITH_TIMEOUT(first.screen().lit(insideMainWindowOnly), 20000);
+    RealProgram second(m_store->path());
+    logIn(second, lion);
+    QTRY_VERIFY_WITH_TIMEOUT(second.screen().lit(insideMainWindowOnly), 20000);
+
+    for (RealProgram *program : firstClosesFirst ? QList { &first, &second } : QList { &second, &first }) {
+        program->signal(SIGTERM);
+        QVERIFY2(program->finished(), "the program ends");
+        QVERIFY2(program->endedNormally(), qPrintable(program->howItEnded()));
+    }
+    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "off", "on", "on", "Hide" }));
+    QCOMPARE(storedAll(lion, recordKeys), (QStringList { "0", "0", "0", "0", "", "7", "0", "0", "0", "" }));
+    QCOMPARE(storedAll(lionOptions, optionKeys), (QStringList { "off", "on", "on", "Hide" }));
+}
+
+QTEST_MAIN(StoreTest)
+#include "tst_store.moc"
