@@ -9,7 +9,7 @@ packages=(
     fonts-comic-neue fonts-liberation2
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth imagemagick desktop-file-utils appstream time)
+    packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time)
 fi
 
 missing=()

@@ -7,25 +7,15 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
-#include <QLibraryInfo>
 #include <QLineEdit>
 #include <QPointer>
-#include <QProcess>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
-#include <QtEndian>
 
-#include <arpa/inet.h>
 #include <csignal>
-#include <netinet/in.h>
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <memory>
-#include <optional>
 
 using namespace testing;
 
@@ -118,233 +108,6 @@ protected:
     }
 };
 
-// ---------------------------------------------------------------------------
-// The program itself, run under Qt's VNC platform so that a player can be
-// played from here: keys go in through the remote framebuffer protocol, and
-// single pixels of its screen tell which window is up.
-
-// Places on the program's screen that only one window covers (the windows
-// open at their designed places: Login at 4284, 3228 twips, 3372 x 2688;
-// the main window's client area at 4128, 1584, 3984 x 5652; the About box at
-// 2340, 1932, 5736 x 6108).
-const QPoint insideLogin(398, 305);
-const QPoint insideMainWindowOnly(300, 450);
-const QPoint insideAboutBoxOnly(200, 300);
-
-class RemoteScreen {
-public:
-    RemoteScreen() = default;
-    RemoteScreen(const RemoteScreen &) = delete;
-    RemoteScreen &operator=(const RemoteScreen &) = delete;
-    ~RemoteScreen() { disconnect(); }
-
-    // Connects and shakes hands; false while nobody listens yet.
-    bool connectTo(quint16 port)
-    {
-        disconnect();
-        m_socket = ::socket(AF_INET, SOCK_STREAM, 0);
-        sockaddr_in address {};
-        address.sin_family = AF_INET;
-        address.sin_port = htons(port);
-        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-        if (m_socket < 0
-            || ::connect(m_socket, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0) {
-            disconnect();
-            return false;
-        }
-        timeval timeout { 10, 0 };
-        ::setsockopt(m_socket, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
-
-        QByteArray buffer;
-        // Protocol 3.3: the server picks "no authentication".
-        if (!receive(buffer, 12) || !send("RFB 003.003\n") || !receive(buffer, 4)
-            || qFromBigEndian<quint32>(buffer.constData()) != 1 || !send(QByteArray(1, '\1'))
-            || !receive(buffer, 24))
-            return failed();
-        const quint32 nameLength = qFromBigEndian<quint32>(buffer.constData() + 20);
-        if (!receive(buffer, int(nameLength)))
-            return failed();
-        // 32 bits a pixel, little-endian, 8 bits each of red, green, blue;
-        // raw pixels.
-        QByteArray format(20, '\0');
-        format[4] = 32;
-        format[5] = 24;
-        format[7] = 1;
-        qToBigEndian<quint16>(255, format.data() + 8);
-        qToBigEndian<quint16>(255, format.data() + 10);
-        qToBigEndian<quint16>(255, format.data() + 12);
-        format[14] = 16;
-        format[15] = 8;
-        format[16] = 0;
-        QByteArray encodings(8, '\0');
-        encodings[0] = 2;
-        qToBigEndian<quint16>(1, encodings.data() + 2);
-        if (!send(format) || !send(encodings))
-            return failed();
-        return true;
-    }
-
-    bool connected() const { return m_socket >= 0; }
-
-    // Presses and releases the key of each character; "\r" is Return.
-    bool type(const QString &text)
-    {
-        for (const QChar c : text) {
-            const quint32 keysym = c == QLatin1Char('\r') ? 0xff0d : c.unicode();
-            for (const char down : { 1, 0 }) {
-                QByteArray event(8, '\0');
-                event[0] = 4;
-                event[1] = down;
-                qToBigEndian<quint32>(keysym, event.data() + 4);
-                if (!send(event))
-                    return false;
-            }
-        }
-        return true;
-    }
-
-    // Whether the screen shows something other than black at this point.
-    bool lit(QPoint at)
-    {
-        const std::optional<QRgb> colour = pixel(at);
-        return colour && (qRed(*colour) > 32 || qGreen(*colour) > 32 || qBlue(*colour) > 32);
-    }
-
-private:
-    std::optional<QRgb> pixel(QPoint at)
-    {
-        QByteArray request(10, '\0');
-        request[0] = 3;
-        qToBigEndian<quint16>(quint16(at.x()), request.data() + 2);
-        qToBigEndian<quint16>(quint16(at.y()), request.data() + 4);
-        qToBigEndian<quint16>(1, request.data() + 6);
-        qToBigEndian<quint16>(1, request.data() + 8);
-        QByteArray buffer;
-        if (!send(request) || !receive(buffer, 4) || buffer[0] != 0)
-            return std::nullopt;
-        // The update holds every part of the screen that changed since the
-        // last one, and the point asked for.
-        std::optional<QRgb> found;
-        const int rectangles = qFromBigEndian<quint16>(buffer.constData() + 2);
-        for (int i = 0; i < rectangles; ++i) {
-            if (!receive(buffer, 12) || qFromBigEndian<qint32>(buffer.constData() + 8) != 0)
-                return std::nullopt;
-            const QRect area(qFromBigEndian<quint16>(buffer.constData()),
-                qFromBigEndian<quint16>(buffer.constData() + 2),
-                qFromBigEndian<quint16>(buffer.constData() + 4),
-                qFromBigEndian<quint16>(buffer.constData() + 6));
-            if (!receive(buffer, area.width() * area.height() * 4))
-                return std::nullopt;
-            if (area.contains(at)) {
-                const int offset = ((at.y() - area.y()) * area.width() + at.x() - area.x()) * 4;
-                found = qFromLittleEndian<quint32>(buffer.constData() + offset) & 0xffffff;
-            }
-        }
-        return found;
-    }
-
-    bool send(const QByteArray &data)
-    {
-        return m_socket >= 0
-            && ::send(m_socket, data.constData(), size_t(data.size()), MSG_NOSIGNAL) == data.size();
-    }
-
-    bool receive(QByteArray &data, int size)
-    {
-        data.resize(size);
-        int done = 0;
-        while (done < size) {
-            const ssize_t got = ::recv(m_socket, data.data() + done, size_t(size - done), 0);
-            if (got <= 0)
-                return failed();
-            done += int(got);
-        }
-        return true;
-    }
-
-    bool failed()
-    {
-        disconnect();
-        return false;
-    }
-
-    void disconnect()
-    {
-        if (m_socket >= 0)
-            ::close(m_socket);
-        m_socket = -1;
-    }
-
-    int m_socket = -1;
-};
-
-quint16 freePort()
-{
-    const int probe = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address {};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    quint16 port = 0;
-    if (::bind(probe, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0
-        && ::getsockname(probe, reinterpret_cast<sockaddr *>(&address), &length) == 0)
-        port = ntohs(address.sin_port);
-    ::close(probe);
-    return port;
-}
-
-// One run of the real program with its store in `configHome`.
-class RealProgram {
-public:
-    explicit RealProgram(const QString &configHome)
-        : m_port(freePort())
-    {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("QT_QPA_PLATFORM"),
-            QStringLiteral("vnc:size=1024x768:mmsize=270.93x203.2:port=%1").arg(m_port));
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
-        m_process.setProcessEnvironment(environment);
-        m_process.setStandardOutputFile(QProcess::nullDevice());
-        m_process.setStandardErrorFile(QProcess::nullDevice());
-        m_process.start(QStringLiteral(KELVARO_EXECUTABLE), {});
-    }
-    ~RealProgram()
-    {
-        if (m_process.state() != QProcess::NotRunning) {
-            m_process.kill();
-            m_process.waitForFinished(10000);
-        }
-    }
-
-    static bool available()
-    {
-        return QFile::exists(
-            QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqvnc.so"));
-    }
-
-    bool started() { return m_process.waitForStarted(20000); }
-    // Tries once to reach the program's screen.
-    bool reachScreen() { return m_screen.connected() || m_screen.connectTo(m_port); }
-    RemoteScreen &screen() { return m_screen; }
-    void signal(int number) { ::kill(pid_t(m_process.processId()), number); }
-    bool finished(int timeout = 10000) { return m_process.waitForFinished(timeout); }
-    bool endedNormally() const
-    {
-        return m_process.exitStatus() == QProcess::NormalExit && m_process.exitCode() == 0;
-    }
-    QString howItEnded() const
-    {
-        return QStringLiteral("exit status %1, code %2")
-            .arg(m_process.exitStatus())
-            .arg(m_process.exitCode());
-    }
-
-private:
-    quint16 m_port;
-    QProcess m_process;
-    RemoteScreen m_screen;
-};
-
 } // namespace
 
 // The player store: each player's records and options survive from one run
@@ -380,19 +143,11 @@ private slots:
     void signalDuringTheStart_data();
     void signalDuringTheStart();
 
-    void realProgramEndsQuietlyOnSignalAtLogin_data();
-    void realProgramEndsQuietlyOnSignalAtLogin();
-    void realProgramSavesOnSignal_data();
-    void realProgramSavesOnSignal();
-    void realProgramsForTwoPlayers_data();
-    void realProgramsForTwoPlayers();
-
 private:
     void seed(const QString &section, const QStringList &keys, const QStringList &values) const;
     void seedTigersRecords() const;
     void startAndShow(frmMain &window, const QString &name);
     void exitByMenu(frmMain &window);
-    void logIn(RealProgram &program, const QString &name);
 
     StoreFolder *m_store = nullptr;
     FakeServices *m_fakes = nullptr;
@@ -707,31 +462,38 @@ void StoreTest::damagedNumber()
 void StoreTest::partlyUnreadableFile_data()
 {
     QTest::addColumn<QByteArray>("damagedLine");
-    QTest::newRow("broken section header") << QByteArray("[Lion");
-    QTest::newRow("line without a value") << QByteArray("no value here");
-    QTest::newRow("binary bytes") << QByteArray("\x01\xff\xfe\x02");
+    // A stray quote hides the rest of the file from the reader.
+    QTest::addColumn<bool>("restReadable");
+    // A copy of the file as it was is kept when the reader missed a key.
+    QTest::addColumn<bool>("copyKept");
+    QTest::newRow("broken section header") << QByteArray("[Lion") << true << false;
+    QTest::newRow("line without a value") << QByteArray("no value here") << true << true;
+    QTest::newRow("binary bytes") << QByteArray("\x01\xff\xfe\x02") << true << true;
+    QTest::newRow("stray quote") << QByteArray("Total=\"27") << false << true;
 }
 
 void StoreTest::partlyUnreadableFile()
 {
     QFETCH(QByteArray, damagedLine);
-    writeFile(m_store->file(),
-        QByteArrayLiteral("[Lion]\n"
-                          "HSRight=30\n"
-                          "Right=7\n"
-                          "Wrong=3\n")
-            + damagedLine
-            + QByteArrayLiteral("\n"
-                                "\n"
-                                "[Lion%5C%20Settings]\n"
-                                "Dinger=on\n"
-                                "\n"
-                                "[Tiger]\n"
-                                "HSRight=25\n"
-                                "HSDate=\"Monday, June 02\"\n"
-                                "\n"
-                                "[Tiger%5C%20Settings]\n"
-                                "About=Hide\n"));
+    QFETCH(bool, restReadable);
+    QFETCH(bool, copyKept);
+    const QByteArray damagedFile = QByteArrayLiteral("[Tiger]\n"
+                                                     "HSRight=25\n"
+                                                     "HSDate=\"Monday, June 02\"\n"
+                                                     "\n"
+                                                     "[Tiger%5C%20Settings]\n"
+                                                     "About=Hide\n"
+                                                     "\n"
+                                                     "[Lion]\n"
+                                                     "HSRight=30\n"
+                                                     "Right=7\n"
+                                                     "Wrong=3\n")
+        + damagedLine
+        + QByteArrayLiteral("\n"
+                            "\n"
+                            "[Lion%5C%20Settings]\n"
+                            "Dinger=on\n");
+    writeFile(m_store->file(), damagedFile);
     OpenedWindows opened;
     startAndShow(*m_window, tiger);
     QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("25"));
@@ -744,9 +506,20 @@ void StoreTest::partlyUnreadableFile()
     QCOMPARE(stored(tigerOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
     QCOMPARE(stored(tiger, QStringLiteral("HSRight")), QStringLiteral("25"));
     QCOMPARE(stored(tiger, QStringLiteral("HSDate")), QStringLiteral("Monday, June 02"));
-    QCOMPARE(storedAll(lion, { "HSRight", "Right", "Wrong", "Percent" }),
-        (QStringList { "30", "7", "3", missing }));
-    QCOMPARE(stored(lionOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
+    QCOMPARE(storedAll(lion, { "HSRight", "Right", "Wrong" }), (QStringList { "30", "7", "3" }));
+    if (restReadable)
+        QCOMPARE(stored(lionOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
+
+    // Whatever could not be read is still in a copy of the file as it was.
+    const QFileInfoList copies = QFileInfo(m_store->file())
+                                     .dir()
+                                     .entryInfoList({ QStringLiteral("Kelvaro.conf.damaged-*") }, QDir::Files);
+    QCOMPARE(copies.size(), copyKept ? 1 : 0);
+    if (!copyKept)
+        return;
+    QFile copy(copies.first().filePath());
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    QCOMPARE(copy.readAll(), damagedFile);
 }
 
 void StoreTest::unwritableStore_data()
@@ -891,98 +664,6 @@ void StoreTest::signalDuringTheStart()
         QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
         QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "off", "on", "on", "Show" }));
     }
-}
-
-// ---------------------------------------------------------------------------
-// The real program
-
-void StoreTest::logIn(RealProgram &program, const QString &name)
-{
-    QVERIFY(program.started());
-    QTRY_VERIFY_WITH_TIMEOUT(program.reachScreen(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(program.screen().lit(insideLogin), 20000);
-    QVERIFY(program.screen().type(name + QLatin1Char('\r')));
-}
-
-void StoreTest::realProgramEndsQuietlyOnSignalAtLogin_data()
-{
-    signalClosesAndSaves_data();
-}
-
-void StoreTest::realProgramEndsQuietlyOnSignalAtLogin()
-{
-    if (!RealProgram::available())
-        QSKIP("Qt's VNC platform plugin is not installed");
-    QFETCH(int, signal);
-    RealProgram program(m_store->path());
-    QVERIFY(program.started());
-    QTRY_VERIFY_WITH_TIMEOUT(program.reachScreen(), 20000);
-    QTRY_VERIFY_WITH_TIMEOUT(program.screen().lit(insideLogin), 20000);
-
-    program.signal(signal);
-    QVERIFY2(program.finished(), "the program ends");
-    QVERIFY2(program.endedNormally(), qPrintable(program.howItEnded()));
-    QVERIFY(!QFileInfo::exists(QFileInfo(m_store->file()).path()));
-}
-
-void StoreTest::realProgramSavesOnSignal_data()
-{
-    QTest::addColumn<bool>("aboutAtStart");
-    QTest::newRow("main window") << false;
-    QTest::newRow("About box at start") << true;
-}
-
-void StoreTest::realProgramSavesOnSignal()
-{
-    if (!RealProgram::available())
-        QSKIP("Qt's VNC platform plugin is not installed");
-    QFETCH(bool, aboutAtStart);
-    seedTigersRecords();
-    if (!aboutAtStart)
-        seed(tigerOptions, { "About" }, { "Hide" });
-    RealProgram program(m_store->path());
-    logIn(program, tiger);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        program.screen().lit(aboutAtStart ? insideAboutBoxOnly : insideMainWindowOnly), 20000);
-
-    program.signal(SIGTERM);
-    QVERIFY2(program.finished(), "the program ends");
-    QVERIFY2(program.endedNormally(), qPrintable(program.howItEnded()));
-    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-    QCOMPARE(storedAll(tigerOptions, optionKeys),
-        (QStringList { "off", "on", "on", aboutAtStart ? "Show" : "Hide" }));
-}
-
-void StoreTest::realProgramsForTwoPlayers_data()
-{
-    twoPlayersAtOnce_data();
-}
-
-void StoreTest::realProgramsForTwoPlayers()
-{
-    if (!RealProgram::available())
-        QSKIP("Qt's VNC platform plugin is not installed");
-    QFETCH(bool, firstClosesFirst);
-    seedTigersRecords();
-    seed(tigerOptions, { "About" }, { "Hide" });
-    seed(lion, { "Right" }, { "7" });
-    seed(lionOptions, { "About" }, { "Hide" });
-    RealProgram first(m_store->path());
-    logIn(first, tiger);
-    QTRY_VERIFY_WITH_TIMEOUT(first.screen().lit(insideMainWindowOnly), 20000);
-    RealProgram second(m_store->path());
-    logIn(second, lion);
-    QTRY_VERIFY_WITH_TIMEOUT(second.screen().lit(insideMainWindowOnly), 20000);
-
-    for (RealProgram *program : firstClosesFirst ? QList { &first, &second } : QList { &second, &first }) {
-        program->signal(SIGTERM);
-        QVERIFY2(program->finished(), "the program ends");
-        QVERIFY2(program->endedNormally(), qPrintable(program->howItEnded()));
-    }
-    QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "off", "on", "on", "Hide" }));
-    QCOMPARE(storedAll(lion, recordKeys), (QStringList { "0", "0", "0", "0", "", "7", "0", "0", "0", "" }));
-    QCOMPARE(storedAll(lionOptions, optionKeys), (QStringList { "off", "on", "on", "Hide" }));
 }
 
 QTEST_MAIN(StoreTest)

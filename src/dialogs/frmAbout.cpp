@@ -26,6 +26,8 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::print(const QString &line)
 {
     m_lines.append(line);
+    // What is drawn is also what a screen reader reads.
+    setAccessibleDescription(m_lines.join(QLatin1Char('\n')));
     update();
 }
 
@@ -125,6 +127,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
 
     picDisclaimer = new PictureBox(this);
     picDisclaimer->setObjectName(QStringLiteral("picDisclaimer"));
+    picDisclaimer->setAccessibleName(QStringLiteral("Disclaimer"));
     place(picDisclaimer, 240, 1920, 5292, 3708);
     picDisclaimer->fitFontTo(disclaimer());
 

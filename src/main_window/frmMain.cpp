@@ -8,6 +8,7 @@
 #include "platform/twips.h"
 #include "player_store/player_store.h"
 
+#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -117,9 +118,55 @@ QAction *addEntry(QMenu *menu, const char *name, const QString &caption, int hel
 
 } // namespace
 
+namespace {
+
+// A score frame as assistive tools see it: a group that can be pressed.
+class ScoreFrameAccessible final : public QAccessibleWidget
+{
+public:
+    explicit ScoreFrameAccessible(QWidget *frame)
+        : QAccessibleWidget(frame, QAccessible::Grouping)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        if (kind == QAccessible::Name)
+            return static_cast<const ScoreFrame *>(widget())->title();
+        return QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override
+    {
+        return QAccessibleWidget::actionNames() << pressAction();
+    }
+
+    void doAction(const QString &action) override
+    {
+        if (action == pressAction())
+            static_cast<ScoreFrame *>(widget())->press();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+};
+
+QAccessibleInterface *scoreFrameAccessible(const QString &className, QObject *object)
+{
+    if (className == QLatin1String("ScoreFrame") && object && object->isWidgetType())
+        return new ScoreFrameAccessible(static_cast<QWidget *>(object));
+    return nullptr;
+}
+
+} // namespace
+
 ScoreFrame::ScoreFrame(const QString &title, QWidget *parent)
     : QGroupBox(title, parent)
 {
+    static const bool factoryInstalled = [] {
+        QAccessible::installFactory(scoreFrameAccessible);
+        return true;
+    }();
+    Q_UNUSED(factoryInstalled);
 }
 
 void ScoreFrame::mousePressEvent(QMouseEvent *event)

@@ -29,6 +29,10 @@ class ScoreFrame final : public QGroupBox
 public:
     explicit ScoreFrame(const QString &title, QWidget *parent = nullptr);
 
+    // What a click does; also offered to assistive tools as the frame's
+    // press action, so the other record can be reached without a mouse.
+    void press() { emit clicked(); }
+
 signals:
     void clicked();
 

@@ -1,5 +1,8 @@
 #include "player_store.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 
 namespace store {
@@ -47,12 +50,49 @@ QString SettingsStore::getSetting(const QString &section, const Key &key) const
 
 void SettingsStore::saveSetting(const QString &section, const Key &key, const QString &value)
 {
+    // Judged before the first change, while the keys are still the file's.
+    if (m_saved.isEmpty())
+        m_damaged = !readWhole();
     m_settings.setValue(path(section, key), value);
     m_saved.append({path(section, key), value});
 }
 
+bool SettingsStore::readWhole() const
+{
+    // Asking for the keys makes the store read its file, if it has not yet.
+    const qsizetype keysRead = m_settings.allKeys().size();
+    if (m_settings.status() == QSettings::FormatError)
+        return false;
+    // Some damage goes unreported: a stray quote hides the lines after it.
+    // Every line with an equals sign outside a section header is a key.
+    QFile file(m_settings.fileName());
+    if (!file.open(QIODevice::ReadOnly))
+        return true;
+    qsizetype keyLines = 0;
+    while (!file.atEnd()) {
+        const QByteArray line = file.readLine().trimmed();
+        if (!line.startsWith('[') && !line.startsWith(';') && line.contains('='))
+            ++keyLines;
+    }
+    return keyLines <= keysRead;
+}
+
+void SettingsStore::keepDamagedCopy() const
+{
+    // The file is rewritten with what could be read; what could not (a
+    // stray quote can hide the rest of the file) would be lost, so the file
+    // as it was is kept beside it first.
+    const QString file = m_settings.fileName();
+    const QString copy = file + QStringLiteral(".damaged-")
+                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+    if (QFileInfo(file).isFile() && !QFile::exists(copy))
+        QFile::copy(file, copy);
+}
+
 bool SettingsStore::commit()
 {
+    if (m_damaged)
+        keepDamagedCopy();
     m_settings.sync();
     if (m_settings.status() == QSettings::AccessError)
         return false;

@@ -51,17 +51,22 @@ public:
     void saveSetting(const QString &section, const Key &key, const QString &value);
 
     // Writes what was saved to disk and checks that it arrived: false when
-    // the store could not be written.
+    // the store could not be written. A file that could not be read whole
+    // is first copied to "<file>.damaged-<date and time>".
     bool commit();
 
     // The file (or registry path) that holds the store.
     QString location() const;
 
 private:
+    // Whether every key in the file could be read.
+    bool readWhole() const;
+    void keepDamagedCopy() const;
     static QString path(const QString &section, const Key &key);
 
     QSettings m_settings;
     QList<QPair<QString, QString>> m_saved;
+    bool m_damaged = false;
 };
 
 } // namespace store

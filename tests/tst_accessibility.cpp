@@ -1,0 +1,508 @@
+#include "dialogs/frmAbout.h"
+#include "main_window/frmMain.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+// Every interface below `root`, depth first, in the order a screen reader
+// walks them.
+QList<QAccessibleInterface *> tree(QAccessibleInterface *root)
+{
+    QList<QAccessibleInterface *> all;
+    if (!root)
+        return all;
+    all << root;
+    for (int k = 0; k < root->childCount(); ++k)
+        all << tree(root->child(k));
+    return all;
+}
+
+// The interface of `object` as found by walking down from `root`; null when
+// the object cannot be reached that way.
+QAccessibleInterface *reached(QAccessibleInterface *root, const QObject *object)
+{
+    for (QAccessibleInterface *node : tree(root)) {
+        if (node->object() == object)
+            return node;
+    }
+    return nullptr;
+}
+
+QAccessibleInterface *childNamed(QAccessibleInterface *parent, const QString &name)
+{
+    for (int k = 0; k < parent->childCount(); ++k) {
+        QAccessibleInterface *child = parent->child(k);
+        if (child && child->text(QAccessible::Name) == name)
+            return child;
+    }
+    return nullptr;
+}
+
+QString name(QAccessibleInterface *node)
+{
+    return node ? node->text(QAccessible::Name) : QStringLiteral("<not in the tree>");
+}
+
+QWidget *topLevel(const char *objectName)
+{
+    for (QWidget *widget : QApplication::topLevelWidgets()) {
+        if (widget->objectName() == QLatin1String(objectName) && widget->isVisible())
+            return widget;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+// What a screen reader and a keyboard-only player find in the windows: a
+// name for every control, the check marks of the options, the tab order,
+// and the menus.
+class AccessibilityTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void controlsHaveNames_data();
+    void controlsHaveNames();
+    void tabRunsThroughTheControls();
+    void buttonsWorkThroughTheirPressAction();
+    void scoreFramesSwapWithoutAMouse();
+    void menuEntries_data();
+    void menuEntries();
+    void optionCheckMarksAreAnnounced_data();
+    void optionCheckMarksAreAnnounced();
+    void menusOpenFromTheKeyboard_data();
+    void menusOpenFromTheKeyboard();
+    void loginDialog();
+    void pickTableDialog();
+    void aboutBox();
+    void aboutBoxDisclaimerIsReadable();
+
+private:
+    void start();
+    QAccessibleInterface *windowInterface() const { return QAccessible::queryAccessibleInterface(m_window); }
+    QAccessibleInterface *menuBarInterface() const;
+
+    StoreFolder *m_store = nullptr;
+    FakeServices *m_fakes = nullptr;
+    frmMain *m_window = nullptr;
+};
+
+void AccessibilityTest::init()
+{
+    m_store = new StoreFolder;
+    m_fakes = new FakeServices;
+    m_window = new frmMain(m_fakes->services());
+}
+
+void AccessibilityTest::cleanup()
+{
+    delete m_window;
+    delete m_fakes;
+    delete m_store;
+}
+
+void AccessibilityTest::start()
+{
+    m_fakes->random.queueFactors({7, 8});
+    QVERIFY(startPlayer(*m_window, QStringLiteral("Tiger")));
+    m_window->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_window));
+}
+
+QAccessibleInterface *AccessibilityTest::menuBarInterface() const
+{
+    for (QAccessibleInterface *node : tree(windowInterface())) {
+        if (node->role() == QAccessible::MenuBar)
+            return node;
+    }
+    return nullptr;
+}
+
+// ---------------------------------------------------------------------------
+// The main window's controls
+
+void AccessibilityTest::controlsHaveNames_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("role");
+    // Empty: any name will do.
+    QTest::addColumn<QString>("expectedName");
+    QTest::addColumn<bool>("focusable");
+    QTest::addColumn<bool>("visible");
+    QTest::newRow("answer box") << "txtAnswer" << int(QAccessible::EditableText) << "" << true << true;
+    QTest::newRow("Enter button") << "cmdEnter" << int(QAccessible::Button) << "" << true << true;
+    QTest::newRow("timed-test button") << "cmdTimed" << int(QAccessible::Button) << "" << true << true;
+    QTest::newRow("high score frame")
+        << "fraScores_0" << int(QAccessible::Grouping) << "High Timed Score" << false << false;
+    QTest::newRow("last score frame")
+        << "fraScores_1" << int(QAccessible::Grouping) << "Last Timed Score" << false << true;
+}
+
+void AccessibilityTest::controlsHaveNames()
+{
+    QFETCH(QString, control);
+    QFETCH(int, role);
+    QFETCH(QString, expectedName);
+    QFETCH(bool, focusable);
+    QFETCH(bool, visible);
+    start();
+    auto *widget = m_window->findChild<QWidget *>(control);
+    QVERIFY(widget);
+    QAccessibleInterface *node = reached(windowInterface(), widget);
+    QVERIFY2(node, "not reachable from the window's accessibility tree");
+    QCOMPARE(int(node->role()), role);
+    const QString announced = node->text(QAccessible::Name);
+    QVERIFY2(!announced.trimmed().isEmpty(), "the control has no accessible name");
+    if (!expectedName.isEmpty())
+        QCOMPARE(announced, expectedName);
+    QCOMPARE(bool(node->state().focusable), focusable);
+    QCOMPARE(bool(node->state().invisible), !visible);
+}
+
+void AccessibilityTest::tabRunsThroughTheControls()
+{
+    start();
+    QWidget *answerBoxWidget = answerBox(*m_window);
+    QCOMPARE(QApplication::focusWidget(), answerBoxWidget);
+
+    const auto focusedName = [this] {
+        QAccessibleInterface *focused = windowInterface()->focusChild();
+        return focused ? focused->object()->objectName() : QStringLiteral("<nothing>");
+    };
+    QStringList forward {focusedName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        forward << focusedName();
+    }
+    QCOMPARE(forward, (QStringList{"txtAnswer", "cmdEnter", "cmdTimed", "txtAnswer"}));
+
+    QStringList backward {focusedName()};
+    for (int i = 0; i < 3; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
+        backward << focusedName();
+    }
+    QCOMPARE(backward, (QStringList{"txtAnswer", "cmdTimed", "cmdEnter", "txtAnswer"}));
+}
+
+void AccessibilityTest::buttonsWorkThroughTheirPressAction()
+{
+    start();
+    QAccessibleInterface *root = windowInterface();
+    QAccessibleInterface *enter
+        = reached(root, m_window->findChild<QPushButton *>(QStringLiteral("cmdEnter")));
+    QAccessibleInterface *timed
+        = reached(root, m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed")));
+    QVERIFY(enter && enter->actionInterface());
+    QVERIFY(timed && timed->actionInterface());
+    QVERIFY(enter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+
+    reached(root, answerBox(*m_window))->editableTextInterface()->insertText(0, QStringLiteral("56"));
+    QCOMPARE(answerBox(*m_window)->text(), QStringLiteral("56"));
+    // The press action clicks the button as a short animation, as Space
+    // on a focused button does.
+    enter->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_COMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
+
+    timed->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QTRY_VERIFY(timed->state().disabled);
+}
+
+// The frames swap the record on display when clicked; a player without a
+// mouse needs another way to see the other record.
+void AccessibilityTest::scoreFramesSwapWithoutAMouse()
+{
+    start();
+    auto *last = m_window->findChild<QWidget *>(QStringLiteral("fraScores_1"));
+    auto *high = m_window->findChild<QWidget *>(QStringLiteral("fraScores_0"));
+    QAccessibleInterface *frame = reached(windowInterface(), last);
+    QVERIFY(frame);
+    QAccessibleActionInterface *actions = frame->actionInterface();
+    QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
+        "the Last Timed Score frame offers no press action and takes no focus: only a mouse shows the "
+        "High Timed Score");
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    QVERIFY(high->isVisible());
+    QVERIFY(!last->isVisible());
+}
+
+// ---------------------------------------------------------------------------
+// Menus
+
+void AccessibilityTest::menuEntries_data()
+{
+    QTest::addColumn<QString>("menu");
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<bool>("checkable");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::newRow("Exit") << "File"
+                          << "Exit"
+                          << "mnuExit" << false << false << true;
+    // A new player's options: Timer Ding off, Show Tips on, Remove 1's on.
+    QTest::newRow("Timer Ding") << "Options"
+                                << "Timer Ding"
+                                << "mnuDing" << true << false << true;
+    QTest::newRow("Show Tips") << "Options"
+                               << "Show Tips"
+                               << "mnuShowTips" << true << true << true;
+    QTest::newRow("Remove 1's") << "Options"
+                                << "Remove 1's"
+                                << "mnuRemoveOnes" << true << true << true;
+    QTest::newRow("Reset") << "Options"
+                           << "Reset"
+                           << "mnuReset" << false << false << true;
+    QTest::newRow("Pick Table") << "Options"
+                                << "Pick Table..."
+                                << "mnuPickTables" << false << false << true;
+    QTest::newRow("Try Again") << "Review"
+                               << "Try Again"
+                               << "mnuTry" << true << false << false;
+    QTest::newRow("Clear") << "Review"
+                           << "Clear"
+                           << "mnuClearReview" << false << false << true;
+    QTest::newRow("Contents & Index") << "Help"
+                                      << "Contents & Index"
+                                      << "mnuHelpContents" << false << false << true;
+    QTest::newRow("About") << "Help"
+                           << "About..."
+                           << "mnuHelpAbout" << false << false << true;
+}
+
+void AccessibilityTest::menuEntries()
+{
+    QFETCH(QString, menu);
+    QFETCH(QString, entryName);
+    QFETCH(QString, action);
+    start();
+    QAccessibleInterface *bar = menuBarInterface();
+    QVERIFY2(bar, "no menu bar in the accessibility tree");
+    QStringList titles;
+    for (int k = 0; k < bar->childCount(); ++k)
+        titles << name(bar->child(k));
+    QCOMPARE(titles, (QStringList{"File", "Options", "Review", "Help"}));
+
+    QAccessibleInterface *title = childNamed(bar, menu);
+    QVERIFY(title);
+    QCOMPARE(title->role(), QAccessible::MenuItem);
+    QCOMPARE(title->childCount(), 1);
+    QAccessibleInterface *popup = title->child(0);
+    QCOMPARE(popup->role(), QAccessible::PopupMenu);
+    QAccessibleInterface *item = childNamed(popup, entryName);
+    QVERIFY2(item, qPrintable(QStringLiteral("no entry named \"%1\" in %2").arg(entryName, menu)));
+    QCOMPARE(item->object(), entry(*m_window, qPrintable(action)));
+    QCOMPARE(item->role(), QAccessible::MenuItem);
+
+    QFETCH(bool, checkable);
+    QFETCH(bool, checked);
+    QFETCH(bool, enabled);
+    QCOMPARE(bool(item->state().checkable), checkable);
+    QCOMPARE(bool(item->state().checked), checked);
+    QCOMPARE(bool(item->state().disabled), !enabled);
+}
+
+void AccessibilityTest::optionCheckMarksAreAnnounced_data()
+{
+    QTest::addColumn<QString>("entryName");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("Timer Ding") << "Timer Ding"
+                                << "mnuDing";
+    QTest::newRow("Show Tips") << "Show Tips"
+                               << "mnuShowTips";
+    QTest::newRow("Remove 1's") << "Remove 1's"
+                                << "mnuRemoveOnes";
+}
+
+void AccessibilityTest::optionCheckMarksAreAnnounced()
+{
+    QFETCH(QString, entryName);
+    QFETCH(QString, action);
+    start();
+    QAccessibleInterface *options = childNamed(menuBarInterface(), QStringLiteral("Options"))->child(0);
+    QAccessibleInterface *item = childNamed(options, entryName);
+    QVERIFY(item && item->actionInterface());
+    QAction *option = entry(*m_window, qPrintable(action));
+    const bool before = option->isChecked();
+    QCOMPARE(bool(item->state().checked), before);
+
+    // Chosen through the screen reader's press action, as a player would.
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(option->isChecked(), !before);
+    QCOMPARE(bool(item->state().checked), !before);
+    item->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(bool(item->state().checked), before);
+}
+
+void AccessibilityTest::menusOpenFromTheKeyboard_data()
+{
+    QTest::addColumn<int>("menuKey");
+    QTest::addColumn<QString>("menu");
+    // 0: the entry has no mnemonic and is reached with the arrow keys.
+    QTest::addColumn<int>("entryKey");
+    QTest::addColumn<QString>("action");
+    QTest::newRow("File > Exit") << int(Qt::Key_F) << "mnuFile" << int(Qt::Key_E) << "mnuExit";
+    QTest::newRow("Options > Timer Ding") << int(Qt::Key_O) << "mnuOptions" << int(Qt::Key_T) << "mnuDing";
+    QTest::newRow("Options > Show Tips") << int(Qt::Key_O) << "mnuOptions" << int(Qt::Key_S) << "mnuShowTips";
+    QTest::newRow("Options > Remove 1's")
+        << int(Qt::Key_O) << "mnuOptions" << int(Qt::Key_E) << "mnuRemoveOnes";
+    QTest::newRow("Options > Reset") << int(Qt::Key_O) << "mnuOptions" << int(Qt::Key_R) << "mnuReset";
+    QTest::newRow("Options > Pick Table")
+        << int(Qt::Key_O) << "mnuOptions" << int(Qt::Key_P) << "mnuPickTables";
+    QTest::newRow("Review > Clear") << int(Qt::Key_V) << "mnuReview" << 0 << "mnuClearReview";
+    QTest::newRow("Help > Contents") << int(Qt::Key_H) << "mnuHelp" << int(Qt::Key_C) << "mnuHelpContents";
+    QTest::newRow("Help > About") << int(Qt::Key_H) << "mnuHelp" << int(Qt::Key_A) << "mnuHelpAbout";
+}
+
+void AccessibilityTest::menusOpenFromTheKeyboard()
+{
+    QFETCH(int, menuKey);
+    QFETCH(QString, menu);
+    QFETCH(int, entryKey);
+    QFETCH(QString, action);
+    start();
+    QAction *chosen = entry(*m_window, qPrintable(action));
+    QSignalSpy triggered(chosen, &QAction::triggered);
+    // Pick Table opens a modal dialog; its close button leaves it.
+    if (action == QLatin1String("mnuPickTables"))
+        whenModal(m_window, [](QWidget *dialog) { dialog->close(); });
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(menuKey), Qt::AltModifier);
+    QMenu *popup = entry(*m_window, qPrintable(menu))->menu();
+    QTRY_VERIFY(popup->isVisible());
+    if (entryKey) {
+        QTest::keyClick(popup, Qt::Key(entryKey));
+    } else {
+        for (int i = 0; i < popup->actions().size() && popup->activeAction() != chosen; ++i)
+            QTest::keyClick(popup, Qt::Key_Down);
+        QCOMPARE(popup->activeAction(), chosen);
+        QTest::keyClick(popup, Qt::Key_Return);
+    }
+    QCOMPARE(triggered.size(), 1);
+    QTRY_VERIFY(!popup->isVisible());
+    if (QWidget *about = topLevel("frmAbout"))
+        about->close();
+}
+
+// ---------------------------------------------------------------------------
+// Dialogs
+
+void AccessibilityTest::loginDialog()
+{
+    QString boxName;
+    QString buttonName;
+    QString focused;
+    whenModal(m_window, [&](QWidget *dialog) {
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(dialog);
+        // The dialog puts the focus in its box when it becomes active.
+        const bool active = QTest::qWaitForWindowActive(dialog);
+        boxName = name(reached(root, dialog->findChild<QLineEdit *>(QStringLiteral("txtLogin"))));
+        buttonName = name(reached(root, dialog->findChild<QPushButton *>(QStringLiteral("cmdLogin"))));
+        QAccessibleInterface *focus = root->focusChild();
+        focused = active && focus ? focus->object()->objectName() : QStringLiteral("<no focus>");
+        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("txtLogin"));
+        QTest::keyClicks(box, QStringLiteral("Tiger"));
+        QTest::keyClick(box, Qt::Key_Return);
+    });
+    // Tiger has switched the About box off: the Login dialog is the only
+    // window at start.
+    m_store->setValue(QStringLiteral("Tiger\\ Settings"), QStringLiteral("About"), QStringLiteral("Don't"));
+    QVERIFY(m_window->load());
+    QCOMPARE(boxName, QStringLiteral("What's Your Name?"));
+    QCOMPARE(buttonName, QStringLiteral("Login"));
+    QCOMPARE(focused, QStringLiteral("txtLogin"));
+}
+
+void AccessibilityTest::pickTableDialog()
+{
+    start();
+    QStringList optionNames;
+    QStringList checkedNames;
+    QString okName;
+    whenModal(m_window, [&](QWidget *dialog) {
+        QAccessibleInterface *root = QAccessible::queryAccessibleInterface(dialog);
+        for (QAccessibleInterface *node : tree(root)) {
+            if (node->role() != QAccessible::RadioButton)
+                continue;
+            optionNames << name(node);
+            if (node->state().checked)
+                checkedNames << name(node);
+        }
+        okName = name(reached(root, dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))));
+        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    });
+    entry(*m_window, "mnuPickTables")->trigger();
+    QCOMPARE(optionNames,
+        (QStringList{"2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "11s", "12s", "Random"}));
+    QCOMPARE(checkedNames, QStringList{"Random"});
+    QCOMPARE(okName, QStringLiteral("OK"));
+}
+
+void AccessibilityTest::aboutBox()
+{
+    start();
+    entry(*m_window, "mnuHelpAbout")->trigger();
+    QPointer<QWidget> about = topLevel("frmAbout");
+    QVERIFY(about);
+    QAccessibleInterface *root = QAccessible::queryAccessibleInterface(about);
+    QCOMPARE(name(root), QStringLiteral("About Kelvaro"));
+
+    QAccessibleInterface *check = reached(root, about->findChild<QWidget *>(QStringLiteral("chkDontShow")));
+    QCOMPARE(name(check), QStringLiteral("Don't show this message on startup"));
+    QCOMPARE(check->role(), QAccessible::CheckBox);
+    QVERIFY(check->state().checkable);
+    QVERIFY(check->state().focusable);
+    QVERIFY(!check->state().checked); // a new player sees the box at start
+    check->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(check->state().checked);
+    QCOMPARE(m_window->strShowAbout, QStringLiteral("Hide"));
+
+    QCOMPARE(name(reached(root, about->findChild<QWidget *>(QStringLiteral("cmdOK")))), QStringLiteral("OK"));
+    for (const char *label : {"lblTitle", "lblVersion", "lblDescription"})
+        QVERIFY2(!name(reached(root, about->findChild<QWidget *>(QLatin1String(label)))).isEmpty(), label);
+    about->close();
+}
+
+// The disclaimer is drawn line by line into a picture box; a screen reader
+// finds the text only if the box exposes it.
+void AccessibilityTest::aboutBoxDisclaimerIsReadable()
+{
+    start();
+    entry(*m_window, "mnuHelpAbout")->trigger();
+    QPointer<QWidget> about = topLevel("frmAbout");
+    QVERIFY(about);
+    // The disclaimer is printed when the box becomes the active window.
+    QTRY_VERIFY(about->isActiveWindow());
+    QString announced;
+    for (QAccessibleInterface *node : tree(QAccessible::queryAccessibleInterface(about))) {
+        announced += node->text(QAccessible::Name) + QLatin1Char('\n') + node->text(QAccessible::Description)
+            + QLatin1Char('\n') + node->text(QAccessible::Value) + QLatin1Char('\n');
+        if (QAccessibleTextInterface *text = node->textInterface())
+            announced += text->text(0, text->characterCount()) + QLatin1Char('\n');
+    }
+    about->close();
+    for (const QString &line : frmAbout::disclaimer()) {
+        if (!line.trimmed().isEmpty())
+            QVERIFY2(announced.contains(line.trimmed()),
+                qPrintable(QStringLiteral("no accessible text holds \"%1\"").arg(line.trimmed())));
+    }
+}
+
+QTEST_MAIN(AccessibilityTest)
+#include "tst_accessibility.moc"
