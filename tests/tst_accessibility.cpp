@@ -56,28 +56,16 @@ QString name(QAccessibleInterface *node)
     return node ? node->text(QAccessible::Name) : QStringLiteral("<not in the tree>");
 }
 
-QWidget *topLevel(const char *objectName)
-{
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String(objectName) && widget->isVisible())
-            return widget;
-    }
-    return nullptr;
-}
-
 } // namespace
 
 // What a screen reader and a keyboard-only player find in the windows: a
 // name for every control, the check marks of the options, the tab order,
 // and the menus.
-class AccessibilityTest : public QObject
+class AccessibilityTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void controlsHaveNames_data();
     void controlsHaveNames();
     void tabRunsThroughTheControls();
@@ -95,36 +83,9 @@ private slots:
     void aboutBoxDisclaimerIsReadable();
 
 private:
-    void start();
     QAccessibleInterface *windowInterface() const { return QAccessible::queryAccessibleInterface(m_window); }
     QAccessibleInterface *menuBarInterface() const;
-
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
 };
-
-void AccessibilityTest::init()
-{
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
-}
-
-void AccessibilityTest::cleanup()
-{
-    delete m_window;
-    delete m_fakes;
-    delete m_store;
-}
-
-void AccessibilityTest::start()
-{
-    m_fakes->random.queueFactors({7, 8});
-    QVERIFY(startPlayer(*m_window, QStringLiteral("Tiger")));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-}
 
 QAccessibleInterface *AccessibilityTest::menuBarInterface() const
 {
@@ -162,7 +123,7 @@ void AccessibilityTest::controlsHaveNames()
     QFETCH(QString, expectedName);
     QFETCH(bool, focusable);
     QFETCH(bool, visible);
-    start();
+    start(*m_window, *m_fakes);
     auto *widget = m_window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *node = reached(windowInterface(), widget);
@@ -178,7 +139,7 @@ void AccessibilityTest::controlsHaveNames()
 
 void AccessibilityTest::tabRunsThroughTheControls()
 {
-    start();
+    start(*m_window, *m_fakes);
     QWidget *answerBoxWidget = answerBox(*m_window);
     QCOMPARE(QApplication::focusWidget(), answerBoxWidget);
 
@@ -203,12 +164,10 @@ void AccessibilityTest::tabRunsThroughTheControls()
 
 void AccessibilityTest::buttonsWorkThroughTheirPressAction()
 {
-    start();
+    start(*m_window, *m_fakes);
     QAccessibleInterface *root = windowInterface();
-    QAccessibleInterface *enter
-        = reached(root, m_window->findChild<QPushButton *>(QStringLiteral("cmdEnter")));
-    QAccessibleInterface *timed
-        = reached(root, m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed")));
+    QAccessibleInterface *enter = reached(root, button(*m_window, "cmdEnter"));
+    QAccessibleInterface *timed = reached(root, button(*m_window, "cmdTimed"));
     QVERIFY(enter && enter->actionInterface());
     QVERIFY(timed && timed->actionInterface());
     QVERIFY(enter->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -228,9 +187,9 @@ void AccessibilityTest::buttonsWorkThroughTheirPressAction()
 // mouse needs another way to see the other record.
 void AccessibilityTest::scoreFramesSwapWithoutAMouse()
 {
-    start();
-    auto *last = m_window->findChild<QWidget *>(QStringLiteral("fraScores_1"));
-    auto *high = m_window->findChild<QWidget *>(QStringLiteral("fraScores_0"));
+    start(*m_window, *m_fakes);
+    QWidget *last = scoreFrame(*m_window, 1);
+    QWidget *high = scoreFrame(*m_window, 0);
     QAccessibleInterface *frame = reached(windowInterface(), last);
     QVERIFY(frame);
     QAccessibleActionInterface *actions = frame->actionInterface();
@@ -291,7 +250,7 @@ void AccessibilityTest::menuEntries()
     QFETCH(QString, menu);
     QFETCH(QString, entryName);
     QFETCH(QString, action);
-    start();
+    start(*m_window, *m_fakes);
     QAccessibleInterface *bar = menuBarInterface();
     QVERIFY2(bar, "no menu bar in the accessibility tree");
     QStringList titles;
@@ -334,7 +293,7 @@ void AccessibilityTest::optionCheckMarksAreAnnounced()
 {
     QFETCH(QString, entryName);
     QFETCH(QString, action);
-    start();
+    start(*m_window, *m_fakes);
     QAccessibleInterface *options = childNamed(menuBarInterface(), QStringLiteral("Options"))->child(0);
     QAccessibleInterface *item = childNamed(options, entryName);
     QVERIFY(item && item->actionInterface());
@@ -376,7 +335,7 @@ void AccessibilityTest::menusOpenFromTheKeyboard()
     QFETCH(QString, menu);
     QFETCH(int, entryKey);
     QFETCH(QString, action);
-    start();
+    start(*m_window, *m_fakes);
     QAction *chosen = entry(*m_window, qPrintable(action));
     QSignalSpy triggered(chosen, &QAction::triggered);
     // Pick Table opens a modal dialog; its close button leaves it.
@@ -396,7 +355,7 @@ void AccessibilityTest::menusOpenFromTheKeyboard()
     }
     QCOMPARE(triggered.size(), 1);
     QTRY_VERIFY(!popup->isVisible());
-    if (QWidget *about = topLevel("frmAbout"))
+    if (QWidget *about = openWindows("frmAbout").value(0))
         about->close();
 }
 
@@ -416,13 +375,11 @@ void AccessibilityTest::loginDialog()
         buttonName = name(reached(root, dialog->findChild<QPushButton *>(QStringLiteral("cmdLogin"))));
         QAccessibleInterface *focus = root->focusChild();
         focused = active && focus ? focus->object()->objectName() : QStringLiteral("<no focus>");
-        auto *box = dialog->findChild<QLineEdit *>(QStringLiteral("txtLogin"));
-        QTest::keyClicks(box, QStringLiteral("Tiger"));
-        QTest::keyClick(box, Qt::Key_Return);
+        typeName(dialog, tiger);
     });
     // Tiger has switched the About box off: the Login dialog is the only
     // window at start.
-    m_store->setValue(QStringLiteral("Tiger\\ Settings"), QStringLiteral("About"), QStringLiteral("Don't"));
+    m_store->setValue(tigerOptions, QStringLiteral("About"), QStringLiteral("Don't"));
     QVERIFY(m_window->load());
     QCOMPARE(boxName, QStringLiteral("What's Your Name?"));
     QCOMPARE(buttonName, QStringLiteral("Login"));
@@ -431,7 +388,7 @@ void AccessibilityTest::loginDialog()
 
 void AccessibilityTest::pickTableDialog()
 {
-    start();
+    start(*m_window, *m_fakes);
     QStringList optionNames;
     QStringList checkedNames;
     QString okName;
@@ -444,8 +401,8 @@ void AccessibilityTest::pickTableDialog()
             if (node->state().checked)
                 checkedNames << name(node);
         }
-        okName = name(reached(root, dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))));
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+        okName = name(reached(root, okButton(dialog)));
+        okButton(dialog)->click();
     });
     entry(*m_window, "mnuPickTables")->trigger();
     QCOMPARE(optionNames,
@@ -456,9 +413,9 @@ void AccessibilityTest::pickTableDialog()
 
 void AccessibilityTest::aboutBox()
 {
-    start();
+    start(*m_window, *m_fakes);
     entry(*m_window, "mnuHelpAbout")->trigger();
-    QPointer<QWidget> about = topLevel("frmAbout");
+    QPointer<QWidget> about = openWindows("frmAbout").value(0);
     QVERIFY(about);
     QAccessibleInterface *root = QAccessible::queryAccessibleInterface(about);
     QCOMPARE(name(root), QStringLiteral("About Kelvaro"));
@@ -483,9 +440,9 @@ void AccessibilityTest::aboutBox()
 // finds the text only if the box exposes it.
 void AccessibilityTest::aboutBoxDisclaimerIsReadable()
 {
-    start();
+    start(*m_window, *m_fakes);
     entry(*m_window, "mnuHelpAbout")->trigger();
-    QPointer<QWidget> about = topLevel("frmAbout");
+    QPointer<QWidget> about = openWindows("frmAbout").value(0);
     QVERIFY(about);
     // The disclaimer is printed when the box becomes the active window.
     QTRY_VERIFY(about->isActiveWindow());

@@ -18,23 +18,12 @@ using namespace testing;
 
 namespace {
 
-const QString optionsSection = QStringLiteral("Tiger\\ Settings");
 const QString aboutKey = QStringLiteral("About");
 
 template<typename T>
 T *child(QWidget *window, const QString &name)
 {
     return window->findChild<T *>(name);
-}
-
-QPushButton *okButton(QWidget *window)
-{
-    return child<QPushButton>(window, QStringLiteral("cmdOK"));
-}
-
-QRadioButton *tableOption(QWidget *dialog, int element)
-{
-    return child<QRadioButton>(dialog, QStringLiteral("optTables_%1").arg(element));
 }
 
 // The element of the Pick Table dialog's group that is selected, or -1.
@@ -45,40 +34,6 @@ int selectedOption(QWidget *dialog)
             return i;
     }
     return -1;
-}
-
-// The About boxes open on the screen.
-QList<QWidget *> openAboutBoxes()
-{
-    QList<QWidget *> boxes;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("frmAbout") && window->isVisible())
-            boxes.append(window);
-    }
-    return boxes;
-}
-
-void typeName(QWidget *login, const QString &name)
-{
-    auto *box = child<QLineEdit>(login, QStringLiteral("txtLogin"));
-    QTest::keyClicks(box, name);
-    QTest::keyClick(box, Qt::Key_Return);
-}
-
-// Waits until the window has become the program's active window (the
-// offscreen platform delivers the activation later, and
-// qWaitForWindowActive() only waits for the window to be exposed there).
-bool becameActive(QWidget *window)
-{
-    return QTest::qWaitFor([window] { return window->isActiveWindow(); });
-}
-
-// A dialog that an action left open is put away, so that a fault in it
-// fails the test instead of hanging it.
-void putAway(const QPointer<QWidget> &dialog)
-{
-    if (dialog && dialog->isVisible())
-        qobject_cast<QDialog *>(dialog.data())->done(QDialog::Rejected);
 }
 
 const QStringList disclaimerLines = {
@@ -179,7 +134,7 @@ void DialogsTest::init()
 void DialogsTest::cleanup()
 {
     delete m_window;
-    for (QWidget *box : openAboutBoxes())
+    for (QWidget *box : openWindows("frmAbout"))
         delete box;
     delete m_fakes;
     delete m_store;
@@ -220,7 +175,7 @@ bool DialogsTest::load(const std::function<void(QWidget *)> &atLogin,
 void DialogsTest::start(std::initializer_list<int> firstFactors)
 {
     m_fakes->random.queueFactors(firstFactors);
-    QVERIFY(load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); }));
+    QVERIFY(load([](QWidget *login) { typeName(login, tiger); }));
     m_window->show();
     QVERIFY(becameActive(m_window));
 }
@@ -253,7 +208,7 @@ void DialogsTest::pickTable(int table)
 QWidget *DialogsTest::openAboutFromMenu()
 {
     entry(*m_window, "mnuHelpAbout")->trigger();
-    const QList<QWidget *> boxes = openAboutBoxes();
+    const QList<QWidget *> boxes = openWindows("frmAbout");
     if (boxes.size() != 1 || !becameActive(boxes[0]))
         return nullptr;
     return boxes[0];
@@ -304,7 +259,7 @@ void DialogsTest::leavingLoginWithoutANameEndsTheStart()
 {
     QFETCH(QString, typed);
     QFETCH(QString, way);
-    m_store->setValue(QStringLiteral("Tiger"), QStringLiteral("Right"), QStringLiteral("5"));
+    m_store->setValue(tiger, QStringLiteral("Right"), QStringLiteral("5"));
     QFile file(m_store->file());
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray storedBefore = file.readAll();
@@ -347,7 +302,7 @@ void DialogsTest::loginDialog()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
         QTest::keyClick(login, Qt::Key_Escape);
         openAfterEscape = login->isVisible();
-        typeName(login, QStringLiteral("Tiger"));
+        typeName(login, tiger);
     });
     QVERIFY(started);
     QCOMPARE(caption, QStringLiteral("Login"));
@@ -357,7 +312,7 @@ void DialogsTest::loginDialog()
     QVERIFY(m_loginActivated);
     QCOMPARE(focus, QStringLiteral("txtLogin"));
     QVERIFY(openAfterEscape);
-    QCOMPARE(m_window->strName, QStringLiteral("Tiger"));
+    QCOMPARE(m_window->strName, tiger);
 }
 
 // ---------------------------------------------------------------------------
@@ -423,9 +378,8 @@ void DialogsTest::pickTableShowsTheLastChoice()
     pickTable(7);
     if (timedTestBetween) {
         // The test switches random factors on.
-        QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed")), Qt::LeftButton);
-        for (int tick = 0; tick < 60; ++tick)
-            m_window->tmrTimedTestTimer();
+        clickStopwatch(*m_window);
+        tick(*m_window, 60);
         QVERIFY(m_window->blnRandomNumbers);
     }
 
@@ -555,7 +509,7 @@ void DialogsTest::helpInDialogs()
     if (dialog == QLatin1String("frmLogin")) {
         QVERIFY(load([&](QWidget *login) {
             pressF1(login);
-            typeName(login, QStringLiteral("Tiger"));
+            typeName(login, tiger);
         }));
     } else {
         start();
@@ -587,13 +541,13 @@ void DialogsTest::aboutBoxAtStart()
     QFETCH(QString, stored);
     QFETCH(bool, opens);
     if (!stored.isNull())
-        m_store->setValue(optionsSection, aboutKey, stored);
+        m_store->setValue(tigerOptions, aboutKey, stored);
 
     bool modal = false;
     QWidget *owner = nullptr;
     bool mainWindowVisible = true;
     bool dontShowChecked = true;
-    const bool started = load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); },
+    const bool started = load([](QWidget *login) { typeName(login, tiger); },
                               [&](QWidget *about) {
                                   modal = about->isModal();
                                   owner = about->parentWidget();
@@ -616,7 +570,7 @@ void DialogsTest::aboutBoxAtStart()
 
 void DialogsTest::dontShowSkipsTheBoxAtTheNextStart()
 {
-    QVERIFY(load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); },
+    QVERIFY(load([](QWidget *login) { typeName(login, tiger); },
                  [](QWidget *about) {
                      QTest::mouseClick(child<QCheckBox>(about, QStringLiteral("chkDontShow")), Qt::LeftButton);
                      QTest::mouseClick(okButton(about), Qt::LeftButton);
@@ -625,12 +579,12 @@ void DialogsTest::dontShowSkipsTheBoxAtTheNextStart()
     QCOMPARE(m_window->strShowAbout, QStringLiteral("Hide"));
     m_window->show();
     m_window->close();
-    QCOMPARE(m_store->value(optionsSection, aboutKey), QStringLiteral("Hide"));
+    QCOMPARE(m_store->value(tigerOptions, aboutKey), QStringLiteral("Hide"));
 
     delete m_window;
     m_window = new frmMain(m_fakes->services());
     m_aboutBoxesAtStart = 0;
-    QVERIFY(load([](QWidget *login) { typeName(login, QStringLiteral("Tiger")); }));
+    QVERIFY(load([](QWidget *login) { typeName(login, tiger); }));
     QCOMPARE(m_aboutBoxesAtStart, 0);
 }
 
@@ -651,7 +605,7 @@ void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice()
     QFETCH(bool, checked);
     QFETCH(QString, onOpening);
     QFETCH(QString, afterClick);
-    m_store->setValue(optionsSection, aboutKey, stored);
+    m_store->setValue(tigerOptions, aboutKey, stored);
     start();
 
     QWidget *about = openAboutFromMenu();
@@ -670,9 +624,9 @@ void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice()
     QCOMPARE(m_window->strShowAbout, afterClick);
 
     // The store learns the choice when the main window closes.
-    QCOMPARE(m_store->value(optionsSection, aboutKey), stored);
+    QCOMPARE(m_store->value(tigerOptions, aboutKey), stored);
     m_window->close();
-    QCOMPARE(m_store->value(optionsSection, aboutKey), afterClick);
+    QCOMPARE(m_store->value(tigerOptions, aboutKey), afterClick);
 }
 
 void DialogsTest::aboutBoxCloses_data()
@@ -688,7 +642,7 @@ void DialogsTest::aboutBoxCloses_data()
 void DialogsTest::aboutBoxCloses()
 {
     QFETCH(QString, way);
-    m_store->setValue(optionsSection, aboutKey, QStringLiteral("Hide"));
+    m_store->setValue(tigerOptions, aboutKey, QStringLiteral("Hide"));
     start();
     const QPointer<QWidget> about = openAboutFromMenu();
     QVERIFY(about);
@@ -723,7 +677,7 @@ void DialogsTest::aboutBoxOpensOnce()
     QVERIFY(becameActive(m_window));
 
     entry(*m_window, "mnuHelpAbout")->trigger();
-    QCOMPARE(openAboutBoxes(), QList<QWidget *>{first});
+    QCOMPARE(openWindows("frmAbout"), QList<QWidget *>{first});
     QVERIFY(becameActive(first));
 }
 

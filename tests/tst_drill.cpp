@@ -9,7 +9,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,14 +16,11 @@ using namespace testing;
 
 // The main window: problems, answers and the running score, driven as a
 // player drives them.
-class DrillTest : public QObject
+class DrillTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void startShowsTheFirstProblem();
     void layout();
     void answers_data();
@@ -44,51 +40,12 @@ private slots:
     void contextHelp();
     void exitAndCloseBoxSave_data();
     void exitAndCloseBoxSave();
-
-private:
-    void start(std::initializer_list<int> firstFactors = {7, 8});
-    void pickTable(int table);
-
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
 };
-
-void DrillTest::init()
-{
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
-}
-
-void DrillTest::cleanup()
-{
-    delete m_window;
-    delete m_fakes;
-    delete m_store;
-}
-
-void DrillTest::start(std::initializer_list<int> firstFactors)
-{
-    m_fakes->random.queueFactors(firstFactors);
-    QVERIFY(startPlayer(*m_window, QStringLiteral("Tiger")));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-}
-
-void DrillTest::pickTable(int table)
-{
-    whenModal(m_window, [table](QWidget *dialog) {
-        dialog->findChild<QRadioButton *>(QStringLiteral("optTables_%1").arg(table - 2))->setChecked(true);
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-    });
-    entry(*m_window, "mnuPickTables")->trigger();
-}
 
 void DrillTest::startShowsTheFirstProblem()
 {
-    start({7, 8});
-    QCOMPARE(m_window->windowTitle(), QStringLiteral("Tiger"));
+    start(*m_window, *m_fakes, {7, 8});
+    QCOMPARE(m_window->windowTitle(), tiger);
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  8 ="));
     QCOMPARE(m_window->intMult1, qint16(7));
     QCOMPARE(m_window->intMult2, qint16(8));
@@ -97,8 +54,8 @@ void DrillTest::startShowsTheFirstProblem()
     QCOMPARE(m_fakes->random.reseeds, 2);
     for (const char *name : {"lblRight", "lblWrong", "lblPercent", "lblTotal"})
         QCOMPARE(labelText(*m_window, name), QStringLiteral("0"));
-    QVERIFY(m_window->findChild<QWidget *>(QStringLiteral("fraScores_1"))->isVisible());
-    QVERIFY(!m_window->findChild<QWidget *>(QStringLiteral("fraScores_0"))->isVisible());
+    QVERIFY(scoreFrame(*m_window, 1)->isVisible());
+    QVERIFY(!scoreFrame(*m_window, 0)->isVisible());
     QVERIFY(!entry(*m_window, "mnuTry")->isChecked());
     QVERIFY(!entry(*m_window, "mnuTry")->isEnabled());
     QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
@@ -106,7 +63,7 @@ void DrillTest::startShowsTheFirstProblem()
 
 void DrillTest::layout()
 {
-    start();
+    start(*m_window, *m_fakes);
     const QWidget *client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(266, 377)); // 3984 x 5652 twips at 96 DPI
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
@@ -114,7 +71,7 @@ void DrillTest::layout()
     QVERIFY(!(m_window->windowFlags() & Qt::WindowMinimizeButtonHint));
     QCOMPARE(m_window->mapToGlobal(client->pos()), QPoint(275, 106)); // 4128, 1584 twips
 
-    const auto *question = m_window->findChild<QLabel *>(QStringLiteral("lblQuestion"));
+    const QLabel *question = label(*m_window, "lblQuestion");
     QCOMPARE(question->geometry(), QRect(10, 8, 244, 54));
     QCOMPARE(question->font().family(), QStringLiteral("Comic Sans MS"));
     QCOMPARE(question->font().pointSizeF(), 28.2);
@@ -140,8 +97,8 @@ void DrillTest::layout()
     QCOMPARE(captions, (QStringList{"&File", "  &Exit", "&Options", "  &Timer Ding", "  &Show Tips",
                                     "  R&emove 1's", "  &Reset", "  &Pick Table...", "Re&view", "  &Try Again",
                                     "  Clear", "&Help", "  &Contents && Index", "  &About..."}));
-    QVERIFY(!m_window->findChild<QPushButton *>(QStringLiteral("cmdEnter"))->accessibleName().isEmpty());
-    QVERIFY(!m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed"))->accessibleName().isEmpty());
+    QVERIFY(!button(*m_window, "cmdEnter")->accessibleName().isEmpty());
+    QVERIFY(!button(*m_window, "cmdTimed")->accessibleName().isEmpty());
 }
 
 void DrillTest::answers_data()
@@ -163,7 +120,7 @@ void DrillTest::answers()
 {
     QFETCH(QString, typed);
     QFETCH(QString, wrong);
-    start({7, 8});
+    start(*m_window, *m_fakes, {7, 8});
     m_fakes->random.queueFactors({3, 4});
     answer(*m_window, typed);
 
@@ -187,7 +144,7 @@ void DrillTest::answers()
 
 void DrillTest::emptyAnswerCountsAsWrongAfterTheMessage()
 {
-    start({7, 8});
+    start(*m_window, *m_fakes, {7, 8});
     QString textDuringMessage;
     m_fakes->messages.whileOpen = [this, &textDuringMessage] {
         if (textDuringMessage.isNull())
@@ -219,7 +176,7 @@ void DrillTest::textThatIsNotANumberIsRefused_data()
 void DrillTest::textThatIsNotANumberIsRefused()
 {
     QFETCH(QString, typed);
-    start({7, 8});
+    start(*m_window, *m_fakes, {7, 8});
     answer(*m_window, typed);
 
     QCOMPARE(m_fakes->messages.boxes.size(), 1);
@@ -252,7 +209,7 @@ void DrillTest::runningPercent()
 {
     QFETCH(int, right);
     QFETCH(int, wrong);
-    start();
+    start(*m_window, *m_fakes);
     for (int i = 0; i < right; ++i)
         answerRight(*m_window);
     for (int i = 0; i < wrong; ++i)
@@ -266,16 +223,16 @@ void DrillTest::runningPercent()
 
 void DrillTest::clickingEnterKeepsTheFocusInTheAnswerBox()
 {
-    start({7, 8});
+    start(*m_window, *m_fakes, {7, 8});
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("56"));
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdEnter")), Qt::LeftButton);
+    QTest::mouseClick(button(*m_window, "cmdEnter"), Qt::LeftButton);
     QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
     QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
 }
 
 void DrillTest::escapeDoesNothing()
 {
-    start({7, 8});
+    start(*m_window, *m_fakes, {7, 8});
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("5"));
     QTest::keyClick(answerBox(*m_window), Qt::Key_Escape);
     QVERIFY(m_window->isVisible());
@@ -285,8 +242,8 @@ void DrillTest::escapeDoesNothing()
 
 void DrillTest::tableModeAsksInOrderAndWraps()
 {
-    start();
-    pickTable(7);
+    start(*m_window, *m_fakes);
+    pickTable(*m_window, 7);
     QStringList asked;
     for (int i = 0; i < 12; ++i) {
         asked << labelText(*m_window, "lblQuestion");
@@ -301,8 +258,8 @@ void DrillTest::tableModeAsksInOrderAndWraps()
 
 void DrillTest::clearRestartsTheTable()
 {
-    start();
-    pickTable(9);
+    start(*m_window, *m_fakes);
+    pickTable(*m_window, 9);
     answerRight(*m_window);
     answerRight(*m_window);
     QCOMPARE(problem(*m_window), qMakePair(9, 4));
@@ -314,8 +271,8 @@ void DrillTest::clearRestartsTheTable()
 
 void DrillTest::countsStopAtTheLargestCount()
 {
-    start({7, 8});
-    auto *enter = m_window->findChild<QPushButton *>(QStringLiteral("cmdEnter"));
+    start(*m_window, *m_fakes, {7, 8});
+    QPushButton *enter = button(*m_window, "cmdEnter");
     // Once the script has run out, every draw is 0 and every problem 2 X 2.
     answerRight(*m_window);
     for (int i = 1; i < 32767; ++i) {
@@ -336,7 +293,7 @@ void DrillTest::countsStopAtTheLargestCount()
 
 void DrillTest::helpContents()
 {
-    start();
+    start(*m_window, *m_fakes);
     entry(*m_window, "mnuHelpContents")->trigger();
     QCOMPARE(m_fakes->help.requests.size(), 1);
     QCOMPARE(m_fakes->help.requests[0].file, QStringLiteral("Kelvaro.hlp"));
@@ -365,7 +322,7 @@ void DrillTest::contextHelp()
     QFETCH(QString, focus);
     QFETCH(QString, menu);
     QFETCH(QString, highlighted);
-    start();
+    start(*m_window, *m_fakes);
     auto *focusWidget = m_window->findChild<QWidget *>(focus);
     focusWidget->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), focusWidget);
@@ -401,7 +358,7 @@ void DrillTest::exitAndCloseBoxSave_data()
 void DrillTest::exitAndCloseBoxSave()
 {
     QFETCH(bool, byMenu);
-    start();
+    start(*m_window, *m_fakes);
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     if (byMenu)
         entry(*m_window, "mnuExit")->trigger();
@@ -409,8 +366,8 @@ void DrillTest::exitAndCloseBoxSave()
         m_window->close();
     QVERIFY(!m_window->isVisible());
     QCOMPARE(unloaded.size(), 1);
-    QCOMPARE(m_store->value(QStringLiteral("Tiger"), QStringLiteral("Right")), QStringLiteral("0"));
-    QCOMPARE(m_store->value(QStringLiteral("Tiger\\ Settings"), QStringLiteral("About")), QStringLiteral("Show"));
+    QCOMPARE(m_store->value(tiger, QStringLiteral("Right")), QStringLiteral("0"));
+    QCOMPARE(m_store->value(tigerOptions, QStringLiteral("About")), QStringLiteral("Show"));
 }
 
 QTEST_MAIN(DrillTest)

@@ -342,12 +342,6 @@ const QList<store::Key> recordKeys = { store::HSRight, store::HSWrong, store::HS
     store::HSDate, store::Right, store::Wrong, store::Percent, store::Total, store::Date };
 const QList<store::Key> optionKeys = {store::Dinger, store::Hints, store::Ones, store::About};
 
-QSettings openStore()
-{
-    return QSettings(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"), QStringLiteral("Kelvaro"));
-}
-
 using StoreContents = QMap<QString, QVariant>;
 
 // Everything a fresh reader finds in the store.
@@ -541,18 +535,17 @@ void HardeningTest::randomAnswers()
     AnswerTexts texts(20250603);
     std::mt19937 &rng = texts.generator();
     fakes.random.draws = {drawFrom(rng), drawFrom(rng)};
-    QVERIFY(startPlayer(window, QStringLiteral("Tiger")));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    start(window, fakes, {});
+    if (QTest::currentTestFailed())
+        return;
 
     QLineEdit *box = answerBox(window);
     QAction *reset = entry(window, "mnuReset");
-    const auto label = [&window](const char *name) { return window.findChild<QLabel *>(QLatin1String(name)); };
-    const QLabel *questionLabel = label("lblQuestion");
-    const QLabel *rightLabel = label("lblRight");
-    const QLabel *wrongLabel = label("lblWrong");
-    const QLabel *totalLabel = label("lblTotal");
-    const QLabel *percentLabel = label("lblPercent");
+    const QLabel *questionLabel = label(window, "lblQuestion");
+    const QLabel *rightLabel = label(window, "lblRight");
+    const QLabel *wrongLabel = label(window, "lblWrong");
+    const QLabel *totalLabel = label(window, "lblTotal");
+    const QLabel *percentLabel = label(window, "lblPercent");
     constexpr int answers = 100000;
     int right = 0;
     int wrong = 0;
@@ -720,10 +713,9 @@ void HardeningTest::longAnswers()
     StoreFolder store;
     FakeServices fakes;
     frmMain window(fakes.services());
-    fakes.random.queueFactors({7, 8, 3, 4});
-    QVERIFY(startPlayer(window, QStringLiteral("Tiger")));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    start(window, fakes, {7, 8, 3, 4});
+    if (QTest::currentTestFailed())
+        return;
 
     QLineEdit *box = answerBox(window);
     if (typed)

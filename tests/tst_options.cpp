@@ -5,16 +5,11 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
-#include <QTimer>
 
 using namespace testing;
 
 namespace {
-
-const QString records = QStringLiteral("Tiger");
-const QString options = QStringLiteral("Tiger\\ Settings");
 
 const QStringList tipTexts{"Click to enter your answer", "Click to start a timed test", "Click to see last score",
                            "Click to see high score"};
@@ -24,14 +19,11 @@ const QStringList noTips{"", "", "", ""};
 
 // The Options menu: Timer Ding, Show Tips, Remove 1's and Reset, and the
 // option strings that keep the player's choices.
-class OptionsTest : public QObject
+class OptionsTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void optionStringsAtStart_data();
     void optionStringsAtStart();
     void oneClickStoresTheOtherString_data();
@@ -48,84 +40,35 @@ private:
     static void optionRows();
     void storeOptions(const QString &dinger, const QString &hints, const QString &ones) const;
     QString savedOption(const char *key) const;
-    void start(std::initializer_list<int> firstFactors = {});
     QStringList tips() const;
     int beepsOfATest();
-    void pickTable(int table);
-    QPushButton *button(const char *name) const;
-
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
 };
-
-void OptionsTest::init()
-{
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
-}
-
-void OptionsTest::cleanup()
-{
-    delete m_window;
-    delete m_fakes;
-    delete m_store;
-}
 
 void OptionsTest::storeOptions(const QString &dinger, const QString &hints, const QString &ones) const
 {
-    m_store->setValue(options, QStringLiteral("Dinger"), dinger);
-    m_store->setValue(options, QStringLiteral("Hints"), hints);
-    m_store->setValue(options, QStringLiteral("Ones"), ones);
+    m_store->setValue(tigerOptions, QStringLiteral("Dinger"), dinger);
+    m_store->setValue(tigerOptions, QStringLiteral("Hints"), hints);
+    m_store->setValue(tigerOptions, QStringLiteral("Ones"), ones);
 }
 
 QString OptionsTest::savedOption(const char *key) const
 {
-    return m_store->value(options, QLatin1String(key));
-}
-
-void OptionsTest::start(std::initializer_list<int> firstFactors)
-{
-    m_fakes->random.queueFactors(firstFactors);
-    QVERIFY(startPlayer(*m_window, records));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
+    return m_store->value(tigerOptions, QLatin1String(key));
 }
 
 QStringList OptionsTest::tips() const
 {
-    return {button("cmdEnter")->toolTip(), button("cmdTimed")->toolTip(),
-            m_window->findChild<QWidget *>(QStringLiteral("fraScores_0"))->toolTip(),
-            m_window->findChild<QWidget *>(QStringLiteral("fraScores_1"))->toolTip()};
+    return {button(*m_window, "cmdEnter")->toolTip(), button(*m_window, "cmdTimed")->toolTip(),
+            scoreFrame(*m_window, 0)->toolTip(), scoreFrame(*m_window, 1)->toolTip()};
 }
 
 // Runs a whole timed test from the stopwatch and counts its beeps.
 int OptionsTest::beepsOfATest()
 {
     const int before = m_fakes->sound.beeps;
-    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
-    for (int i = 0; i < 60; ++i)
-        m_window->tmrTimedTestTimer();
+    clickStopwatch(*m_window);
+    tick(*m_window, 60);
     return m_fakes->sound.beeps - before;
-}
-
-void OptionsTest::pickTable(int table)
-{
-    whenModal(m_window, [table](QWidget *dialog) {
-        dialog->findChild<QRadioButton *>(QStringLiteral("optTables_%1").arg(table - 2))->setChecked(true);
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-    });
-    entry(*m_window, "mnuPickTables")->trigger();
-    // A window manager gives the main window back the focus when the
-    // dialog goes; the offscreen platform leaves it with the hidden dialog.
-    m_window->activateWindow();
-    QTRY_VERIFY(m_window->isActiveWindow());
-}
-
-QPushButton *OptionsTest::button(const char *name) const
-{
-    return m_window->findChild<QPushButton *>(QLatin1String(name));
 }
 
 void OptionsTest::optionRows()
@@ -162,7 +105,7 @@ void OptionsTest::optionStringsAtStart()
     QFETCH(bool, onesOn);
     storeOptions(dinger, hints, ones);
     // Without a script every draw is 0: the smallest factor of the range.
-    start();
+    start(*m_window, *m_fakes, {});
 
     QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), dingOn);
     QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), tipsOn);
@@ -192,7 +135,7 @@ void OptionsTest::oneClickStoresTheOtherString()
     QFETCH(bool, tipsOn);
     QFETCH(bool, onesOn);
     storeOptions(dinger, hints, ones);
-    start();
+    start(*m_window, *m_fakes, {});
 
     entry(*m_window, "mnuDing")->trigger();
     entry(*m_window, "mnuShowTips")->trigger();
@@ -224,16 +167,15 @@ void OptionsTest::timerDingIsFrozenDuringATest()
 {
     QFETCH(QString, dinger);
     QFETCH(bool, dingOn);
-    m_store->setValue(options, QStringLiteral("Dinger"), dinger);
-    start();
+    m_store->setValue(tigerOptions, QStringLiteral("Dinger"), dinger);
+    start(*m_window, *m_fakes, {});
     QAction *ding = entry(*m_window, "mnuDing");
 
-    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
-    m_window->tmrTimedTestTimer();
+    clickStopwatch(*m_window);
+    tick(*m_window);
     ding->trigger();
     QCOMPARE(ding->isChecked(), dingOn);
-    for (int i = 1; i < 60; ++i)
-        m_window->tmrTimedTestTimer();
+    tick(*m_window, 59);
     QCOMPARE(m_fakes->sound.beeps, dingOn ? 60 : 0);
 
     // Once the test has ended, the entry toggles, and the next test follows it.
@@ -248,12 +190,12 @@ void OptionsTest::timerDingIsFrozenDuringATest()
 
 void OptionsTest::showTipsWorksDuringATest()
 {
-    start();
+    start(*m_window, *m_fakes, {});
     QCOMPARE(tips(), tipTexts);
     QAction *showTips = entry(*m_window, "mnuShowTips");
 
-    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
-    m_window->tmrTimedTestTimer();
+    clickStopwatch(*m_window);
+    tick(*m_window);
     showTips->trigger();
     QVERIFY(!showTips->isChecked());
     QCOMPARE(tips(), noTips);
@@ -283,9 +225,9 @@ void OptionsTest::removeOnesStartsAfresh()
     QFETCH(QString, stored);
     QFETCH(QString, newProblem);
     QFETCH(QString, nextProblem);
-    m_store->setValue(options, QStringLiteral("Ones"), stored);
+    m_store->setValue(tigerOptions, QStringLiteral("Ones"), stored);
     const bool wasOn = stored == QLatin1String("on");
-    start();
+    start(*m_window, *m_fakes, {});
     answerRight(*m_window);
     answerWrong(*m_window);
     QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("2"));
@@ -320,9 +262,9 @@ void OptionsTest::resetKeepsSettingsAndFactorSource()
 {
     QFETCH(QString, source);
     storeOptions(QStringLiteral("on"), QStringLiteral("off"), QStringLiteral("on"));
-    start({3, 4});
+    start(*m_window, *m_fakes, {3, 4});
     if (source == QLatin1String("table")) {
-        pickTable(7);
+        pickTable(*m_window, 7);
         answerRight(*m_window);
         answerRight(*m_window);
         QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  4 ="));
@@ -340,7 +282,7 @@ void OptionsTest::resetKeepsSettingsAndFactorSource()
     }
     const bool tryAgain = entry(*m_window, "mnuTry")->isChecked();
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("34"));
-    button("cmdTimed")->setFocus();
+    button(*m_window, "cmdTimed")->setFocus();
 
     entry(*m_window, "mnuReset")->trigger();
     QVERIFY(answerBox(*m_window)->text().isEmpty());

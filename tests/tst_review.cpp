@@ -3,24 +3,19 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QDialog>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTest>
 
 using namespace testing;
 
 // The review list: missed problems collected and asked again with
 // Review > Try Again, emptied by Review > Clear.
-class ReviewTest : public QObject
+class ReviewTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void reviewSequences_data();
     void reviewSequences();
     void tryAgainIsDisabledUntilTheFirstMiss();
@@ -29,57 +24,12 @@ private slots:
     void fullList();
 
 private:
-    void start();
-    void pickTable(int table);
     // Runs one step of a sequence: "miss", "right", "empty" (Enter with an
     // empty answer box), "try" (Review > Try Again), "clear" (Review >
     // Clear) or "tableN" (Pick Table, the Ns, OK).
     void act(const QString &step);
     QString onScreen() const;
-
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
 };
-
-void ReviewTest::init()
-{
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
-}
-
-void ReviewTest::cleanup()
-{
-    delete m_window;
-    delete m_fakes;
-    delete m_store;
-}
-
-void ReviewTest::start()
-{
-    QVERIFY(startPlayer(*m_window, QStringLiteral("Tiger")));
-    m_window->show();
-    QVERIFY(QTest::qWaitFor([this] { return m_window->isActiveWindow(); }));
-}
-
-void ReviewTest::pickTable(int table)
-{
-    bool picked = false;
-    whenModal(m_window, [table, &picked](QWidget *dialog) {
-        auto *option = dialog->findChild<QRadioButton *>(QStringLiteral("optTables_%1").arg(table - 2));
-        auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"));
-        if (option && ok) {
-            QTest::mouseClick(option, Qt::LeftButton);
-            QTest::mouseClick(ok, Qt::LeftButton);
-            picked = true;
-        }
-        if (dialog->isVisible())
-            qobject_cast<QDialog *>(dialog)->done(QDialog::Rejected);
-    });
-    entry(*m_window, "mnuPickTables")->trigger();
-    QVERIFY(picked);
-}
 
 void ReviewTest::act(const QString &step)
 {
@@ -94,7 +44,7 @@ void ReviewTest::act(const QString &step)
     else if (step == QLatin1String("clear"))
         entry(*m_window, "mnuClearReview")->trigger();
     else if (step.startsWith(QLatin1String("table")))
-        pickTable(step.mid(5).toInt());
+        pickTable(*m_window, step.mid(5).toInt());
     else
         QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
 }
@@ -154,7 +104,7 @@ void ReviewTest::reviewSequences()
     QFETCH(QString, steps);
     for (const int factor : random)
         m_fakes->random.queueFactors({factor});
-    start();
+    start(*m_window, *m_fakes, {});
 
     QStringList asked;
     for (const QString &step : steps.split(QLatin1Char(' '))) {
@@ -170,7 +120,7 @@ void ReviewTest::reviewSequences()
 void ReviewTest::tryAgainIsDisabledUntilTheFirstMiss()
 {
     m_fakes->random.queueFactors({3, 4, 7, 8});
-    start();
+    start(*m_window, *m_fakes, {});
     QAction *tryAgain = entry(*m_window, "mnuTry");
     QVERIFY(!tryAgain->isEnabled());
     QVERIFY(!tryAgain->isChecked());
@@ -198,7 +148,7 @@ void ReviewTest::reviewMenuResetsTheRunningScore_data()
 void ReviewTest::reviewMenuResetsTheRunningScore()
 {
     QFETCH(QString, steps);
-    start();
+    start(*m_window, *m_fakes, {});
     answerWrong(*m_window);
     answerRight(*m_window);
     answerRight(*m_window);
@@ -218,8 +168,8 @@ void ReviewTest::fullList()
 {
     // The list holds 3 X 4 first, 5 X 6 last and 2 X 2 in between.
     m_fakes->random.queueFactors({3, 4});
-    start();
-    auto *enter = m_window->findChild<QPushButton *>(QStringLiteral("cmdEnter"));
+    start(*m_window, *m_fakes, {});
+    QPushButton *enter = button(*m_window, "cmdEnter");
     const auto missTwoTimesTwo = [&] {
         answerBox(*m_window)->setText(QStringLiteral("5"));
         enter->click();

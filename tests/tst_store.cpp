@@ -21,15 +21,12 @@ using namespace testing;
 
 namespace {
 
-const QString tiger = QStringLiteral("Tiger");
-const QString tigerOptions = QStringLiteral("Tiger\\ Settings");
 const QString lion = QStringLiteral("Lion");
 const QString lionOptions = QStringLiteral("Lion\\ Settings");
 const QString today = QStringLiteral("Tuesday, June 03"); // the fake date under C.UTF-8
 const QString missing = QStringLiteral("<missing>");
 
-const QStringList recordKeys = { "HSRight", "HSWrong", "HSPercent", "HSTotal", "HSDate", "Right", "Wrong",
-    "Percent", "Total", "Date" };
+const QStringList recordKeys = timedScoreKeys[0] + timedScoreKeys[1];
 const QStringList optionKeys = { "Dinger", "Hints", "Ones", "About" };
 
 // Tiger's records as the store holds them before the run.
@@ -47,8 +44,7 @@ QString labelOf(const QString &key)
 // A value as the store holds it, or <missing> when the key is not there.
 QString stored(const QString &section, const QString &key)
 {
-    const QSettings settings(
-        QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"), QStringLiteral("Kelvaro"));
+    const QSettings settings = openStore();
     const QString path = section + QLatin1Char('/') + key;
     if (!settings.contains(path))
         return missing;
@@ -68,10 +64,7 @@ QStringList storedAll(const QString &section, const QStringList &keys)
 
 QStringList shownRecords(const frmMain &window)
 {
-    QStringList texts;
-    for (const QString &key : recordKeys)
-        texts << labelText(window, qPrintable(labelOf(key)));
-    return texts;
+    return shownRecord(window, 0) + shownRecord(window, 1);
 }
 
 QByteArray fileText(const QString &path)
@@ -112,13 +105,10 @@ protected:
 
 // The player store: each player's records and options survive from one run
 // to the next in the settings file, written when the main window closes.
-class StoreTest : public QObject {
+class StoreTest : public MainWindowTest {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void recordsAndOptionsComeBackUnchanged();
     void newPlayerStartsWithTheDefaults();
     void firstSaveWritesEveryKey();
@@ -144,47 +134,13 @@ private slots:
     void signalDuringTheStart();
 
 private:
-    void seed(const QString &section, const QStringList &keys, const QStringList &values) const;
     void seedTigersRecords() const;
-    void startAndShow(frmMain &window, const QString &name);
     void exitByMenu(frmMain &window);
-
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
 };
-
-void StoreTest::init()
-{
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
-}
-
-void StoreTest::cleanup()
-{
-    delete m_window;
-    m_window = nullptr;
-    delete m_fakes;
-    delete m_store;
-}
-
-void StoreTest::seed(const QString &section, const QStringList &keys, const QStringList &values) const
-{
-    for (qsizetype i = 0; i < keys.size(); ++i)
-        m_store->setValue(section, keys[i], values[i]);
-}
 
 void StoreTest::seedTigersRecords() const
 {
-    seed(tiger, recordKeys, tigersRecords);
-}
-
-void StoreTest::startAndShow(frmMain &window, const QString &name)
-{
-    QVERIFY(startPlayer(window, name));
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    m_store->setValues(tiger, recordKeys, tigersRecords);
 }
 
 void StoreTest::exitByMenu(frmMain &window)
@@ -198,9 +154,9 @@ void StoreTest::exitByMenu(frmMain &window)
 void StoreTest::recordsAndOptionsComeBackUnchanged()
 {
     seedTigersRecords();
-    seed(tigerOptions, optionKeys, { "on", "off", "off", "Hide" });
+    m_store->setValues(tigerOptions, optionKeys, { "on", "off", "off", "Hide" });
     OpenedWindows opened;
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
 
     QCOMPARE(shownRecords(*m_window), tigersRecords);
     QVERIFY(entry(*m_window, "mnuDing")->isChecked());
@@ -218,7 +174,7 @@ void StoreTest::newPlayerStartsWithTheDefaults()
 {
     seedTigersRecords(); // another player's records are not a new player's
     OpenedWindows opened;
-    startAndShow(*m_window, lion);
+    start(*m_window, *m_fakes, {}, lion);
 
     QCOMPARE(shownRecords(*m_window), (QStringList { "0", "0", "0", "0", "", "0", "0", "0", "0", "" }));
     QVERIFY(!entry(*m_window, "mnuDing")->isChecked());
@@ -229,7 +185,7 @@ void StoreTest::newPlayerStartsWithTheDefaults()
 
 void StoreTest::firstSaveWritesEveryKey()
 {
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
     exitByMenu(*m_window);
 
     // All fourteen keys, the dates as empty strings; the options section is
@@ -260,21 +216,17 @@ void StoreTest::firstSaveWritesEveryKey()
 void StoreTest::changesReachTheStoreOnlyWhenTheWindowCloses()
 {
     seedTigersRecords();
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
     const QByteArray before = fileText(m_store->file());
 
     entry(*m_window, "mnuDing")->trigger();
     entry(*m_window, "mnuShowTips")->trigger();
     entry(*m_window, "mnuRemoveOnes")->trigger();
     entry(*m_window, "mnuHelpAbout")->trigger();
-    QWidget *about = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (window->objectName() == QLatin1String("frmAbout") && window->isVisible())
-            about = window;
-    }
+    QWidget *about = openWindows("frmAbout").value(0);
     QVERIFY(about);
     QTest::mouseClick(about->findChild<QCheckBox *>(QStringLiteral("chkDontShow")), Qt::LeftButton);
-    about->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
+    okButton(about)->click();
     QCOMPARE(fileText(m_store->file()), before);
 
     exitByMenu(*m_window);
@@ -298,9 +250,9 @@ void StoreTest::nameIsUsedExactlyAsTyped()
 {
     QFETCH(QString, name);
     seedTigersRecords();
-    seed(tigerOptions, { "About" }, { "Hide" });
+    m_store->setValues(tigerOptions, { "About" }, { "Hide" });
     OpenedWindows opened;
-    startAndShow(*m_window, name);
+    start(*m_window, *m_fakes, {}, name);
     QCOMPARE(m_window->windowTitle(), name);
     QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("0"));
     QVERIFY2(opened.names.contains(QLatin1String("frmAbout")), "not Tiger's options");
@@ -333,14 +285,13 @@ void StoreTest::timedTestIsSaved_data()
 void StoreTest::timedTestIsSaved()
 {
     QFETCH(QStringList, before);
-    seed(tiger, recordKeys, before);
-    startAndShow(*m_window, tiger);
-    QTest::mouseClick(m_window->findChild<QPushButton *>(QStringLiteral("cmdTimed")), Qt::LeftButton);
+    m_store->setValues(tiger, recordKeys, before);
+    start(*m_window, *m_fakes, {}, tiger);
+    clickStopwatch(*m_window);
     for (int i = 0; i < 9; ++i)
         answerRight(*m_window);
     answerWrong(*m_window);
-    for (int i = 0; i < 60; ++i)
-        m_window->tmrTimedTestTimer();
+    tick(*m_window, 60);
     exitByMenu(*m_window);
 
     QFETCH(QStringList, after);
@@ -380,8 +331,8 @@ void StoreTest::numbersAreSavedInPlainForm()
     // them as stored, the save writes the numbers.
     const QStringList texts
         = { " 25", "2.0", "+92", "27.9", "Monday, June 02", "20 ", "5e0", "80.5", "-0", "Tuesday, May 27" };
-    seed(tiger, recordKeys, texts);
-    startAndShow(*m_window, tiger);
+    m_store->setValues(tiger, recordKeys, texts);
+    start(*m_window, *m_fakes, {}, tiger);
     QCOMPARE(shownRecords(*m_window), texts);
     exitByMenu(*m_window);
     QCOMPARE(storedAll(tiger, recordKeys),
@@ -446,7 +397,7 @@ void StoreTest::damagedNumber()
     QFETCH(QString, text);
     seedTigersRecords();
     m_store->setValue(tiger, key, text);
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
 
     QFETCH(QString, shown);
     QCOMPARE(labelText(*m_window, qPrintable(labelOf(key))), shown);
@@ -495,7 +446,7 @@ void StoreTest::partlyUnreadableFile()
                             "Dinger=on\n");
     writeFile(m_store->file(), damagedFile);
     OpenedWindows opened;
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
     QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("25"));
     QCOMPARE(labelText(*m_window, "lblHSDate_0"), QStringLiteral("Monday, June 02"));
     QVERIFY(!opened.names.contains(QLatin1String("frmAbout")));
@@ -537,7 +488,7 @@ void StoreTest::unwritableStore()
         QVERIFY(QDir().mkpath(m_store->file()));
     else
         writeFile(QFileInfo(m_store->file()).path(), "in the way");
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     entry(*m_window, "mnuExit")->trigger();
 
@@ -561,10 +512,10 @@ void StoreTest::twoPlayersAtOnce()
 {
     QFETCH(bool, firstClosesFirst);
     seedTigersRecords();
-    seed(lion, { "Right" }, { "7" });
+    m_store->setValues(lion, { "Right" }, { "7" });
     frmMain second(m_fakes->services());
-    startAndShow(*m_window, tiger);
-    startAndShow(second, lion);
+    start(*m_window, *m_fakes, {}, tiger);
+    start(second, *m_fakes, {}, lion);
     entry(*m_window, "mnuDing")->trigger();
     entry(second, "mnuShowTips")->trigger();
     exitByMenu(firstClosesFirst ? *m_window : second);
@@ -589,7 +540,7 @@ void StoreTest::signalClosesAndSaves()
     QFETCH(int, signal);
     seedTigersRecords();
     platform::closeOnTermination(m_window);
-    startAndShow(*m_window, tiger);
+    start(*m_window, *m_fakes, {}, tiger);
     entry(*m_window, "mnuDing")->trigger();
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
 
@@ -647,9 +598,7 @@ void StoreTest::signalDuringTheStart()
             return;
         }
         whenModal(m_window, raiseIn);
-        auto *name = login->findChild<QLineEdit *>(QStringLiteral("txtLogin"));
-        QTest::keyClicks(name, tiger);
-        QTest::keyClick(name, Qt::Key_Return);
+        typeName(login, tiger);
     });
 
     const bool started = m_window->load();

@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
@@ -17,28 +16,16 @@ using namespace testing;
 namespace {
 
 const QString today = QStringLiteral("Tuesday, June 03");
-const QString records = QStringLiteral("Tiger");
-const QString options = QStringLiteral("Tiger\\ Settings");
-
-// The keys of the high timed score (element 0) and the last timed score
-// (element 1), in the order right, wrong, percent, total, date.
-const QStringList recordKeys[2] = {
-    {"HSRight", "HSWrong", "HSPercent", "HSTotal", "HSDate"},
-    {"Right", "Wrong", "Percent", "Total", "Date"},
-};
 
 } // namespace
 
 // The timed test: the stopwatch, the countdown in the caption, the last and
 // high timed scores and their two frames.
-class TimedTest : public QObject
+class TimedTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     void score_data();
     void score();
     void countdown_data();
@@ -52,99 +39,17 @@ private slots:
     void closingDuringTheTestKeepsTheEarlierRecords();
 
 private:
-    void start(std::initializer_list<int> firstFactors = {7, 8});
-    void storeRecord(int element, const QStringList &values) const;
-    QStringList shownRecord(int element) const;
     QStringList savedRecord(int element) const;
-    void clickStopwatch();
-    void tick(int count = 1);
-    void pickTable(int table);
-    QPushButton *button(const char *name) const;
-    QWidget *frame(int element) const;
     QTimer *timer() const;
     QStringList runningScore() const;
-
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
 };
-
-void TimedTest::init()
-{
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
-}
-
-void TimedTest::cleanup()
-{
-    delete m_window;
-    delete m_fakes;
-    delete m_store;
-}
-
-void TimedTest::start(std::initializer_list<int> firstFactors)
-{
-    m_fakes->random.queueFactors(firstFactors);
-    QVERIFY(startPlayer(*m_window, records));
-    m_window->show();
-    QVERIFY(QTest::qWaitForWindowActive(m_window));
-}
-
-void TimedTest::storeRecord(int element, const QStringList &values) const
-{
-    for (int i = 0; i < values.size(); ++i)
-        m_store->setValue(records, recordKeys[element][i], values[i]);
-}
-
-QStringList TimedTest::shownRecord(int element) const
-{
-    QStringList shown;
-    for (const char *base : {"lblHSRight", "lblHSWrong", "lblHSPercent", "lblHSTotal", "lblHSDate"})
-        shown << labelText(*m_window, QByteArray(base).append('_').append(QByteArray::number(element)));
-    return shown;
-}
 
 QStringList TimedTest::savedRecord(int element) const
 {
     QStringList saved;
-    for (const QString &key : recordKeys[element])
-        saved << m_store->value(records, key);
+    for (const QString &key : timedScoreKeys[element])
+        saved << m_store->value(tiger, key);
     return saved;
-}
-
-void TimedTest::clickStopwatch()
-{
-    QTest::mouseClick(button("cmdTimed"), Qt::LeftButton);
-}
-
-void TimedTest::tick(int count)
-{
-    for (int i = 0; i < count; ++i)
-        m_window->tmrTimedTestTimer();
-}
-
-void TimedTest::pickTable(int table)
-{
-    whenModal(m_window, [table](QWidget *dialog) {
-        dialog->findChild<QRadioButton *>(QStringLiteral("optTables_%1").arg(table - 2))->setChecked(true);
-        dialog->findChild<QPushButton *>(QStringLiteral("cmdOK"))->click();
-    });
-    entry(*m_window, "mnuPickTables")->trigger();
-    // A window manager gives the main window back the focus when the
-    // dialog goes; the offscreen platform leaves it with the hidden dialog.
-    m_window->activateWindow();
-    QTRY_VERIFY(m_window->isActiveWindow());
-}
-
-QPushButton *TimedTest::button(const char *name) const
-{
-    return m_window->findChild<QPushButton *>(QLatin1String(name));
-}
-
-QWidget *TimedTest::frame(int element) const
-{
-    return m_window->findChild<QWidget *>(QStringLiteral("fraScores_%1").arg(element));
 }
 
 QTimer *TimedTest::timer() const
@@ -200,24 +105,24 @@ void TimedTest::score()
     QFETCH(QStringList, high);
     QFETCH(QStringList, last);
     if (!storedHigh.isEmpty()) {
-        storeRecord(0, storedHigh);
-        storeRecord(1, {"7", "7", "50", "14", "Friday, May 30"});
+        m_store->setValues(tiger, timedScoreKeys[0], storedHigh);
+        m_store->setValues(tiger, timedScoreKeys[1], {"7", "7", "50", "14", "Friday, May 30"});
     }
-    start();
+    start(*m_window, *m_fakes);
 
-    clickStopwatch();
+    clickStopwatch(*m_window);
     for (int i = 0; i < right; ++i)
         answerRight(*m_window);
     for (int i = 0; i < wrong; ++i)
         answerWrong(*m_window);
-    tick(60);
+    tick(*m_window, 60);
 
     QVERIFY(m_fakes->messages.boxes.isEmpty());
-    QCOMPARE(shownRecord(0), high);
-    QCOMPARE(shownRecord(1), last);
+    QCOMPARE(shownRecord(*m_window, 0), high);
+    QCOMPARE(shownRecord(*m_window, 1), last);
     // The record on display stays the last timed score.
-    QVERIFY(frame(1)->isVisible());
-    QVERIFY(!frame(0)->isVisible());
+    QVERIFY(scoreFrame(*m_window, 1)->isVisible());
+    QVERIFY(!scoreFrame(*m_window, 0)->isVisible());
 
     // What is saved is what the labels show, numbers and dates alike.
     m_window->close();
@@ -237,18 +142,18 @@ void TimedTest::countdown()
 {
     QFETCH(QString, dinger);
     QFETCH(int, beepsPerTick);
-    m_store->setValue(options, QStringLiteral("Dinger"), dinger);
-    start();
+    m_store->setValue(tigerOptions, QStringLiteral("Dinger"), dinger);
+    start(*m_window, *m_fakes);
     // A picked table gives way to random factors for the test.
-    pickTable(7);
+    pickTable(*m_window, 7);
     QVERIFY(!m_window->blnRandomNumbers);
     answerRight(*m_window);
 
     QSignalSpy captions(m_window, &QWidget::windowTitleChanged);
     m_fakes->random.queueFactors({4, 9});
-    clickStopwatch();
-    QCOMPARE(m_window->windowTitle(), records);
-    QVERIFY(!button("cmdTimed")->isEnabled());
+    clickStopwatch(*m_window);
+    QCOMPARE(m_window->windowTitle(), tiger);
+    QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
     QVERIFY(timer()->isActive());
     QCOMPARE(timer()->interval(), 1000);
     QVERIFY(m_window->blnRandomNumbers);
@@ -264,7 +169,7 @@ void TimedTest::countdown()
     QVERIFY(entry(*m_window, "mnuTry")->isEnabled());
 
     // Each tick shows the seconds left before it counts one down.
-    tick(59);
+    tick(*m_window, 59);
     QStringList expected;
     for (int seconds = 60; seconds >= 2; --seconds)
         expected << QString::number(seconds);
@@ -274,27 +179,27 @@ void TimedTest::countdown()
     QCOMPARE(shown, expected);
     QCOMPARE(m_fakes->sound.beeps, 59 * beepsPerTick);
     QVERIFY(timer()->isActive());
-    QVERIFY(button("cmdEnter")->isEnabled());
+    QVERIFY(button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(answerBox(*m_window)->isEnabled());
 
     // The last tick shows 1, then the name again, and ends the test.
     const QString lastQuestion = labelText(*m_window, "lblQuestion");
-    tick();
+    tick(*m_window);
     QCOMPARE(captions.size(), 61);
     QCOMPARE(captions.at(59).at(0).toString(), QStringLiteral("1"));
-    QCOMPARE(m_window->windowTitle(), records);
+    QCOMPARE(m_window->windowTitle(), tiger);
     QCOMPARE(m_fakes->sound.beeps, 60 * beepsPerTick);
     QVERIFY(!timer()->isActive());
-    QVERIFY(!button("cmdEnter")->isEnabled());
+    QVERIFY(!button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(!answerBox(*m_window)->isEnabled());
-    QVERIFY(!button("cmdTimed")->isEnabled());
+    QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
     QVERIFY(m_window->blnRandomNumbers);
-    QCOMPARE(shownRecord(1), (QStringList{"1", "1", "50", "2", today}));
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"1", "1", "50", "2", today}));
 
     // Answering is locked: typing, Enter and the Enter button do nothing.
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("4"));
     QTest::keyClick(answerBox(*m_window), Qt::Key_Return);
-    QTest::mouseClick(button("cmdEnter"), Qt::LeftButton);
+    QTest::mouseClick(button(*m_window, "cmdEnter"), Qt::LeftButton);
     QVERIFY(answerBox(*m_window)->text().isEmpty());
     QCOMPARE(runningScore(), (QStringList{"1", " 1", "2", "50"}));
     QCOMPARE(labelText(*m_window, "lblQuestion"), lastQuestion);
@@ -304,19 +209,19 @@ void TimedTest::countdown()
 
 void TimedTest::frameToggle()
 {
-    storeRecord(0, {"15", "1", "93", "16", "Monday, May 05"});
-    storeRecord(1, {"12", "3", "80", "15", "Friday, May 30"});
-    start();
-    QWidget *high = frame(0);
-    QWidget *last = frame(1);
+    m_store->setValues(tiger, timedScoreKeys[0], {"15", "1", "93", "16", "Monday, May 05"});
+    m_store->setValues(tiger, timedScoreKeys[1], {"12", "3", "80", "15", "Friday, May 30"});
+    start(*m_window, *m_fakes);
+    QWidget *high = scoreFrame(*m_window, 0);
+    QWidget *last = scoreFrame(*m_window, 1);
     QCOMPARE(qobject_cast<QGroupBox *>(high)->title(), QStringLiteral("High Timed Score"));
     QCOMPARE(qobject_cast<QGroupBox *>(last)->title(), QStringLiteral("Last Timed Score"));
     QVERIFY(last->isVisible());
     QVERIFY(!high->isVisible());
 
     // A press on a label inside the frame does nothing.
-    QTest::mousePress(m_window->findChild<QLabel *>(QStringLiteral("lblHSRight_1")), Qt::LeftButton);
-    QTest::mousePress(m_window->findChild<QLabel *>(QStringLiteral("lblHSDate_1")), Qt::LeftButton);
+    QTest::mousePress(label(*m_window, "lblHSRight_1"), Qt::LeftButton);
+    QTest::mousePress(label(*m_window, "lblHSDate_1"), Qt::LeftButton);
     QVERIFY(last->isVisible());
     QVERIFY(!high->isVisible());
 
@@ -341,26 +246,26 @@ void TimedTest::frameToggle()
 
 void TimedTest::resetAfterTheTestUnlocksAnswering()
 {
-    start();
-    clickStopwatch();
+    start(*m_window, *m_fakes);
+    clickStopwatch(*m_window);
     answerRight(*m_window);
     answerWrong(*m_window);
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("12"));
-    tick(60);
+    tick(*m_window, 60);
     QVERIFY(!answerBox(*m_window)->isEnabled());
-    const QStringList lastRecord = shownRecord(1);
+    const QStringList lastRecord = shownRecord(*m_window, 1);
 
     m_fakes->random.queueFactors({6, 7});
     entry(*m_window, "mnuReset")->trigger();
-    QVERIFY(button("cmdEnter")->isEnabled());
-    QVERIFY(button("cmdTimed")->isEnabled());
+    QVERIFY(button(*m_window, "cmdEnter")->isEnabled());
+    QVERIFY(button(*m_window, "cmdTimed")->isEnabled());
     QVERIFY(answerBox(*m_window)->isEnabled());
     QVERIFY(answerBox(*m_window)->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
     QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 6  X  7 ="));
     QVERIFY(!timer()->isActive());
-    QCOMPARE(shownRecord(1), lastRecord);
+    QCOMPARE(shownRecord(*m_window, 1), lastRecord);
 
     // The correction box is back.
     answer(*m_window, QStringLiteral("41"));
@@ -372,20 +277,20 @@ void TimedTest::resetAfterTheTestUnlocksAnswering()
 
 void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
 {
-    start();
-    clickStopwatch();
+    start(*m_window, *m_fakes);
+    clickStopwatch(*m_window);
     answerRight(*m_window);
     answerRight(*m_window);
-    tick(10);
+    tick(*m_window, 10);
 
     entry(*m_window, "mnuReset")->trigger();
     QVERIFY(timer()->isActive());
-    QVERIFY(button("cmdTimed")->isEnabled());
-    QVERIFY(button("cmdEnter")->isEnabled());
+    QVERIFY(button(*m_window, "cmdTimed")->isEnabled());
+    QVERIFY(button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(answerBox(*m_window)->isEnabled());
     QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
 
-    tick();
+    tick(*m_window);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("50"));
 
     // Only the answers after the Reset count, and they are corrected again.
@@ -394,58 +299,58 @@ void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
     QCOMPARE(m_fakes->messages.boxes.size(), 1);
     QCOMPARE(m_fakes->messages.boxes[0].caption, QStringLiteral("Whoops!"));
 
-    tick(48);
+    tick(*m_window, 48);
     QVERIFY(timer()->isActive());
-    tick();
-    QCOMPARE(m_window->windowTitle(), records);
+    tick(*m_window);
+    QCOMPARE(m_window->windowTitle(), tiger);
     QVERIFY(!timer()->isActive());
-    QVERIFY(!button("cmdEnter")->isEnabled());
+    QVERIFY(!button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(!answerBox(*m_window)->isEnabled());
-    QVERIFY(button("cmdTimed")->isEnabled());
-    QCOMPARE(shownRecord(1), (QStringList{"1", "1", "50", "2", today}));
+    QVERIFY(button(*m_window, "cmdTimed")->isEnabled());
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"1", "1", "50", "2", today}));
 }
 
 void TimedTest::stopwatchAfterResetRestartsTheCountdown()
 {
-    start();
-    clickStopwatch();
-    tick(10);
+    start(*m_window, *m_fakes);
+    clickStopwatch(*m_window);
+    tick(*m_window, 10);
     entry(*m_window, "mnuReset")->trigger();
     answerRight(*m_window);
     answerWrong(*m_window);
 
-    clickStopwatch();
-    QVERIFY(!button("cmdTimed")->isEnabled());
+    clickStopwatch(*m_window);
+    QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
     QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
-    tick();
+    tick(*m_window);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("60"));
 
     // No correction box again.
     answerWrong(*m_window);
     QCOMPARE(m_fakes->messages.boxes.size(), 1);
 
-    tick(58);
+    tick(*m_window, 58);
     QVERIFY(timer()->isActive());
-    tick();
+    tick(*m_window);
     QVERIFY(!timer()->isActive());
-    QVERIFY(!button("cmdTimed")->isEnabled());
-    QCOMPARE(shownRecord(1), (QStringList{"0", "1", "0", "1", today}));
+    QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"0", "1", "0", "1", today}));
 }
 
 void TimedTest::testEndsWhileThePutANumberInBoxIsOpen()
 {
-    start();
-    clickStopwatch();
+    start(*m_window, *m_fakes);
+    clickStopwatch(*m_window);
     answerRight(*m_window);
     answerRight(*m_window);
-    tick(50);
+    tick(*m_window, 50);
 
     bool ended = false;
     m_fakes->messages.whileOpen = [this, &ended] {
         if (ended)
             return;
         ended = true;
-        tick(10);
+        tick(*m_window, 10);
     };
     answer(*m_window, QString());
 
@@ -453,11 +358,11 @@ void TimedTest::testEndsWhileThePutANumberInBoxIsOpen()
     QCOMPARE(m_fakes->messages.boxes.size(), 1);
     QCOMPARE(m_fakes->messages.boxes[0].text, QStringLiteral("Put a number in!"));
     QVERIFY(!timer()->isActive());
-    QCOMPARE(m_window->windowTitle(), records);
+    QCOMPARE(m_window->windowTitle(), tiger);
     // The late answer is not counted.
     QCOMPARE(runningScore(), (QStringList{"2", "0", "2", "100"}));
-    QCOMPARE(shownRecord(1), (QStringList{"2", "0", "100", "2", today}));
-    QVERIFY(!button("cmdEnter")->isEnabled());
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"2", "0", "100", "2", today}));
+    QVERIFY(!button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(!answerBox(*m_window)->isEnabled());
 
     m_window->close();
@@ -476,13 +381,13 @@ void TimedTest::closingDuringTheTestKeepsTheEarlierRecords()
     QFETCH(bool, byMenu);
     const QStringList high{"15", "1", "93", "16", "Monday, May 05"};
     const QStringList last{"12", "3", "80", "15", "Friday, May 30"};
-    storeRecord(0, high);
-    storeRecord(1, last);
-    start();
-    clickStopwatch();
+    m_store->setValues(tiger, timedScoreKeys[0], high);
+    m_store->setValues(tiger, timedScoreKeys[1], last);
+    start(*m_window, *m_fakes);
+    clickStopwatch(*m_window);
     for (int i = 0; i < 20; ++i)
         answerRight(*m_window);
-    tick(30);
+    tick(*m_window, 30);
 
     if (byMenu)
         entry(*m_window, "mnuExit")->trigger();
