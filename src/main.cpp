@@ -3,6 +3,7 @@
 #include "platform/services.h"
 #include "platform/startup_probe.h"
 #include "platform/termination.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 
@@ -14,7 +15,7 @@ int main(int argc, char *argv[])
     QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/notebook-32.xpm")));
+    QApplication::setWindowIcon(platform::picture(QStringLiteral("notebook")));
     // The main window ends the program when it closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -23,10 +23,7 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     setWindowTitle(QStringLiteral("Login"));
     // A fixed dialog frame without system menu or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/key-32.xpm"));
-    icon.addFile(QStringLiteral(":/icons/key-16.xpm"));
-    setWindowIcon(icon);
+    setWindowIcon(platform::picture(QStringLiteral("key")));
     setProperty(platform::helpTopicProperty, 2);
     setFixedSize(platform::twipsSize(3372, 2688));
     move(platform::twips(4284), platform::twips(3228));

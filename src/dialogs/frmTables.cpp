@@ -24,10 +24,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     setWindowTitle(QStringLiteral(" Pick Table"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/hand-32.xpm"));
-    icon.addFile(QStringLiteral(":/icons/hand-16.xpm"));
-    setWindowIcon(icon);
+    setWindowIcon(platform::picture(QStringLiteral("hand")));
     setProperty(platform::helpTopicProperty, 240);
     setFixedSize(platform::twipsSize(1824, 3600));
     move(platform::twips(6648), platform::twips(4164));

@@ -76,10 +76,7 @@ QPushButton *makePictureButton(QWidget *parent, const char *name, const QString 
 {
     auto *button = new QPushButton(parent);
     button->setObjectName(QLatin1String(name));
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/%1-32.xpm").arg(picture));
-    icon.addFile(QStringLiteral(":/icons/%1-16.xpm").arg(picture));
-    button->setIcon(icon);
+    button->setIcon(platform::picture(picture));
     button->setIconSize(QSize(32, 32));
     button->setAccessibleName(accessibleName);
     button->setFocusPolicy(Qt::StrongFocus);
@@ -186,10 +183,7 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setProperty(platform::helpTopicProperty, 1);
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/notebook-32.xpm"));
-    icon.addFile(QStringLiteral(":/icons/notebook-16.xpm"));
-    setWindowIcon(icon);
+    setWindowIcon(platform::picture(QStringLiteral("notebook")));
 
     createControls();
     createMenus();

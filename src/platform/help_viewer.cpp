@@ -1,6 +1,7 @@
 #include "help_viewer.h"
 
 #include "platform/app_info.h"
+#include "platform/twips.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -49,7 +50,7 @@ void HelpWindowViewer::showHelp(const QString &helpFile, int command, int topic)
         m_window = new QTextBrowser;
         m_window->setObjectName(QStringLiteral("helpWindow"));
         m_window->setWindowTitle(QStringLiteral("%1 Help").arg(QLatin1String(applicationTitle)));
-        m_window->setWindowIcon(QIcon(QStringLiteral(":/icons/notebook-32.xpm")));
+        m_window->setWindowIcon(platform::picture(QStringLiteral("notebook")));
         m_window->setOpenLinks(true);
         m_window->resize(520, 600);
     }

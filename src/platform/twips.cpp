@@ -47,6 +47,14 @@ QFont makeFont(const QString &family, qreal pointSize, bool bold)
     return font;
 }
 
+QIcon picture(const QString &name)
+{
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/%1-32.xpm").arg(name), QSize(32, 32));
+    icon.addFile(QStringLiteral(":/icons/%1-16.xpm").arg(name), QSize(16, 16));
+    return icon;
+}
+
 void setTextColor(QWidget *widget, quint32 bgr)
 {
     QPalette palette = widget->palette();

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QIcon>
 #include <QRect>
 #include <QString>
 
@@ -25,6 +26,10 @@ void place(QWidget *widget, int left, int top, int width, int height);
 QColor bgrColor(quint32 value);
 
 QFont makeFont(const QString &family, qreal pointSize, bool bold = false);
+
+// One of the program's pictures ("notebook", "key", "hand", "stopwatch",
+// "keypress"), in its 32 x 32 and 16 x 16 images.
+QIcon picture(const QString &name);
 
 void setTextColor(QWidget *widget, quint32 bgr);
 void setBackgroundColor(QWidget *widget, quint32 bgr);
