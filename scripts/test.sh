@@ -8,6 +8,6 @@ scripts/install-deps.sh --tests
 scripts/build.sh
 (cd build && ctest --output-on-failure -j2)
 
-cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKELVARO_SANITIZE=ON -DKELVARO_WERROR=ON -DKELVARO_BENCHMARKS=OFF >/dev/null
-cmake --build build-sanitize
-(cd build-sanitize && ctest --output-on-failure -j2)
+cmake --preset sanitize >/dev/null
+cmake --build --preset sanitize
+ctest --preset sanitize -j2
