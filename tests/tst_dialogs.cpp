@@ -288,14 +288,14 @@ void DialogsTest::loginDialog()
 {
     QString caption;
     Qt::WindowFlags flags;
-    QSize size;
+    QRect geometry;
     bool fixed = false;
     QString focus;
     bool openAfterEscape = false;
     const bool started = load([&](QWidget *login) {
         caption = login->windowTitle();
         flags = login->windowFlags();
-        size = login->size();
+        geometry = login->geometry();
         fixed = login->minimumSize() == login->maximumSize();
         if (QApplication::focusWidget())
             focus = QApplication::focusWidget()->objectName();
@@ -307,7 +307,7 @@ void DialogsTest::loginDialog()
     QVERIFY(started);
     QCOMPARE(caption, QStringLiteral("Login"));
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
-    QCOMPARE(size, QSize(225, 179)); // 3372 x 2688 twips
+    QCOMPARE(geometry, QRect(286, 215, 225, 179)); // at 4284, 3228; 3372 x 2688 twips
     QVERIFY(fixed);
     QVERIFY(m_loginActivated);
     QCOMPARE(focus, QStringLiteral("txtLogin"));
@@ -467,12 +467,12 @@ void DialogsTest::pickTableDialog()
     start();
     QString caption;
     Qt::WindowFlags flags;
-    QSize size;
+    QRect geometry;
     QStringList tabOrder;
     pickTables([&](QWidget *dialog) {
         caption = dialog->windowTitle();
         flags = dialog->windowFlags();
-        size = dialog->size();
+        geometry = dialog->geometry();
         QWidget *focus = tableOption(dialog, 0);
         for (int i = 0; i < 13; ++i) {
             tabOrder << focus->objectName();
@@ -484,7 +484,7 @@ void DialogsTest::pickTableDialog()
     });
     QCOMPARE(caption, QStringLiteral(" Pick Table"));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
-    QCOMPARE(size, QSize(122, 240)); // 1824 x 3600 twips
+    QCOMPARE(geometry, QRect(443, 278, 122, 240)); // at 6648, 4164; 1824 x 3600 twips
     QStringList expected;
     for (int i = 0; i <= 10; ++i)
         expected << QStringLiteral("optTables_%1").arg(i);
@@ -687,6 +687,7 @@ void DialogsTest::aboutBoxTexts()
     QWidget *about = openAboutFromMenu();
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About Kelvaro"));
+    QCOMPARE(about->geometry(), QRect(156, 129, 382, 407)); // at 2340, 1932; 5736 x 6108 twips
     QCOMPARE(child<QLabel>(about, QStringLiteral("lblTitle"))->text(), QStringLiteral("Kelvaro"));
     QCOMPARE(child<QLabel>(about, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.29"));
     const QString notice = child<QLabel>(about, QStringLiteral("lblDescription"))->text();

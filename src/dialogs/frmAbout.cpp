@@ -94,8 +94,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setFixedSize(platform::twipsSize(5736, 6108));
-    move(twips(2340), twips(1932));
+    platform::placeWindow(this, 2340, 1932, 5736, 6108);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -25,8 +25,7 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(platform::picture(QStringLiteral("key")));
     setProperty(platform::helpTopicProperty, 2);
-    setFixedSize(platform::twipsSize(3372, 2688));
-    move(platform::twips(4284), platform::twips(3228));
+    platform::placeWindow(this, 4284, 3228, 3372, 2688);
     setModal(true);
 
     lblLogin = new QLabel(QStringLiteral("What's Your Name?"), this);

@@ -26,8 +26,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(platform::picture(QStringLiteral("hand")));
     setProperty(platform::helpTopicProperty, 240);
-    setFixedSize(platform::twipsSize(1824, 3600));
-    move(platform::twips(6648), platform::twips(4164));
+    platform::placeWindow(this, 6648, 4164, 1824, 3600);
     setModal(true);
 
     auto *group = new QButtonGroup(this);

@@ -34,6 +34,13 @@ void place(QWidget *widget, int left, int top, int width, int height)
     widget->setGeometry(twipsRect(left, top, width, height));
 }
 
+void placeWindow(QWidget *window, int left, int top, int width, int height)
+{
+    window->setFixedSize(twipsSize(width, height));
+    // The geometry of a window leaves out its frame: this is the client area.
+    window->setGeometry(twipsRect(left, top, width, height));
+}
+
 QColor bgrColor(quint32 value)
 {
     return QColor(int(value & 0xFF), int((value >> 8) & 0xFF), int((value >> 16) & 0xFF));

@@ -21,6 +21,9 @@ QSize twipsSize(int width, int height);
 
 // Places a child at left, top with width x height, all in twips.
 void place(QWidget *widget, int left, int top, int width, int height);
+// Gives a window a fixed client area of width x height whose top-left corner
+// opens at left, top on the screen, all in twips.
+void placeWindow(QWidget *window, int left, int top, int width, int height);
 
 // A fixed colour 0x00BBGGRR.
 QColor bgrColor(quint32 value);
