@@ -42,6 +42,11 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
         optTables[i] = option;
     }
     optTables[randomElement]->setChecked(true);
+    // "Random" runs to the dialog's right edge; the same font, small enough
+    // for it to show whole, serves every option.
+    platform::shrinkFontToFit(optTables[randomElement], platform::twips(1824 - 960));
+    for (QRadioButton *option : optTables)
+        option->setFont(optTables[randomElement]->font());
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));

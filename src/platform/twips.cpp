@@ -54,6 +54,15 @@ QFont makeFont(const QString &family, qreal pointSize, bool bold)
     return font;
 }
 
+void shrinkFontToFit(QWidget *widget, int width)
+{
+    QFont font = widget->font();
+    while (widget->sizeHint().width() > width && font.pointSizeF() > 6.0) {
+        font.setPointSizeF(font.pointSizeF() - 0.25);
+        widget->setFont(font);
+    }
+}
+
 QIcon picture(const QString &name)
 {
     QIcon icon;

@@ -30,6 +30,11 @@ QColor bgrColor(quint32 value);
 
 QFont makeFont(const QString &family, qreal pointSize, bool bold = false);
 
+// Makes the widget's font smaller, if need be, until the widget's preferred
+// width fits `width` pixels: the platform's default font may be wider than
+// the layout was made for.
+void shrinkFontToFit(QWidget *widget, int width);
+
 // One of the program's pictures ("notebook", "key", "hand", "stopwatch",
 // "keypress"), in its 32 x 32 and 16 x 16 images.
 QIcon picture(const QString &name);
