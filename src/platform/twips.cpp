@@ -56,6 +56,9 @@ QFont makeFont(const QString &family, qreal pointSize, bool bold)
 
 void shrinkFontToFit(QWidget *widget, int width)
 {
+    // The style may change the font and the margins when it polishes the
+    // widget; measure what will be shown.
+    widget->ensurePolished();
     QFont font = widget->font();
     while (widget->sizeHint().width() > width && font.pointSizeF() > 6.0) {
         font.setPointSizeF(font.pointSizeF() - 0.25);
