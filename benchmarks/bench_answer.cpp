@@ -24,7 +24,7 @@ namespace {
 class CyclingDraws final : public platform::RandomSource
 {
 public:
-    void reseedFromClock() override {}
+    void reseedFromClock() override { }
     float draw() override
     {
         const float r = (float(m_next) + 0.5f) / 12;
@@ -77,7 +77,7 @@ void AnswerBenchmark::rightAnswer()
     platform::ClockMixedRandom generator;
     platform::RandomSource &random = programGenerator ? static_cast<platform::RandomSource &>(generator)
                                                       : static_cast<platform::RandomSource &>(cycling);
-    const platform::Services services{random, fakes.dates, fakes.messages, fakes.sound, fakes.help};
+    const platform::Services services {random, fakes.dates, fakes.messages, fakes.sound, fakes.help};
 
     auto window = std::make_unique<frmMain>(services);
     QVERIFY(startPlayer(*window, QStringLiteral("Tiger")));
@@ -97,7 +97,8 @@ void AnswerBenchmark::rightAnswer()
             products[first][second] = QString::number(first * second);
 
     int answers = 0;
-    QBENCHMARK {
+    QBENCHMARK
+    {
         QTest::keyClicks(box, products[window->intMult1][window->intMult2]);
         QTest::keyClick(box, Qt::Key_Return);
         // The next problem is on screen once its paint has been delivered.

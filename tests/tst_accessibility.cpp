@@ -152,14 +152,14 @@ void AccessibilityTest::tabRunsThroughTheControls()
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         forward << focusedName();
     }
-    QCOMPARE(forward, (QStringList{"txtAnswer", "cmdEnter", "cmdTimed", "txtAnswer"}));
+    QCOMPARE(forward, (QStringList {"txtAnswer", "cmdEnter", "cmdTimed", "txtAnswer"}));
 
     QStringList backward {focusedName()};
     for (int i = 0; i < 3; ++i) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab, Qt::ShiftModifier);
         backward << focusedName();
     }
-    QCOMPARE(backward, (QStringList{"txtAnswer", "cmdTimed", "cmdEnter", "txtAnswer"}));
+    QCOMPARE(backward, (QStringList {"txtAnswer", "cmdTimed", "cmdEnter", "txtAnswer"}));
 }
 
 void AccessibilityTest::buttonsWorkThroughTheirPressAction()
@@ -194,8 +194,8 @@ void AccessibilityTest::scoreFramesSwapWithoutAMouse()
     QVERIFY(frame);
     QAccessibleActionInterface *actions = frame->actionInterface();
     QVERIFY2(actions && actions->actionNames().contains(QAccessibleActionInterface::pressAction()),
-        "the Last Timed Score frame offers no press action and takes no focus: only a mouse shows the "
-        "High Timed Score");
+             "the Last Timed Score frame offers no press action and takes no focus: only a mouse shows the "
+             "High Timed Score");
     actions->doAction(QAccessibleActionInterface::pressAction());
     QVERIFY(high->isVisible());
     QVERIFY(!last->isVisible());
@@ -256,7 +256,7 @@ void AccessibilityTest::menuEntries()
     QStringList titles;
     for (int k = 0; k < bar->childCount(); ++k)
         titles << name(bar->child(k));
-    QCOMPARE(titles, (QStringList{"File", "Options", "Review", "Help"}));
+    QCOMPARE(titles, (QStringList {"File", "Options", "Review", "Help"}));
 
     QAccessibleInterface *title = childNamed(bar, menu);
     QVERIFY(title);
@@ -406,8 +406,8 @@ void AccessibilityTest::pickTableDialog()
     });
     entry(*m_window, "mnuPickTables")->trigger();
     QCOMPARE(optionNames,
-        (QStringList{"2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "11s", "12s", "Random"}));
-    QCOMPARE(checkedNames, QStringList{"Random"});
+             (QStringList {"2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "11s", "12s", "Random"}));
+    QCOMPARE(checkedNames, QStringList {"Random"});
     QCOMPARE(okName, QStringLiteral("OK"));
 }
 
@@ -457,7 +457,7 @@ void AccessibilityTest::aboutBoxDisclaimerIsReadable()
     for (const QString &line : frmAbout::disclaimer()) {
         if (!line.trimmed().isEmpty())
             QVERIFY2(announced.contains(line.trimmed()),
-                qPrintable(QStringLiteral("no accessible text holds \"%1\"").arg(line.trimmed())));
+                     qPrintable(QStringLiteral("no accessible text holds \"%1\"").arg(line.trimmed())));
     }
 }
 

@@ -249,10 +249,14 @@ void DialogsTest::leavingLoginWithoutANameEndsTheStart_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("way");
-    QTest::newRow("Enter in an empty box") << "" << "Enter";
-    QTest::newRow("Login clicked with an empty box") << "" << "click";
-    QTest::newRow("close request, empty box") << "" << "close";
-    QTest::newRow("close request after typing a name") << "Tiger" << "close";
+    QTest::newRow("Enter in an empty box") << ""
+                                           << "Enter";
+    QTest::newRow("Login clicked with an empty box") << ""
+                                                     << "click";
+    QTest::newRow("close request, empty box") << ""
+                                              << "close";
+    QTest::newRow("close request after typing a name") << "Tiger"
+                                                       << "close";
 }
 
 void DialogsTest::leavingLoginWithoutANameEndsTheStart()
@@ -560,8 +564,8 @@ void DialogsTest::aboutBoxAtStart()
                                   modal = about->isModal();
                                   owner = about->parentWidget();
                                   mainWindowVisible = m_window->isVisible();
-                                  dontShowChecked =
-                                      child<QCheckBox>(about, QStringLiteral("chkDontShow"))->isChecked();
+                                  dontShowChecked
+                                      = child<QCheckBox>(about, QStringLiteral("chkDontShow"))->isChecked();
                                   okButton(about)->click();
                               });
     QVERIFY(started);
@@ -580,7 +584,8 @@ void DialogsTest::dontShowSkipsTheBoxAtTheNextStart()
 {
     QVERIFY(load([](QWidget *login) { typeName(login, tiger); },
                  [](QWidget *about) {
-                     QTest::mouseClick(child<QCheckBox>(about, QStringLiteral("chkDontShow")), Qt::LeftButton);
+                     QTest::mouseClick(child<QCheckBox>(about, QStringLiteral("chkDontShow")),
+                                       Qt::LeftButton);
                      QTest::mouseClick(okButton(about), Qt::LeftButton);
                  }));
     QCOMPARE(m_aboutBoxesAtStart, 1);
@@ -602,9 +607,12 @@ void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice_data()
     QTest::addColumn<bool>("checked");
     QTest::addColumn<QString>("onOpening");
     QTest::addColumn<QString>("afterClick");
-    QTest::newRow("Show") << "Show" << false << "Show" << "Hide";
-    QTest::newRow("Hide") << "Hide" << true << "Hide" << "Show";
-    QTest::newRow("show in lower case becomes Hide") << "show" << true << "Hide" << "Show";
+    QTest::newRow("Show") << "Show" << false << "Show"
+                          << "Hide";
+    QTest::newRow("Hide") << "Hide" << true << "Hide"
+                          << "Show";
+    QTest::newRow("show in lower case becomes Hide") << "show" << true << "Hide"
+                                                     << "Show";
 }
 
 void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice()
@@ -685,7 +693,7 @@ void DialogsTest::aboutBoxOpensOnce()
     QVERIFY(becameActive(m_window));
 
     entry(*m_window, "mnuHelpAbout")->trigger();
-    QCOMPARE(openWindows("frmAbout"), QList<QWidget *>{first});
+    QCOMPARE(openWindows("frmAbout"), QList<QWidget *> {first});
     QVERIFY(becameActive(first));
 }
 

@@ -86,7 +86,7 @@ void DrillTest::layout()
         while (focus->focusPolicy() == Qt::NoFocus)
             focus = focus->nextInFocusChain();
     }
-    QCOMPARE(order, (QStringList{"txtAnswer", "cmdEnter", "cmdTimed"}));
+    QCOMPARE(order, (QStringList {"txtAnswer", "cmdEnter", "cmdTimed"}));
 
     QStringList captions;
     for (QAction *menu : m_window->menuBar()->actions()) {
@@ -94,9 +94,10 @@ void DrillTest::layout()
         for (QAction *item : menu->menu()->actions())
             captions << QStringLiteral("  ") + item->text();
     }
-    QCOMPARE(captions, (QStringList{"&File", "  &Exit", "&Options", "  &Timer Ding", "  &Show Tips",
-                                    "  R&emove 1's", "  &Reset", "  &Pick Table...", "Re&view", "  &Try Again",
-                                    "  Clear", "&Help", "  &Contents && Index", "  &About..."}));
+    QCOMPARE(captions,
+             (QStringList {"&File", "  &Exit", "&Options", "  &Timer Ding", "  &Show Tips", "  R&emove 1's",
+                           "  &Reset", "  &Pick Table...", "Re&view", "  &Try Again", "  Clear", "&Help",
+                           "  &Contents && Index", "  &About..."}));
     QVERIFY(!button(*m_window, "cmdEnter")->accessibleName().isEmpty());
     QVERIFY(!button(*m_window, "cmdTimed")->accessibleName().isEmpty());
 }
@@ -107,13 +108,34 @@ void DrillTest::answers_data()
     QTest::addColumn<QString>("right");
     QTest::addColumn<QString>("wrong");
     QTest::addColumn<QString>("percent");
-    QTest::newRow("right") << "56" << "1" << "0" << "100";
-    QTest::newRow("right with zero fraction") << "56.0" << "1" << "0" << "100";
-    QTest::newRow("right with blanks") << " 56 " << "1" << "0" << "100";
-    QTest::newRow("right as exponent") << "5.6e1" << "1" << "0" << "100";
-    QTest::newRow("wrong") << "57" << "0" << " 1" << "0";
-    QTest::newRow("wrong fraction") << "56.5" << "0" << " 1" << "0";
-    QTest::newRow("negative") << "-56" << "0" << " 1" << "0";
+    QTest::newRow("right") << "56"
+                           << "1"
+                           << "0"
+                           << "100";
+    QTest::newRow("right with zero fraction") << "56.0"
+                                              << "1"
+                                              << "0"
+                                              << "100";
+    QTest::newRow("right with blanks") << " 56 "
+                                       << "1"
+                                       << "0"
+                                       << "100";
+    QTest::newRow("right as exponent") << "5.6e1"
+                                       << "1"
+                                       << "0"
+                                       << "100";
+    QTest::newRow("wrong") << "57"
+                           << "0"
+                           << " 1"
+                           << "0";
+    QTest::newRow("wrong fraction") << "56.5"
+                                    << "0"
+                                    << " 1"
+                                    << "0";
+    QTest::newRow("negative") << "-56"
+                              << "0"
+                              << " 1"
+                              << "0";
 }
 
 void DrillTest::answers()
@@ -307,14 +329,30 @@ void DrillTest::contextHelp_data()
     QTest::addColumn<QString>("menu");
     QTest::addColumn<QString>("highlighted");
     QTest::addColumn<int>("topic");
-    QTest::newRow("answer box") << "txtAnswer" << "" << "" << 1;
-    QTest::newRow("timed-test button") << "cmdTimed" << "" << "" << 5;
-    QTest::newRow("Enter button") << "cmdEnter" << "" << "" << 1;
-    QTest::newRow("Timer Ding highlighted") << "txtAnswer" << "mnuOptions" << "mnuDing" << 3;
-    QTest::newRow("Remove 1's has no topic") << "cmdTimed" << "mnuOptions" << "mnuRemoveOnes" << 1;
-    QTest::newRow("Contents highlighted") << "txtAnswer" << "mnuHelp" << "mnuHelpContents" << 1;
-    QTest::newRow("File menu title highlighted") << "txtAnswer" << "mnuFile" << "" << 210;
-    QTest::newRow("Review menu title highlighted") << "txtAnswer" << "mnuReview" << "" << 230;
+    QTest::newRow("answer box") << "txtAnswer"
+                                << ""
+                                << "" << 1;
+    QTest::newRow("timed-test button") << "cmdTimed"
+                                       << ""
+                                       << "" << 5;
+    QTest::newRow("Enter button") << "cmdEnter"
+                                  << ""
+                                  << "" << 1;
+    QTest::newRow("Timer Ding highlighted") << "txtAnswer"
+                                            << "mnuOptions"
+                                            << "mnuDing" << 3;
+    QTest::newRow("Remove 1's has no topic") << "cmdTimed"
+                                             << "mnuOptions"
+                                             << "mnuRemoveOnes" << 1;
+    QTest::newRow("Contents highlighted") << "txtAnswer"
+                                          << "mnuHelp"
+                                          << "mnuHelpContents" << 1;
+    QTest::newRow("File menu title highlighted") << "txtAnswer"
+                                                 << "mnuFile"
+                                                 << "" << 210;
+    QTest::newRow("Review menu title highlighted") << "txtAnswer"
+                                                   << "mnuReview"
+                                                   << "" << 230;
 }
 
 void DrillTest::contextHelp()

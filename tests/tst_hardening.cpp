@@ -267,8 +267,8 @@ private:
         QString text = QString::number(product);
         if (text.size() < 2)
             text.prepend(QLatin1Char('0'));
-        static const QStringList inside = { " ", "\u200B", "\u200E", "\u202E", "_", "'", ",", ".", "\u00A0",
-            "\u0301", "e", "\t", "\n", "\u0000" };
+        static const QStringList inside = {" ", "\u200B", "\u200E", "\u202E", "_",  "'",  ",",
+                                           ".", "\u00A0", "\u0301", "e",      "\t", "\n", "\u0000"};
         return text.insert(1 + below(int(text.size()) - 1), pick(inside));
     }
 
@@ -297,20 +297,23 @@ private:
     std::mt19937 m_rng;
 
     const QList<char32_t> specials
-        = { 0x0000, 0x0009, 0x000A, 0x000D, 0x0085, 0x00A0, 0x00AD, 0x0301, 0x2007, 0x200B, 0x200C, 0x200D,
-              0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E, 0x202F, 0x2060, 0x2066,
-              0x2067, 0x2068, 0x2069, 0x2212, 0x3000, 0xFEFF, 0xFF0B, 0xFF0D, 0xFF0E, 0xFF10, 0xFF15, 0xFF19,
-              0x0660, 0x0665, 0x00B2, 0x00B3, 0x00B9, 0x00BD, 0xFFFD, 0xFFFF, 0x1F600, 0x1D7CE, 0x10FFFF };
-    const QStringList blanks = { "", " ", "  ", "\t", "\n", "\r", "\v", "\f", " \t ", "\u00A0", "\u3000",
-        "\u2007", "\u200B", "\uFEFF" };
-    const QStringList exponents = { "1e400", "-1e400", "-1e-400", "1e-400", "1e308", "1.7976931348623157e308",
-        "1.8e308", "4.9e-324", "2.5e-324", "1e-320", "0e999999", "56e0", "5.6E+1", "56e", "e5", "1e", "1e+",
-        ".5e1", "1e9999999999", "1E-2", "+1e2", "1e2.5", "1e 2", "1e--2" };
-    const QStringList words = { "nan", "NaN", "-nan", "+nan", "inf", "-inf", "+inf", "Inf", "INF", "infinity",
-        "Infinity", "-Infinity", "NAN", "nan(0x1)", "snan", "0x38", "0b111", "1_000", "null", "true",
-        "fifty-six", "LVI", "\u2167", "\u00BD" };
-    const QStringList fractions = { "1/2", "\u00BD", "\u00BC", "0.5", ".5", "5.", "56.", ".", "..", "56..0",
-        "5.6.1", "-.5", "+.5", "-.", "0/0", "1/0", "3 1/2" };
+        = {0x0000, 0x0009, 0x000A, 0x000D, 0x0085, 0x00A0, 0x00AD, 0x0301, 0x2007,  0x200B,  0x200C,  0x200D,
+           0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E,  0x202F,  0x2060,  0x2066,
+           0x2067, 0x2068, 0x2069, 0x2212, 0x3000, 0xFEFF, 0xFF0B, 0xFF0D, 0xFF0E,  0xFF10,  0xFF15,  0xFF19,
+           0x0660, 0x0665, 0x00B2, 0x00B3, 0x00B9, 0x00BD, 0xFFFD, 0xFFFF, 0x1F600, 0x1D7CE, 0x10FFFF};
+    const QStringList blanks = {"",   " ",    "  ",     "\t",     "\n",     "\r",     "\v",
+                                "\f", " \t ", "\u00A0", "\u3000", "\u2007", "\u200B", "\uFEFF"};
+    const QStringList exponents
+        = {"1e400",        "-1e400",   "-1e-400",  "1e-400", "1e308",    "1.7976931348623157e308",
+           "1.8e308",      "4.9e-324", "2.5e-324", "1e-320", "0e999999", "56e0",
+           "5.6E+1",       "56e",      "e5",       "1e",     "1e+",      ".5e1",
+           "1e9999999999", "1E-2",     "+1e2",     "1e2.5",  "1e 2",     "1e--2"};
+    const QStringList words
+        = {"nan",   "NaN",      "-nan",     "+nan",      "inf",       "-inf",     "+inf",   "Inf",
+           "INF",   "infinity", "Infinity", "-Infinity", "NAN",       "nan(0x1)", "snan",   "0x38",
+           "0b111", "1_000",    "null",     "true",      "fifty-six", "LVI",      "\u2167", "\u00BD"};
+    const QStringList fractions = {"1/2",   "\u00BD", "\u00BC", "0.5", ".5", "5.",  "56.", ".",    "..",
+                                   "56..0", "5.6.1",  "-.5",    "+.5", "-.", "0/0", "1/0", "3 1/2"};
 };
 
 // ---------------------------------------------------------------------------
@@ -338,8 +341,9 @@ const QList<QPair<QString, QString>> intactValues = {
     {"Ann\\ Settings/About", "Don't"},
 };
 
-const QList<store::Key> recordKeys = { store::HSRight, store::HSWrong, store::HSPercent, store::HSTotal,
-    store::HSDate, store::Right, store::Wrong, store::Percent, store::Total, store::Date };
+const QList<store::Key> recordKeys
+    = {store::HSRight, store::HSWrong, store::HSPercent, store::HSTotal, store::HSDate,
+       store::Right,   store::Wrong,   store::Percent,   store::Total,   store::Date};
 const QList<store::Key> optionKeys = {store::Dinger, store::Hints, store::Ones, store::About};
 
 using StoreContents = QMap<QString, QVariant>;
@@ -369,11 +373,11 @@ QStringList savedKeys(const QString &player)
 }
 
 const char *const countLabels[] = {"lblRight", "lblWrong", "lblPercent", "lblTotal"};
-const char *const recordLabels[] = { "lblHSRight_0", "lblHSWrong_0", "lblHSPercent_0", "lblHSTotal_0",
-    "lblHSRight_1", "lblHSWrong_1", "lblHSPercent_1", "lblHSTotal_1" };
+const char *const recordLabels[] = {"lblHSRight_0", "lblHSWrong_0", "lblHSPercent_0", "lblHSTotal_0",
+                                    "lblHSRight_1", "lblHSWrong_1", "lblHSPercent_1", "lblHSTotal_1"};
 // The stored key behind each record label, in the same order.
-const store::Key recordLabelKeys[] = { store::HSRight, store::HSWrong, store::HSPercent, store::HSTotal,
-    store::Right, store::Wrong, store::Percent, store::Total };
+const store::Key recordLabelKeys[] = {store::HSRight, store::HSWrong, store::HSPercent, store::HSTotal,
+                                      store::Right,   store::Wrong,   store::Percent,   store::Total};
 
 // Writes damaged store files from one seed: fragments of random bytes and
 // of lines that look like the store's own, in any mixture.
@@ -429,8 +433,9 @@ private:
 
     QByteArray key()
     {
-        static const QList<QByteArray> keys = { "HSRight", "HSWrong", "HSPercent", "HSTotal", "HSDate",
-            "Right", "Wrong", "Percent", "Total", "Date", "Dinger", "Hints", "Ones", "About" };
+        static const QList<QByteArray> keys
+            = {"HSRight", "HSWrong", "HSPercent", "HSTotal", "HSDate", "Right", "Wrong",
+               "Percent", "Total",   "Date",      "Dinger",  "Hints",  "Ones",  "About"};
         if (chance(20))
             return chance(10) ? QByteArray(100000, 'K') : randomBytes(1 + below(12));
         return pick(keys);
@@ -438,13 +443,50 @@ private:
 
     QByteArray value()
     {
-        static const QList<QByteArray> values = { "99999999999999999999", "1e308", "1e400", "-1e400", "32767",
-            "32768", "-32768", "-32769", "65536", "2147483648", "-1", "-0", "-7.5", "0.9999", "nan", "inf",
-            "-inf", "abc", "0x10", "1,000", "12abc", "", " ", "\"12\"", "\"unclosed", "\\", "\\x41", "\\0",
-            "@ByteArray(12)", "@Variant(\\0\\0\\0\\x9\\0\\x7f\\xff\\xff\\xff)", "@Variant(\\0\\0\\0\\x7f\\0)",
-            "@Rect(1 2 3 4)", "@Invalid()", "@String(7)", "@DateTime(garbage)", "Tuesday, June 03", "on",
-            "off", "Show", "\xff\xfe\xc3", "\xed\xa0\x80", "\xc3\x28", QByteArray("1\0002", 3),
-            QByteArray("\0", 1) };
+        static const QList<QByteArray> values = {"99999999999999999999",
+                                                 "1e308",
+                                                 "1e400",
+                                                 "-1e400",
+                                                 "32767",
+                                                 "32768",
+                                                 "-32768",
+                                                 "-32769",
+                                                 "65536",
+                                                 "2147483648",
+                                                 "-1",
+                                                 "-0",
+                                                 "-7.5",
+                                                 "0.9999",
+                                                 "nan",
+                                                 "inf",
+                                                 "-inf",
+                                                 "abc",
+                                                 "0x10",
+                                                 "1,000",
+                                                 "12abc",
+                                                 "",
+                                                 " ",
+                                                 "\"12\"",
+                                                 "\"unclosed",
+                                                 "\\",
+                                                 "\\x41",
+                                                 "\\0",
+                                                 "@ByteArray(12)",
+                                                 "@Variant(\\0\\0\\0\\x9\\0\\x7f\\xff\\xff\\xff)",
+                                                 "@Variant(\\0\\0\\0\\x7f\\0)",
+                                                 "@Rect(1 2 3 4)",
+                                                 "@Invalid()",
+                                                 "@String(7)",
+                                                 "@DateTime(garbage)",
+                                                 "Tuesday, June 03",
+                                                 "on",
+                                                 "off",
+                                                 "Show",
+                                                 "\xff\xfe\xc3",
+                                                 "\xed\xa0\x80",
+                                                 "\xc3\x28",
+                                                 QByteArray("1\0002", 3),
+                                                 QByteArray("\0", 1)};
         switch (below(10)) {
         case 0:
             return randomBytes(1 + below(30));
@@ -601,14 +643,13 @@ void HardeningTest::randomAnswers()
             ++empty;
             ++wrong;
             CHECK(boxes.size() == 2 && boxes[0].text == putANumberIn
-                    && boxes[1].caption == QLatin1String("Whoops!"),
-                QStringLiteral("an empty answer is asked for and then counts as wrong"));
+                      && boxes[1].caption == QLatin1String("Whoops!"),
+                  QStringLiteral("an empty answer is asked for and then counts as wrong"));
         } else if (!value) {
             ++refused;
             CHECK(boxes.size() == 1 && boxes[0].text == putANumberIn,
-                QStringLiteral("refused without the message"));
-            CHECK(questionLabel->text() == question,
-                QStringLiteral("a refused text changed the problem"));
+                  QStringLiteral("refused without the message"));
+            CHECK(questionLabel->text() == question, QStringLiteral("a refused text changed the problem"));
             CHECK(box->text() == entered, QStringLiteral("a refused text left the answer box"));
             CHECK(QApplication::focusWidget() == box, QStringLiteral("the answer box lost the focus"));
         } else if (*value == double(product)) {
@@ -619,8 +660,8 @@ void HardeningTest::randomAnswers()
             ++wrong;
             ++totalWrong;
             CHECK(boxes.size() == 1 && boxes[0].caption == QLatin1String("Whoops!")
-                    && boxes[0].text == QStringLiteral("%1 X %2 = %3").arg(first).arg(second).arg(product),
-                QStringLiteral("a wrong answer was not corrected"));
+                      && boxes[0].text == QStringLiteral("%1 X %2 = %3").arg(first).arg(second).arg(product),
+                  QStringLiteral("a wrong answer was not corrected"));
         }
         if (value || entered.isEmpty())
             CHECK(box->text().isEmpty(), QStringLiteral("a counted answer stayed in the answer box"));
@@ -631,18 +672,18 @@ void HardeningTest::randomAnswers()
         const std::optional<int> shownTotal = countIn(totalLabel->text());
         const std::optional<int> shownPercent = countIn(percentLabel->text());
         CHECK(shownRight && shownWrong && shownTotal && shownPercent,
-            QStringLiteral("a count label does not show a count"));
+              QStringLiteral("a count label does not show a count"));
         CHECK(*shownRight >= 0 && *shownWrong >= 0 && *shownTotal >= 0 && *shownPercent >= 0,
-            QStringLiteral("a count went negative"));
+              QStringLiteral("a count went negative"));
         CHECK(*shownRight == right && *shownWrong == wrong,
-            QStringLiteral("shows %1 right, %2 wrong; %3 right, %4 wrong were counted")
-                .arg(*shownRight)
-                .arg(*shownWrong)
-                .arg(right)
-                .arg(wrong));
+              QStringLiteral("shows %1 right, %2 wrong; %3 right, %4 wrong were counted")
+                  .arg(*shownRight)
+                  .arg(*shownWrong)
+                  .arg(right)
+                  .arg(wrong));
         // After a wrong answer the wrong count has its blank.
         CHECK(wrong == 0 || wrongText.startsWith(QLatin1Char(' ')),
-            QStringLiteral("wrong count without its blank"));
+              QStringLiteral("wrong count without its blank"));
         CHECK(*shownTotal == right + wrong, QStringLiteral("the total is not right + wrong"));
         const int percent
             = right + wrong == 0 ? 0 : int(std::floor(double(right) / double(right + wrong) * 100));
@@ -654,7 +695,7 @@ void HardeningTest::randomAnswers()
     }
 
     qInfo("%d answers: %d right, %d wrong (%d empty), %d refused, %d typed key by key", answers, totalRight,
-        totalWrong + empty, empty, refused, typed);
+          totalWrong + empty, empty, refused, typed);
     // Each kind of outcome came up often enough to mean something.
     QVERIFY(totalRight > 5000);
     QVERIFY(totalWrong > 5000);
@@ -940,7 +981,7 @@ void HardeningTest::playAndSave(const QString &player, const StoreContents &befo
         if (after.value(it.key()) != it.value()) {
             QFAIL(qPrintable(QStringLiteral("%1 changed from %2 to %3")
                                  .arg(shown(it.key()), shown(it.value().toString()),
-                                     shown(after.value(it.key()).toString()))));
+                                      shown(after.value(it.key()).toString()))));
         }
     }
     for (auto it = after.cbegin(); it != after.cend(); ++it) {

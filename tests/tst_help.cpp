@@ -72,9 +72,9 @@ void HelpTest::everyPageLinksOnlyToPagesThatExist()
             window = qobject_cast<QTextBrowser *>(widget);
     }
     QVERIFY(window);
-    const QStringList pages = {"contents.html", "main-window.html", "answering.html", "timed-test.html",
-                               "options.html", "review.html", "pick-table.html", "login.html",
-                               "file-menu.html", "about.html", "for-parents.html"};
+    const QStringList pages = {"contents.html",  "main-window.html", "answering.html",  "timed-test.html",
+                               "options.html",   "review.html",      "pick-table.html", "login.html",
+                               "file-menu.html", "about.html",       "for-parents.html"};
     static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
     for (const QString &page : pages) {
         QFile file(QStringLiteral(":/help/") + page);

@@ -11,9 +11,9 @@ using namespace testing;
 
 namespace {
 
-const QStringList tipTexts{"Click to enter your answer", "Click to start a timed test", "Click to see last score",
-                           "Click to see high score"};
-const QStringList noTips{"", "", "", ""};
+const QStringList tipTexts {"Click to enter your answer", "Click to start a timed test",
+                            "Click to see last score", "Click to see high score"};
+const QStringList noTips {"", "", "", ""};
 
 } // namespace
 
@@ -79,15 +79,33 @@ void OptionsTest::optionRows()
     QTest::addColumn<bool>("dingOn");
     QTest::addColumn<bool>("tipsOn");
     QTest::addColumn<bool>("onesOn");
-    QTest::newRow("on") << "on" << "on" << "on" << true << true << true;
-    QTest::newRow("On") << "On" << "On" << "On" << false << false << false;
-    QTest::newRow("ON") << "ON" << "ON" << "ON" << false << false << false;
-    QTest::newRow("blank before on") << " on" << " on" << " on" << false << false << false;
-    QTest::newRow("off") << "off" << "off" << "off" << false << false << false;
-    QTest::newRow("empty") << "" << "" << "" << false << false << false;
-    QTest::newRow("only Dinger on") << "on" << "off" << "ON" << true << false << false;
-    QTest::newRow("only Hints on") << "On" << "on" << "" << false << true << false;
-    QTest::newRow("only Ones on") << "" << " on" << "on" << false << false << true;
+    QTest::newRow("on") << "on"
+                        << "on"
+                        << "on" << true << true << true;
+    QTest::newRow("On") << "On"
+                        << "On"
+                        << "On" << false << false << false;
+    QTest::newRow("ON") << "ON"
+                        << "ON"
+                        << "ON" << false << false << false;
+    QTest::newRow("blank before on") << " on"
+                                     << " on"
+                                     << " on" << false << false << false;
+    QTest::newRow("off") << "off"
+                         << "off"
+                         << "off" << false << false << false;
+    QTest::newRow("empty") << ""
+                           << ""
+                           << "" << false << false << false;
+    QTest::newRow("only Dinger on") << "on"
+                                    << "off"
+                                    << "ON" << true << false << false;
+    QTest::newRow("only Hints on") << "On"
+                                   << "on"
+                                   << "" << false << true << false;
+    QTest::newRow("only Ones on") << ""
+                                  << " on"
+                                  << "on" << false << false << true;
 }
 
 void OptionsTest::optionStringsAtStart_data()
@@ -111,7 +129,8 @@ void OptionsTest::optionStringsAtStart()
     QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), tipsOn);
     QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), onesOn);
     QCOMPARE(tips(), tipsOn ? tipTexts : noTips);
-    QCOMPARE(labelText(*m_window, "lblQuestion"), onesOn ? QStringLiteral(" 2  X  2 =") : QStringLiteral(" 1  X  1 ="));
+    QCOMPARE(labelText(*m_window, "lblQuestion"),
+             onesOn ? QStringLiteral(" 2  X  2 =") : QStringLiteral(" 1  X  1 ="));
     QCOMPARE(beepsOfATest(), dingOn ? 60 : 0);
 
     // Without a click the stored strings stay as they were.
@@ -146,7 +165,8 @@ void OptionsTest::oneClickStoresTheOtherString()
     QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), !tipsOn);
     QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), !onesOn);
     QCOMPARE(tips(), tipsOn ? noTips : tipTexts);
-    QCOMPARE(labelText(*m_window, "lblQuestion"), onesOn ? QStringLiteral(" 1  X  1 =") : QStringLiteral(" 2  X  2 ="));
+    QCOMPARE(labelText(*m_window, "lblQuestion"),
+             onesOn ? QStringLiteral(" 1  X  1 =") : QStringLiteral(" 2  X  2 ="));
     QCOMPARE(beepsOfATest(), dingOn ? 0 : 60);
 
     m_window->close();
@@ -216,8 +236,14 @@ void OptionsTest::removeOnesStartsAfresh_data()
     QTest::addColumn<QString>("newProblem");
     QTest::addColumn<QString>("nextProblem");
     QTest::addColumn<QString>("saved");
-    QTest::newRow("turned off") << "on" << " 1  X  5 =" << " 1  X  1 =" << "off";
-    QTest::newRow("turned on") << "off" << " 2  X  5 =" << " 2  X  2 =" << "on";
+    QTest::newRow("turned off") << "on"
+                                << " 1  X  5 ="
+                                << " 1  X  1 ="
+                                << "off";
+    QTest::newRow("turned on") << "off"
+                               << " 2  X  5 ="
+                               << " 2  X  2 ="
+                               << "on";
 }
 
 void OptionsTest::removeOnesStartsAfresh()
@@ -253,9 +279,12 @@ void OptionsTest::resetKeepsSettingsAndFactorSource_data()
 {
     QTest::addColumn<QString>("source");
     QTest::addColumn<QString>("problemAfterReset");
-    QTest::newRow("random factors") << "random" << " 6  X  7 =";
-    QTest::newRow("table of 7") << "table" << " 7  X  2 =";
-    QTest::newRow("review list") << "review" << " 3  X  4 =";
+    QTest::newRow("random factors") << "random"
+                                    << " 6  X  7 =";
+    QTest::newRow("table of 7") << "table"
+                                << " 7  X  2 =";
+    QTest::newRow("review list") << "review"
+                                 << " 3  X  4 =";
 }
 
 void OptionsTest::resetKeepsSettingsAndFactorSource()

@@ -68,33 +68,34 @@ void ReviewTest::reviewSequences_data()
     QTest::addColumn<bool>("tryChecked");
 
     QTest::newRow("two misses asked in turn whatever the answers")
-        << QList<int>{3, 4, 7, 8, 5, 5} << "miss miss try right miss miss right"
+        << QList<int> {3, 4, 7, 8, 5, 5} << "miss miss try right miss miss right"
         << "7x8 5x5 3x4 7x8 3x4 7x8 3x4" << 2 << true << true;
     QTest::newRow("the toggle keeps the place in the list")
-        << QList<int>{3, 4, 7, 8, 5, 5, 6, 6, 9, 9} << "miss miss try try miss try right right right"
+        << QList<int> {3, 4, 7, 8, 5, 5, 6, 6, 9, 9} << "miss miss try try miss try right right right"
         << "7x8 5x5 3x4 6x6 9x9 7x8 6x6 3x4 7x8" << 3 << true << true;
     QTest::newRow("the same problem missed twice stands twice")
-        << QList<int>{3, 4, 3, 4, 7, 8, 5, 5} << "miss miss miss try right right right right"
+        << QList<int> {3, 4, 3, 4, 7, 8, 5, 5} << "miss miss miss try right right right right"
         << "3x4 7x8 5x5 3x4 3x4 7x8 3x4 3x4" << 3 << true << true;
     QTest::newRow("misses while reviewing leave the list alone")
-        << QList<int>{3, 4, 7, 8, 5, 5} << "miss miss try miss miss try try right"
+        << QList<int> {3, 4, 7, 8, 5, 5} << "miss miss try miss miss try try right"
         << "7x8 5x5 3x4 7x8 3x4 2x2 7x8 3x4" << 2 << true << true;
-    QTest::newRow("an empty answer is a miss") << QList<int>{3, 4, 7, 8} << "empty try right"
+    QTest::newRow("an empty answer is a miss") << QList<int> {3, 4, 7, 8} << "empty try right"
                                                << "7x8 3x4 3x4" << 1 << true << true;
-    QTest::newRow("a right answer is not listed") << QList<int>{3, 4, 7, 8, 5, 5} << "right miss try right"
+    QTest::newRow("a right answer is not listed") << QList<int> {3, 4, 7, 8, 5, 5} << "right miss try right"
                                                   << "7x8 5x5 7x8 7x8" << 1 << true << true;
     QTest::newRow("Try Again off asks random problems again")
-        << QList<int>{3, 4, 7, 8, 5, 6} << "miss try try" << "7x8 3x4 5x6" << 1 << true << false;
-    QTest::newRow("Clear during Try Again") << QList<int>{3, 4, 7, 8, 5, 6} << "miss try clear"
+        << QList<int> {3, 4, 7, 8, 5, 6} << "miss try try"
+        << "7x8 3x4 5x6" << 1 << true << false;
+    QTest::newRow("Clear during Try Again") << QList<int> {3, 4, 7, 8, 5, 6} << "miss try clear"
                                             << "7x8 3x4 5x6" << 0 << false << false;
     QTest::newRow("collecting starts afresh after Clear")
-        << QList<int>{3, 4, 7, 8, 5, 6, 9, 9} << "miss try clear miss try right"
+        << QList<int> {3, 4, 7, 8, 5, 6, 9, 9} << "miss try clear miss try right"
         << "7x8 3x4 5x6 9x9 5x6 5x6" << 1 << true << true;
     QTest::newRow("a table picked during Try Again waits behind the list")
-        << QList<int>{3, 4, 7, 8, 5, 5} << "miss miss try table9 right try right right"
+        << QList<int> {3, 4, 7, 8, 5, 5} << "miss miss try table9 right try right right"
         << "7x8 5x5 3x4 7x8 3x4 3x2 3x3 3x4" << 2 << true << false;
     QTest::newRow("review problems come before a table in use")
-        << QList<int>{3, 4} << "table7 miss miss try right right try right"
+        << QList<int> {3, 4} << "table7 miss miss try right right try right"
         << "7x2 7x3 7x4 7x2 7x3 7x2 7x2 7x3" << 2 << true << false;
 }
 

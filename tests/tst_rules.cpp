@@ -32,11 +32,16 @@ void RulesTest::forms_data()
     QTest::addColumn<int>("value");
     QTest::addColumn<QString>("plain");
     QTest::addColumn<QString>("signedForm");
-    QTest::newRow("zero") << 0 << "0" << " 0";
-    QTest::newRow("seven") << 7 << "7" << " 7";
-    QTest::newRow("two digits") << 56 << "56" << " 56";
-    QTest::newRow("negative") << -3 << "-3" << "-3";
-    QTest::newRow("largest count") << 32767 << "32767" << " 32767";
+    QTest::newRow("zero") << 0 << "0"
+                          << " 0";
+    QTest::newRow("seven") << 7 << "7"
+                           << " 7";
+    QTest::newRow("two digits") << 56 << "56"
+                                << " 56";
+    QTest::newRow("negative") << -3 << "-3"
+                              << "-3";
+    QTest::newRow("largest count") << 32767 << "32767"
+                                   << " 32767";
 }
 
 void RulesTest::forms()
@@ -169,9 +174,12 @@ void RulesTest::dateText_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
-    QTest::newRow("C") << "C" << "Tuesday, June 03";
-    QTest::newRow("English") << "en_US" << "Tuesday, June 03";
-    QTest::newRow("German") << "de_DE" << "Dienstag, Juni 03";
+    QTest::newRow("C") << "C"
+                       << "Tuesday, June 03";
+    QTest::newRow("English") << "en_US"
+                             << "Tuesday, June 03";
+    QTest::newRow("German") << "de_DE"
+                            << "Dienstag, Juni 03";
 }
 
 void RulesTest::dateText()

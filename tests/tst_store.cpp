@@ -27,11 +27,11 @@ const QString today = QStringLiteral("Tuesday, June 03"); // the fake date under
 const QString missing = QStringLiteral("<missing>");
 
 const QStringList recordKeys = timedScoreKeys[0] + timedScoreKeys[1];
-const QStringList optionKeys = { "Dinger", "Hints", "Ones", "About" };
+const QStringList optionKeys = {"Dinger", "Hints", "Ones", "About"};
 
 // Tiger's records as the store holds them before the run.
 const QStringList tigersRecords
-    = { "25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "25", "Tuesday, May 27" };
+    = {"25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "25", "Tuesday, May 27"};
 
 // The label that shows a record key: the HS keys in element 0 (high timed
 // score), the others in element 1 (last timed score).
@@ -85,7 +85,8 @@ void writeFile(const QString &path, const QByteArray &text)
 
 // Watches which windows open, so that a box that the start opens and
 // closes again can still be told.
-class OpenedWindows : public QObject {
+class OpenedWindows : public QObject
+{
 public:
     OpenedWindows() { qApp->installEventFilter(this); }
     ~OpenedWindows() override { qApp->removeEventFilter(this); }
@@ -105,7 +106,8 @@ protected:
 
 // The player store: each player's records and options survive from one run
 // to the next in the settings file, written when the main window closes.
-class StoreTest : public MainWindowTest {
+class StoreTest : public MainWindowTest
+{
     Q_OBJECT
 
 private slots:
@@ -154,7 +156,7 @@ void StoreTest::exitByMenu(frmMain &window)
 void StoreTest::recordsAndOptionsComeBackUnchanged()
 {
     seedTigersRecords();
-    m_store->setValues(tigerOptions, optionKeys, { "on", "off", "off", "Hide" });
+    m_store->setValues(tigerOptions, optionKeys, {"on", "off", "off", "Hide"});
     OpenedWindows opened;
     start(*m_window, *m_fakes, {}, tiger);
 
@@ -166,7 +168,7 @@ void StoreTest::recordsAndOptionsComeBackUnchanged()
 
     exitByMenu(*m_window);
     QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "off", "off", "Hide" }));
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {"on", "off", "off", "Hide"}));
     QVERIFY2(m_fakes->messages.boxes.isEmpty(), "a save that worked says nothing");
 }
 
@@ -176,7 +178,7 @@ void StoreTest::newPlayerStartsWithTheDefaults()
     OpenedWindows opened;
     start(*m_window, *m_fakes, {}, lion);
 
-    QCOMPARE(shownRecords(*m_window), (QStringList { "0", "0", "0", "0", "", "0", "0", "0", "0", "" }));
+    QCOMPARE(shownRecords(*m_window), (QStringList {"0", "0", "0", "0", "", "0", "0", "0", "0", ""}));
     QVERIFY(!entry(*m_window, "mnuDing")->isChecked());
     QVERIFY(entry(*m_window, "mnuShowTips")->isChecked());
     QVERIFY(entry(*m_window, "mnuRemoveOnes")->isChecked());
@@ -192,23 +194,23 @@ void StoreTest::firstSaveWritesEveryKey()
     // the name, a backslash, a blank and "Settings", which the store keeps
     // as one section by escaping it.
     QCOMPARE(QString::fromUtf8(fileText(m_store->file())),
-        QStringLiteral("[Tiger]\n"
-                       "Date=\n"
-                       "HSDate=\n"
-                       "HSPercent=0\n"
-                       "HSRight=0\n"
-                       "HSTotal=0\n"
-                       "HSWrong=0\n"
-                       "Percent=0\n"
-                       "Right=0\n"
-                       "Total=0\n"
-                       "Wrong=0\n"
-                       "\n"
-                       "[Tiger%5C%20Settings]\n"
-                       "About=Show\n"
-                       "Dinger=off\n"
-                       "Hints=on\n"
-                       "Ones=on\n"));
+             QStringLiteral("[Tiger]\n"
+                            "Date=\n"
+                            "HSDate=\n"
+                            "HSPercent=0\n"
+                            "HSRight=0\n"
+                            "HSTotal=0\n"
+                            "HSWrong=0\n"
+                            "Percent=0\n"
+                            "Right=0\n"
+                            "Total=0\n"
+                            "Wrong=0\n"
+                            "\n"
+                            "[Tiger%5C%20Settings]\n"
+                            "About=Show\n"
+                            "Dinger=off\n"
+                            "Hints=on\n"
+                            "Ones=on\n"));
     QCOMPARE(stored(tiger, QStringLiteral("HSDate")), QString(""));
     QCOMPARE(stored(tigerOptions, QStringLiteral("Hints")), QStringLiteral("on"));
 }
@@ -230,7 +232,7 @@ void StoreTest::changesReachTheStoreOnlyWhenTheWindowCloses()
     QCOMPARE(fileText(m_store->file()), before);
 
     exitByMenu(*m_window);
-    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "off", "off", "Hide" }));
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {"on", "off", "off", "Hide"}));
     QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
 }
 
@@ -250,7 +252,7 @@ void StoreTest::nameIsUsedExactlyAsTyped()
 {
     QFETCH(QString, name);
     seedTigersRecords();
-    m_store->setValues(tigerOptions, { "About" }, { "Hide" });
+    m_store->setValues(tigerOptions, {"About"}, {"Hide"});
     OpenedWindows opened;
     start(*m_window, *m_fakes, {}, name);
     QCOMPARE(m_window->windowTitle(), name);
@@ -262,7 +264,7 @@ void StoreTest::nameIsUsedExactlyAsTyped()
     QCOMPARE(stored(name, QStringLiteral("HSRight")), QStringLiteral("0"));
     QCOMPARE(stored(name + QStringLiteral("\\ Settings"), QStringLiteral("Dinger")), QStringLiteral("on"));
     QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { missing, missing, missing, "Hide" }));
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {missing, missing, missing, "Hide"}));
     const QByteArray text = fileText(m_store->file());
     QFETCH(QByteArray, recordsHeader);
     QVERIFY2(text.contains(recordsHeader), text.constData());
@@ -275,11 +277,12 @@ void StoreTest::timedTestIsSaved_data()
     QTest::addColumn<QStringList>("before");
     QTest::addColumn<QStringList>("after");
     // 9 right and 1 wrong: 90 percent.
-    QTest::newRow("new high score") << QStringList { "5", "0", "100", "5", "Monday, June 02", "3", "1", "75",
-        "4", "Monday, June 02" } << QStringList { "9", "1", "90", "10", today, "9", "1", "90", "10", today };
+    QTest::newRow("new high score") << QStringList {"5", "0", "100", "5", "Monday, June 02",
+                                                    "3", "1", "75",  "4", "Monday, June 02"}
+                                    << QStringList {"9", "1", "90", "10", today, "9", "1", "90", "10", today};
     QTest::newRow("below the high score")
         << tigersRecords
-        << QStringList { "25", "2", "92", "27", "Monday, June 02", "9", "1", "90", "10", today };
+        << QStringList {"25", "2", "92", "27", "Monday, June 02", "9", "1", "90", "10", today};
 }
 
 void StoreTest::timedTestIsSaved()
@@ -330,13 +333,14 @@ void StoreTest::numbersAreSavedInPlainForm()
     // Texts that read as numbers but are not in plain form: the labels show
     // them as stored, the save writes the numbers.
     const QStringList texts
-        = { " 25", "2.0", "+92", "27.9", "Monday, June 02", "20 ", "5e0", "80.5", "-0", "Tuesday, May 27" };
+        = {" 25", "2.0", "+92", "27.9", "Monday, June 02", "20 ", "5e0", "80.5", "-0", "Tuesday, May 27"};
     m_store->setValues(tiger, recordKeys, texts);
     start(*m_window, *m_fakes, {}, tiger);
     QCOMPARE(shownRecords(*m_window), texts);
     exitByMenu(*m_window);
-    QCOMPARE(storedAll(tiger, recordKeys),
-        (QStringList { "25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "0", "Tuesday, May 27" }));
+    QCOMPARE(
+        storedAll(tiger, recordKeys),
+        (QStringList {"25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "0", "Tuesday, May 27"}));
 }
 
 void StoreTest::damagedNumber_data()
@@ -457,14 +461,14 @@ void StoreTest::partlyUnreadableFile()
     QCOMPARE(stored(tigerOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
     QCOMPARE(stored(tiger, QStringLiteral("HSRight")), QStringLiteral("25"));
     QCOMPARE(stored(tiger, QStringLiteral("HSDate")), QStringLiteral("Monday, June 02"));
-    QCOMPARE(storedAll(lion, { "HSRight", "Right", "Wrong" }), (QStringList { "30", "7", "3" }));
+    QCOMPARE(storedAll(lion, {"HSRight", "Right", "Wrong"}), (QStringList {"30", "7", "3"}));
     if (restReadable)
         QCOMPARE(stored(lionOptions, QStringLiteral("Dinger")), QStringLiteral("on"));
 
     // Whatever could not be read is still in a copy of the file as it was.
     const QFileInfoList copies = QFileInfo(m_store->file())
                                      .dir()
-                                     .entryInfoList({ QStringLiteral("Kelvaro.conf.damaged-*") }, QDir::Files);
+                                     .entryInfoList({QStringLiteral("Kelvaro.conf.damaged-*")}, QDir::Files);
     QCOMPARE(copies.size(), copyKept ? 1 : 0);
     if (!copyKept)
         return;
@@ -512,7 +516,7 @@ void StoreTest::twoPlayersAtOnce()
 {
     QFETCH(bool, firstClosesFirst);
     seedTigersRecords();
-    m_store->setValues(lion, { "Right" }, { "7" });
+    m_store->setValues(lion, {"Right"}, {"7"});
     frmMain second(m_fakes->services());
     start(*m_window, *m_fakes, {}, tiger);
     start(second, *m_fakes, {}, lion);
@@ -522,9 +526,9 @@ void StoreTest::twoPlayersAtOnce()
     exitByMenu(firstClosesFirst ? second : *m_window);
 
     QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "on", "on", "Show" }));
-    QCOMPARE(storedAll(lion, recordKeys), (QStringList { "0", "0", "0", "0", "", "7", "0", "0", "0", "" }));
-    QCOMPARE(storedAll(lionOptions, optionKeys), (QStringList { "off", "off", "on", "Show" }));
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {"on", "on", "on", "Show"}));
+    QCOMPARE(storedAll(lion, recordKeys), (QStringList {"0", "0", "0", "0", "", "7", "0", "0", "0", ""}));
+    QCOMPARE(storedAll(lionOptions, optionKeys), (QStringList {"off", "off", "on", "Show"}));
 }
 
 void StoreTest::signalClosesAndSaves_data()
@@ -548,7 +552,7 @@ void StoreTest::signalClosesAndSaves()
     QTRY_COMPARE(unloaded.size(), 1);
     QVERIFY(!m_window->isVisible());
     QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "on", "on", "on", "Show" }));
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {"on", "on", "on", "Show"}));
 }
 
 void StoreTest::signalDuringTheStart_data()
@@ -611,7 +615,7 @@ void StoreTest::signalDuringTheStart()
         QCOMPARE(fileText(m_store->file()), before);
     } else {
         QCOMPARE(storedAll(tiger, recordKeys), tigersRecords);
-        QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList { "off", "on", "on", "Show" }));
+        QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {"off", "on", "on", "Show"}));
     }
 }
 

@@ -74,26 +74,27 @@ void TimedTest::score_data()
     QTest::addColumn<QStringList>("last");
 
     const QString may = QStringLiteral("Monday, May 05");
-    const QStringList nothing{"0", "0", "0", "0", ""};
-    const QStringList high20{"20", "1", "95", "21", may};
-    const QStringList high8{"8", "0", "100", "8", may};
-    const QStringList perfect20{"20", "0", "100", "20", may};
-    const QStringList high10{"10", "1", "90", "11", may};
+    const QStringList nothing {"0", "0", "0", "0", ""};
+    const QStringList high20 {"20", "1", "95", "21", may};
+    const QStringList high8 {"8", "0", "100", "8", may};
+    const QStringList perfect20 {"20", "0", "100", "20", may};
+    const QStringList high10 {"10", "1", "90", "11", may};
 
-    QTest::newRow("no answers") << high20 << 0 << 0 << high20 << QStringList{"0", "0", "0", "0", today};
-    QTest::newRow("new player, no answers") << QStringList() << 0 << 0 << nothing
-                                            << QStringList{"0", "0", "0", "0", today};
-    const QStringList ninety{"9", "1", "90", "10", today};
+    QTest::newRow("no answers") << high20 << 0 << 0 << high20 << QStringList {"0", "0", "0", "0", today};
+    QTest::newRow("new player, no answers")
+        << QStringList() << 0 << 0 << nothing << QStringList {"0", "0", "0", "0", today};
+    const QStringList ninety {"9", "1", "90", "10", today};
     QTest::newRow("9 right 1 wrong qualifies at 90") << high8 << 9 << 1 << ninety << ninety;
-    QTest::newRow("29 right 21 wrong gives 57") << high8 << 29 << 21 << high8
-                                                << QStringList{"29", "21", "57", "50", today};
-    const QStringList equalRight{"20", "2", "90", "22", today};
-    QTest::newRow("as many right with more wrong replaces") << perfect20 << 20 << 2 << equalRight << equalRight;
+    QTest::newRow("29 right 21 wrong gives 57")
+        << high8 << 29 << 21 << high8 << QStringList {"29", "21", "57", "50", today};
+    const QStringList equalRight {"20", "2", "90", "22", today};
+    QTest::newRow("as many right with more wrong replaces")
+        << perfect20 << 20 << 2 << equalRight << equalRight;
     QTest::newRow("fewer right at 100 percent keeps the high score")
-        << perfect20 << 19 << 0 << perfect20 << QStringList{"19", "0", "100", "19", today};
+        << perfect20 << 19 << 0 << perfect20 << QStringList {"19", "0", "100", "19", today};
     QTest::newRow("more right under 90 percent keeps the high score")
-        << high10 << 26 << 3 << high10 << QStringList{"26", "3", "89", "29", today};
-    const QStringList first{"12", "1", "92", "13", today};
+        << high10 << 26 << 3 << high10 << QStringList {"26", "3", "89", "29", today};
+    const QStringList first {"12", "1", "92", "13", today};
     QTest::newRow("new player's first test at 90 or more") << QStringList() << 12 << 1 << first << first;
 }
 
@@ -158,14 +159,14 @@ void TimedTest::countdown()
     QCOMPARE(timer()->interval(), 1000);
     QVERIFY(m_window->blnRandomNumbers);
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 4  X  9 ="));
-    QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(runningScore(), (QStringList {"0", "0", "0", "0"}));
     QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
 
     // Answers count as usual, without the correction box.
     answerRight(*m_window);
     answerWrong(*m_window);
     QVERIFY(m_fakes->messages.boxes.isEmpty());
-    QCOMPARE(runningScore(), (QStringList{"1", " 1", "2", "50"}));
+    QCOMPARE(runningScore(), (QStringList {"1", " 1", "2", "50"}));
     QVERIFY(entry(*m_window, "mnuTry")->isEnabled());
 
     // Each tick shows the seconds left before it counts one down.
@@ -194,14 +195,14 @@ void TimedTest::countdown()
     QVERIFY(!answerBox(*m_window)->isEnabled());
     QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
     QVERIFY(m_window->blnRandomNumbers);
-    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"1", "1", "50", "2", today}));
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList {"1", "1", "50", "2", today}));
 
     // Answering is locked: typing, Enter and the Enter button do nothing.
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("4"));
     QTest::keyClick(answerBox(*m_window), Qt::Key_Return);
     QTest::mouseClick(button(*m_window, "cmdEnter"), Qt::LeftButton);
     QVERIFY(answerBox(*m_window)->text().isEmpty());
-    QCOMPARE(runningScore(), (QStringList{"1", " 1", "2", "50"}));
+    QCOMPARE(runningScore(), (QStringList {"1", " 1", "2", "50"}));
     QCOMPARE(labelText(*m_window, "lblQuestion"), lastQuestion);
     QVERIFY(m_fakes->messages.boxes.isEmpty());
     QCOMPARE(m_fakes->sound.beeps, 60 * beepsPerTick);
@@ -262,7 +263,7 @@ void TimedTest::resetAfterTheTestUnlocksAnswering()
     QVERIFY(answerBox(*m_window)->isEnabled());
     QVERIFY(answerBox(*m_window)->text().isEmpty());
     QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
-    QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(runningScore(), (QStringList {"0", "0", "0", "0"}));
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 6  X  7 ="));
     QVERIFY(!timer()->isActive());
     QCOMPARE(shownRecord(*m_window, 1), lastRecord);
@@ -272,7 +273,7 @@ void TimedTest::resetAfterTheTestUnlocksAnswering()
     QCOMPARE(m_fakes->messages.boxes.size(), 1);
     QCOMPARE(m_fakes->messages.boxes[0].caption, QStringLiteral("Whoops!"));
     QCOMPARE(m_fakes->messages.boxes[0].text, QStringLiteral("6 X 7 = 42"));
-    QCOMPARE(runningScore(), (QStringList{"0", " 1", "1", "0"}));
+    QCOMPARE(runningScore(), (QStringList {"0", " 1", "1", "0"}));
 }
 
 void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
@@ -288,7 +289,7 @@ void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
     QVERIFY(button(*m_window, "cmdTimed")->isEnabled());
     QVERIFY(button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(answerBox(*m_window)->isEnabled());
-    QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(runningScore(), (QStringList {"0", "0", "0", "0"}));
 
     tick(*m_window);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("50"));
@@ -307,7 +308,7 @@ void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
     QVERIFY(!button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(!answerBox(*m_window)->isEnabled());
     QVERIFY(button(*m_window, "cmdTimed")->isEnabled());
-    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"1", "1", "50", "2", today}));
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList {"1", "1", "50", "2", today}));
 }
 
 void TimedTest::stopwatchAfterResetRestartsTheCountdown()
@@ -321,7 +322,7 @@ void TimedTest::stopwatchAfterResetRestartsTheCountdown()
 
     clickStopwatch(*m_window);
     QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
-    QCOMPARE(runningScore(), (QStringList{"0", "0", "0", "0"}));
+    QCOMPARE(runningScore(), (QStringList {"0", "0", "0", "0"}));
     tick(*m_window);
     QCOMPARE(m_window->windowTitle(), QStringLiteral("60"));
 
@@ -334,7 +335,7 @@ void TimedTest::stopwatchAfterResetRestartsTheCountdown()
     tick(*m_window);
     QVERIFY(!timer()->isActive());
     QVERIFY(!button(*m_window, "cmdTimed")->isEnabled());
-    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"0", "1", "0", "1", today}));
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList {"0", "1", "0", "1", today}));
 }
 
 void TimedTest::testEndsWhileThePutANumberInBoxIsOpen()
@@ -360,13 +361,13 @@ void TimedTest::testEndsWhileThePutANumberInBoxIsOpen()
     QVERIFY(!timer()->isActive());
     QCOMPARE(m_window->windowTitle(), tiger);
     // The late answer is not counted.
-    QCOMPARE(runningScore(), (QStringList{"2", "0", "2", "100"}));
-    QCOMPARE(shownRecord(*m_window, 1), (QStringList{"2", "0", "100", "2", today}));
+    QCOMPARE(runningScore(), (QStringList {"2", "0", "2", "100"}));
+    QCOMPARE(shownRecord(*m_window, 1), (QStringList {"2", "0", "100", "2", today}));
     QVERIFY(!button(*m_window, "cmdEnter")->isEnabled());
     QVERIFY(!answerBox(*m_window)->isEnabled());
 
     m_window->close();
-    QCOMPARE(savedRecord(1), (QStringList{"2", "0", "100", "2", today}));
+    QCOMPARE(savedRecord(1), (QStringList {"2", "0", "100", "2", today}));
 }
 
 void TimedTest::closingDuringTheTestKeepsTheEarlierRecords_data()
@@ -379,8 +380,8 @@ void TimedTest::closingDuringTheTestKeepsTheEarlierRecords_data()
 void TimedTest::closingDuringTheTestKeepsTheEarlierRecords()
 {
     QFETCH(bool, byMenu);
-    const QStringList high{"15", "1", "93", "16", "Monday, May 05"};
-    const QStringList last{"12", "3", "80", "15", "Friday, May 30"};
+    const QStringList high {"15", "1", "93", "16", "Monday, May 05"};
+    const QStringList last {"12", "3", "80", "15", "Friday, May 30"};
     m_store->setValues(tiger, timedScoreKeys[0], high);
     m_store->setValues(tiger, timedScoreKeys[1], last);
     start(*m_window, *m_fakes);

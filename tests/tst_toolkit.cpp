@@ -35,8 +35,8 @@ void ToolkitTest::twipsAtTheScreensDpi()
 
 void ToolkitTest::colours()
 {
-    QCOMPARE(platform::bgrColor(0x000000C0), QColor(0xC0, 0, 0));    // red
-    QCOMPARE(platform::bgrColor(0x00800000), QColor(0, 0, 0x80));    // dark blue
+    QCOMPARE(platform::bgrColor(0x000000C0), QColor(0xC0, 0, 0)); // red
+    QCOMPARE(platform::bgrColor(0x00800000), QColor(0, 0, 0x80)); // dark blue
     QCOMPARE(platform::bgrColor(0x00404080), QColor(0x80, 0x40, 0x40));
 }
 

@@ -31,7 +31,8 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
 
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
-        const QString caption = i == randomElement ? QStringLiteral("Random") : QStringLiteral("%1s").arg(i + 2);
+        const QString caption
+            = i == randomElement ? QStringLiteral("Random") : QStringLiteral("%1s").arg(i + 2);
         auto *option = new QRadioButton(caption, this);
         option->setObjectName(QStringLiteral("optTables_%1").arg(i));
         // Two columns of six, rows 480 twips apart.

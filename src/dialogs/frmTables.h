@@ -26,6 +26,6 @@ protected:
 
 private:
     frmMain &m_main;
-    std::array<QRadioButton *, 12> optTables{};
+    std::array<QRadioButton *, 12> optTables {};
     QPushButton *cmdOK = nullptr;
 };

@@ -40,7 +40,7 @@ QString questionText(qint16 first, qint16 second)
 QString correctionText(qint16 first, qint16 second, qint16 product)
 {
     return plainForm(first) + QStringLiteral(" X ") + plainForm(second) + QStringLiteral(" = ")
-           + plainForm(product);
+        + plainForm(product);
 }
 
 std::optional<qint16> recordValue(const QString &text)

@@ -133,10 +133,7 @@ public:
         return QAccessibleWidget::text(kind);
     }
 
-    QStringList actionNames() const override
-    {
-        return QAccessibleWidget::actionNames() << pressAction();
-    }
+    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
 
     void doAction(const QString &action) override
     {
@@ -180,8 +177,7 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     , m_services(services)
 {
     setObjectName(QStringLiteral("frmMain"));
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setProperty(platform::helpTopicProperty, 1);
     setWindowIcon(platform::picture(QStringLiteral("notebook")));
 
@@ -214,8 +210,8 @@ void frmMain::createControls()
     const Qt::Alignment centred = Qt::AlignHCenter;
     const QFont big = makeFont(comicSans, 19.8);
 
-    lblQuestion = makeLabel(client, "lblQuestion", QString(), 156, 120, 3660, 804,
-                            makeFont(comicSans, 28.2), centred, false);
+    lblQuestion = makeLabel(client, "lblQuestion", QString(), 156, 120, 3660, 804, makeFont(comicSans, 28.2),
+                            centred, false);
     platform::setTextColor(lblQuestion, white);
     platform::setBackgroundColor(lblQuestion, black);
 
@@ -247,7 +243,8 @@ void frmMain::createControls()
                                 centred, false);
     lblTotalLabel = makeLabel(client, "lblTotalLabel", QStringLiteral("Total"), 2640, 2520, 1212, 612, big,
                               centred, false);
-    lblPercent = makeLabel(client, "lblPercent", QStringLiteral("0"), 528, 3120, 252, 552, big, centred, true);
+    lblPercent
+        = makeLabel(client, "lblPercent", QStringLiteral("0"), 528, 3120, 252, 552, big, centred, true);
     platform::setTextColor(lblPercent, darkBlue);
     lblTotal = makeLabel(client, "lblTotal", QStringLiteral("0"), 3168, 3120, 252, 552, big, centred, true);
     platform::setTextColor(lblTotal, black);
@@ -263,9 +260,10 @@ void frmMain::createControls()
         place(frame, 120, 3840, 3732, 1692);
         fraScores[k] = frame;
 
-        const auto name = [k](const char *base) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(k); };
-        const auto label = [&](const char *base, const QString &text, int left, int top, int width, int height,
-                               const QFont &font, Qt::Alignment alignment, bool autoSize) {
+        const auto name
+            = [k](const char *base) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(k); };
+        const auto label = [&](const char *base, const QString &text, int left, int top, int width,
+                               int height, const QFont &font, Qt::Alignment alignment, bool autoSize) {
             const QByteArray objectName = name(base).toLatin1();
             return makeLabel(frame, objectName.constData(), text, left, top, width, height, font, alignment,
                              autoSize);
@@ -274,7 +272,8 @@ void frmMain::createControls()
         platform::setTextColor(lblHSRight[k], green);
         lblHSWrong[k] = label("lblHSWrong", QStringLiteral("0"), 1272, 360, 204, 384, value, centred, true);
         platform::setTextColor(lblHSWrong[k], red);
-        lblHSPercent[k] = label("lblHSPercent", QStringLiteral("0"), 2244, 360, 204, 384, value, centred, true);
+        lblHSPercent[k]
+            = label("lblHSPercent", QStringLiteral("0"), 2244, 360, 204, 384, value, centred, true);
         platform::setTextColor(lblHSPercent[k], darkBlue);
         lblHSTotal[k] = label("lblHSTotal", QStringLiteral("0"), 3204, 360, 204, 384, value, centred, true);
         label("lblHSRightLabel", QStringLiteral("Right"), 228, 840, 516, 228, caption, centred, true);
@@ -527,7 +526,8 @@ void frmMain::cmdEnterClick()
             intWrong += 1;
         setCaption(lblWrong, signedForm(intWrong));
         if (blnWhoops)
-            m_services.messages.show(this, drill::correctionText(intMult1, intMult2, intAnswer), whoopsCaption);
+            m_services.messages.show(this, drill::correctionText(intMult1, intMult2, intAnswer),
+                                     whoopsCaption);
         appendMissedProblem();
     } else {
         if (!countsFull)
@@ -794,8 +794,9 @@ void frmMain::SaveRegistry()
     settings.saveSetting(options, store::About, strShowAbout);
 
     if (!settings.commit()) {
-        m_services.messages.show(this, QStringLiteral("Your scores and options could not be saved.\n"
-                                                      "Kelvaro could not write to %1.")
-                                           .arg(settings.location()));
+        m_services.messages.show(this,
+                                 QStringLiteral("Your scores and options could not be saved.\n"
+                                                "Kelvaro could not write to %1.")
+                                     .arg(settings.location()));
     }
 }

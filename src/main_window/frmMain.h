@@ -144,12 +144,12 @@ private:
     QLabel *lblTotalLabel = nullptr;
     QLabel *lblPercent = nullptr;
     QLabel *lblTotal = nullptr;
-    std::array<ScoreFrame *, 2> fraScores{};
-    std::array<QLabel *, 2> lblHSRight{};
-    std::array<QLabel *, 2> lblHSWrong{};
-    std::array<QLabel *, 2> lblHSPercent{};
-    std::array<QLabel *, 2> lblHSTotal{};
-    std::array<QLabel *, 2> lblHSDate{};
+    std::array<ScoreFrame *, 2> fraScores {};
+    std::array<QLabel *, 2> lblHSRight {};
+    std::array<QLabel *, 2> lblHSWrong {};
+    std::array<QLabel *, 2> lblHSPercent {};
+    std::array<QLabel *, 2> lblHSTotal {};
+    std::array<QLabel *, 2> lblHSDate {};
     QTimer *tmrTimedTest = nullptr;
     platform::CommonDialog *dlgCommon = nullptr;
 

@@ -16,8 +16,8 @@ inline constexpr char helpTopicProperty[] = "helpTopic";
 // The program's help file and the two commands it uses.
 inline constexpr char helpFileName[] = "Kelvaro.hlp";
 enum HelpCommand : int {
-    HelpContext = 1,  // open the page of one topic number
-    HelpFinder = 15,  // open the contents
+    HelpContext = 1, // open the page of one topic number
+    HelpFinder = 15, // open the contents
 };
 
 // Receives requests for the program's help. It runs beside the program:

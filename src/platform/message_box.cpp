@@ -8,9 +8,8 @@ namespace platform {
 
 void StandardMessageBoxes::show(QWidget *parent, const QString &text, const QString &caption)
 {
-    QMessageBox box(QMessageBox::NoIcon,
-                    caption.isEmpty() ? QString::fromLatin1(applicationTitle) : caption, text,
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::NoIcon, caption.isEmpty() ? QString::fromLatin1(applicationTitle) : caption,
+                    text, QMessageBox::Ok, parent);
     box.exec();
 }
 

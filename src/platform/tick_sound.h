@@ -10,7 +10,6 @@ namespace platform {
 
 class TickPlayer;
 
-
 // The tick of a timed test. The X bell that QApplication::beep() rings is
 // silent on most desktops, so the tick is a short sound of its own, played
 // through the audio system by a plugin loaded at the first tick; the bell

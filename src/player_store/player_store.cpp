@@ -84,7 +84,7 @@ void SettingsStore::keepDamagedCopy() const
     // as it was is kept beside it first.
     const QString file = m_settings.fileName();
     const QString copy = file + QStringLiteral(".damaged-")
-                         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+        + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
     if (QFileInfo(file).isFile() && !QFile::exists(copy))
         QFile::copy(file, copy);
 }

@@ -22,21 +22,21 @@ struct Key
 };
 
 // Records section: the high timed score, then the last timed score.
-inline constexpr Key HSRight{"HSRight", "0"};
-inline constexpr Key HSWrong{"HSWrong", "0"};
-inline constexpr Key HSPercent{"HSPercent", "0"};
-inline constexpr Key HSTotal{"HSTotal", "0"};
-inline constexpr Key HSDate{"HSDate", ""};
-inline constexpr Key Right{"Right", "0"};
-inline constexpr Key Wrong{"Wrong", "0"};
-inline constexpr Key Percent{"Percent", "0"};
-inline constexpr Key Total{"Total", "0"};
-inline constexpr Key Date{"Date", ""};
+inline constexpr Key HSRight {"HSRight", "0"};
+inline constexpr Key HSWrong {"HSWrong", "0"};
+inline constexpr Key HSPercent {"HSPercent", "0"};
+inline constexpr Key HSTotal {"HSTotal", "0"};
+inline constexpr Key HSDate {"HSDate", ""};
+inline constexpr Key Right {"Right", "0"};
+inline constexpr Key Wrong {"Wrong", "0"};
+inline constexpr Key Percent {"Percent", "0"};
+inline constexpr Key Total {"Total", "0"};
+inline constexpr Key Date {"Date", ""};
 // Options section.
-inline constexpr Key Dinger{"Dinger", "off"};
-inline constexpr Key Hints{"Hints", "on"};
-inline constexpr Key Ones{"Ones", "on"};
-inline constexpr Key About{"About", "Show"};
+inline constexpr Key Dinger {"Dinger", "off"};
+inline constexpr Key Hints {"Hints", "on"};
+inline constexpr Key Ones {"Ones", "on"};
+inline constexpr Key About {"About", "Show"};
 
 // One opening of the settings store. Every value is a string.
 class SettingsStore

@@ -52,7 +52,7 @@ class FixedDate final : public platform::DateSource
 {
 public:
     QDate today() const override { return date; }
-    QDate date{2025, 6, 3};
+    QDate date {2025, 6, 3};
 };
 
 // Records every message box instead of showing it. `whileOpen` runs as if
@@ -91,7 +91,10 @@ public:
         int command;
         int topic;
     };
-    void showHelp(const QString &file, int command, int topic) override { requests.append({file, command, topic}); }
+    void showHelp(const QString &file, int command, int topic) override
+    {
+        requests.append({file, command, topic});
+    }
     QList<Request> requests;
 };
 
