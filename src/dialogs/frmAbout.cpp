@@ -87,12 +87,7 @@ const QStringList &frmAbout::disclaimer()
 
 namespace {
 
-using platform::Control;
-using platform::Kind;
-namespace colours = platform::colours;
-namespace fonts = platform::fonts;
-constexpr quint32 none = colours::none;
-constexpr fonts::Font platformFont = fonts::platformDefault;
+using namespace platform::table;
 
 // clang-format off
 const Control controls[] = {

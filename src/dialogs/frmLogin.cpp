@@ -13,11 +13,7 @@
 
 namespace {
 
-using platform::Control;
-using platform::Kind;
-namespace colours = platform::colours;
-namespace fonts = platform::fonts;
-constexpr quint32 none = colours::none;
+using namespace platform::table;
 
 // clang-format off
 const Control controls[] = {

@@ -13,10 +13,7 @@
 
 namespace {
 
-using platform::Control;
-using platform::Kind;
-constexpr quint32 none = platform::colours::none;
-constexpr platform::fonts::Font platformFont = platform::fonts::platformDefault;
+using namespace platform::table;
 
 constexpr int randomElement = 11;
 

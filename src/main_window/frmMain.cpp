@@ -51,26 +51,20 @@ const QString aboutShow = QStringLiteral("Show");
 constexpr int secondsPerTest = 60;
 constexpr int countLimit = std::numeric_limits<qint16>::max();
 
-using platform::Control;
-using platform::Kind;
-namespace colours = platform::colours;
-namespace fonts = platform::fonts;
-constexpr Qt::Alignment centred = Qt::AlignHCenter;
-constexpr Qt::Alignment left = Qt::AlignLeft;
-constexpr quint32 none = colours::none;
+using namespace platform::table;
 
 // The controls of the client area, in twips.
 // clang-format off
 const Control controls[] = {
     // name            kind                text                                left  top   width height font           colour            background     alignment       auto-size
     {"lblQuestion",     Kind::Label,         "",                                 156,  120, 3660, 804, fonts::question, colours::white,    colours::black, centred,        false},
-    {"cmdTimed",        Kind::PictureButton, "stopwatch",                       1440, 1080, 1092, 732, fonts::platformDefault, none,     none,           {},             false},
+    {"cmdTimed",        Kind::PictureButton, "stopwatch",                       1440, 1080, 1092, 732, platformFont, none,     none,           {},             false},
     {"lblRightLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Right"), 120, 1200, 1212, 612, fonts::score, none,           none,           centred,        false},
     {"lblWrongLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Wrong"), 2640, 1200, 1212, 612, fonts::score, none,          none,           centred,        false},
     {"lblRight",        Kind::Label,         "0",                                540, 1800,  252, 552, fonts::score,    colours::green,    none,           centred,        true},
     {"lblWrong",        Kind::Label,         "0",                               3180, 1824,  252, 552, fonts::score,    colours::red,      none,           centred,        true},
     {"txtAnswer",       Kind::TextBox,       "",                                1440, 1908, 1092, 504, fonts::answer,   none,              none,           Qt::AlignCenter, false},
-    {"cmdEnter",        Kind::PictureButton, "keypress",                        1440, 2520, 1092, 732, fonts::platformDefault, none,     none,           {},             false},
+    {"cmdEnter",        Kind::PictureButton, "keypress",                        1440, 2520, 1092, 732, platformFont, none,     none,           {},             false},
     {"lblPercentLabel", Kind::Label,         "%",                                120, 2520, 1092, 612, fonts::score,    none,              none,           centred,        false},
     {"lblTotalLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Total"), 2640, 2520, 1212, 612, fonts::score, none,          none,           centred,        false},
     {"lblPercent",      Kind::Label,         "0",                                528, 3120,  252, 552, fonts::score,    colours::darkBlue, none,           centred,        true},

@@ -66,3 +66,18 @@ void applyRow(QWidget *widget, const Control &row, int element = -1);
 void setLabelText(QLabel *label, const QString &text);
 
 } // namespace platform
+
+// The names a window's table uses, brought in with one using-directive.
+namespace platform::table {
+
+using platform::Control;
+using platform::Kind;
+namespace colours = platform::colours;
+namespace fonts = platform::fonts;
+
+inline constexpr quint32 none = colours::none;
+inline constexpr fonts::Font platformFont = fonts::platformDefault;
+inline constexpr Qt::Alignment centred = Qt::AlignHCenter;
+inline constexpr Qt::Alignment left = Qt::AlignLeft;
+
+} // namespace platform::table
