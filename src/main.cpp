@@ -3,7 +3,7 @@
 #include "platform/services.h"
 #include "platform/startup_probe.h"
 #include "platform/termination.h"
-#include "platform/twips.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 

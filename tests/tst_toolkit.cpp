@@ -1,3 +1,5 @@
+#include "platform/colours.h"
+#include "platform/fonts.h"
 #include "platform/twips.h"
 
 #include <QLabel>
@@ -35,8 +37,10 @@ void ToolkitTest::twipsAtTheScreensDpi()
 
 void ToolkitTest::colours()
 {
-    QCOMPARE(platform::bgrColor(0x000000C0), QColor(0xC0, 0, 0)); // red
-    QCOMPARE(platform::bgrColor(0x00800000), QColor(0, 0, 0x80)); // dark blue
+    namespace colours = platform::colours;
+    QCOMPARE(platform::bgrColor(colours::red), QColor(0xC0, 0, 0));
+    QCOMPARE(platform::bgrColor(colours::darkBlue), QColor(0, 0, 0x80));
+    QCOMPARE(platform::bgrColor(colours::dateColour), QColor(0x80, 0x40, 0x40));
     QCOMPARE(platform::bgrColor(0x00404080), QColor(0x80, 0x40, 0x40));
 }
 

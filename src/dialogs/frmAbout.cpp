@@ -2,6 +2,7 @@
 
 #include "main_window/frmMain.h"
 #include "platform/app_info.h"
+#include "platform/control_table.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
@@ -10,8 +11,6 @@
 #include <QPainter>
 #include <QPushButton>
 
-using platform::makeFont;
-using platform::place;
 using platform::twips;
 
 PictureBox::PictureBox(QWidget *parent)
@@ -86,6 +85,40 @@ const QStringList &frmAbout::disclaimer()
     return lines;
 }
 
+namespace {
+
+using namespace platform::table;
+
+// clang-format off
+const Control controls[] = {
+    // name             kind            text                                                              left  top   width height font                colour            background alignment auto-size
+    {"cmdOK",          Kind::Button,   QT_TRANSLATE_NOOP("frmAbout", "OK"),                             4440,  240, 1140, 1188, platformFont,        none,             none, {}, false},
+    {"picIcon",        Kind::Picture,  "notebook",                                                       240,  240,  384,  384, platformFont,        none,             none, {}, false},
+    {"lblDescription", Kind::Label,    QT_TRANSLATE_NOOP("frmAbout", "Practise your times tables!"),    1056, 1248, 3396,  324, platformFont,        colours::black,   none, {}, false},
+    {"lblTitle",       Kind::Label,    "",                                                              1056,  240, 3276,  480, fonts::aboutTitle,   colours::darkBlue, none, {}, false},
+    {"lblVersion",     Kind::Label,    "",                                                              1056,  780, 3396,  228, fonts::aboutVersion, none,             none, {}, false},
+    {"picDisclaimer",  Kind::Custom,   "",                                                               240, 1920, 5292, 3708, platformFont,        none,             none, {}, false},
+    {"chkDontShow",    Kind::CheckBox, QT_TRANSLATE_NOOP("frmAbout", "Don't show this message on startup"), 240, 5760, 2892, 192, platformFont,      none,             none, {}, false},
+};
+
+// The two etched separators, each a grey line with a white one just below:
+// the line array `Line1`, from and to in twips, colour and width.
+struct Line
+{
+    int x1, y1, x2, y2;
+    quint32 colour;
+    int width;
+};
+const Line Line1[4] = {
+    {108, 1632, 5555, 1632, colours::white, 2},
+    { 96, 1608, 5554, 1608, colours::grey,  1},
+    {120, 5640, 5555, 5640, colours::grey,  1},
+    {132, 5664, 5554, 5664, colours::white, 2},
+};
+// clang-format on
+
+} // namespace
+
 frmAbout::frmAbout(frmMain &main, QWidget *parent)
     : QDialog(parent)
     , m_main(main)
@@ -96,43 +129,23 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     platform::placeWindow(this, 2340, 1932, 5736, 6108);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    for (const Control &row : controls) {
+        if (row.kind == Kind::Custom)
+            platform::applyRow(picDisclaimer = new PictureBox(this), row);
+        else
+            platform::createControl(row, this, "frmAbout");
+    }
+    cmdOK = findChild<QPushButton *>(QStringLiteral("cmdOK"));
+    picIcon = findChild<QLabel *>(QStringLiteral("picIcon"));
+    lblDescription = findChild<QLabel *>(QStringLiteral("lblDescription"));
+    lblTitle = findChild<QLabel *>(QStringLiteral("lblTitle"));
+    lblVersion = findChild<QLabel *>(QStringLiteral("lblVersion"));
+    chkDontShow = findChild<QCheckBox *>(QStringLiteral("chkDontShow"));
+
     // Enter and Escape both close the box.
     cmdOK->setDefault(true);
-    place(cmdOK, 4440, 240, 1140, 1188);
-
-    picIcon = new QLabel(this);
-    picIcon->setObjectName(QStringLiteral("picIcon"));
-    picIcon->setPixmap(QPixmap(QStringLiteral(":/icons/notebook-32.xpm")));
-    picIcon->move(twips(240), twips(240));
-    picIcon->adjustSize();
-
-    lblDescription = new QLabel(QStringLiteral("Practise your times tables!"), this);
-    lblDescription->setObjectName(QStringLiteral("lblDescription"));
-    platform::setTextColor(lblDescription, 0x00000000);
-    place(lblDescription, 1056, 1248, 3396, 324);
-
-    lblTitle = new QLabel(this);
-    lblTitle->setObjectName(QStringLiteral("lblTitle"));
-    lblTitle->setFont(makeFont(QStringLiteral("Comic Sans MS"), 13.8, true));
-    platform::setTextColor(lblTitle, 0x00800000);
-    place(lblTitle, 1056, 240, 3276, 480);
-
-    lblVersion = new QLabel(this);
-    lblVersion->setObjectName(QStringLiteral("lblVersion"));
-    lblVersion->setFont(makeFont(QStringLiteral("Arial"), 10.2, true));
-    place(lblVersion, 1056, 780, 3396, 228);
-
-    picDisclaimer = new PictureBox(this);
-    picDisclaimer->setObjectName(QStringLiteral("picDisclaimer"));
-    picDisclaimer->setAccessibleName(QStringLiteral("Disclaimer"));
-    place(picDisclaimer, 240, 1920, 5292, 3708);
+    picDisclaimer->setAccessibleName(tr("Disclaimer"));
     picDisclaimer->fitFontTo(disclaimer());
-
-    chkDontShow = new QCheckBox(QStringLiteral("Don't show this message on startup"), this);
-    chkDontShow->setObjectName(QStringLiteral("chkDontShow"));
-    place(chkDontShow, 240, 5760, 2892, 192);
     // Tall enough for its text in the platform's font.
     chkDontShow->resize(qMax(chkDontShow->width(), chkDontShow->sizeHint().width()),
                         qMax(chkDontShow->height(), chkDontShow->sizeHint().height()));
@@ -143,8 +156,8 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     connect(chkDontShow, &QCheckBox::toggled, this, &frmAbout::chkDontShowClick);
 
     const QString title = QString::fromLatin1(platform::applicationTitle);
-    setWindowTitle(QStringLiteral("About ") + title);
-    lblVersion->setText(QStringLiteral("Version %1.%2.%3")
+    setWindowTitle(tr("About %1").arg(title));
+    lblVersion->setText(tr("Version %1.%2.%3")
                             .arg(platform::versionMajor)
                             .arg(platform::versionMinor)
                             .arg(platform::versionRevision));
@@ -174,14 +187,9 @@ bool frmAbout::event(QEvent *event)
 void frmAbout::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
-    // Two etched separators: a grey line with a white one just below it.
     QPainter painter(this);
-    const auto line = [&](int x1, int y1, int x2, int y2, quint32 colour, int width) {
-        painter.setPen(QPen(platform::bgrColor(colour), width));
-        painter.drawLine(twips(x1), twips(y1), twips(x2), twips(y2));
-    };
-    line(96, 1608, 5554, 1608, 0x00808080, 1);
-    line(108, 1632, 5555, 1632, 0x00FFFFFF, 2);
-    line(120, 5640, 5555, 5640, 0x00808080, 1);
-    line(132, 5664, 5554, 5664, 0x00FFFFFF, 2);
+    for (const Line &line : Line1) {
+        painter.setPen(QPen(platform::bgrColor(line.colour), line.width));
+        painter.drawLine(twips(line.x1), twips(line.y1), twips(line.x2), twips(line.y2));
+    }
 }

@@ -1,26 +1,37 @@
 #include "frmLogin.h"
 
 #include "main_window/frmMain.h"
+#include "platform/control_table.h"
 #include "platform/help_viewer.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
+namespace {
 
-using platform::makeFont;
-using platform::place;
+using namespace platform::table;
+
+// clang-format off
+const Control controls[] = {
+    // name      kind          text                                                left top  width height font               colour         background alignment        auto-size
+    {"lblLogin", Kind::Label,   QT_TRANSLATE_NOOP("frmLogin", "What's Your Name?"), 120,  120, 3132, 492, fonts::loginName,   colours::blue, none,      Qt::AlignHCenter, false},
+    {"txtLogin", Kind::TextBox, "",                                                 120,  960, 3132, 612, fonts::loginName,   none,          none,      Qt::AlignCenter,  false},
+    {"cmdLogin", Kind::Button,  QT_TRANSLATE_NOOP("frmLogin", "Login"),             120, 1920, 3132, 612, fonts::loginButton, none,          none,      {},               false},
+};
+// clang-format on
+
+} // namespace
 
 frmLogin::frmLogin(frmMain &main, QWidget *parent)
-    : QDialog(parent)
+    : NoCancelDialog(parent)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(QStringLiteral("Login"));
+    setWindowTitle(tr("Login"));
     // A fixed dialog frame without system menu or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(platform::picture(QStringLiteral("key")));
@@ -28,28 +39,15 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     platform::placeWindow(this, 4284, 3228, 3372, 2688);
     setModal(true);
 
-    lblLogin = new QLabel(QStringLiteral("What's Your Name?"), this);
-    lblLogin->setObjectName(QStringLiteral("lblLogin"));
-    lblLogin->setFont(makeFont(QStringLiteral("Comic Sans MS"), 16.2));
-    lblLogin->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    platform::setTextColor(lblLogin, 0x00C00000);
-    place(lblLogin, 120, 120, 3132, 492);
+    for (const Control &row : controls)
+        platform::createControl(row, this, "frmLogin");
+    lblLogin = findChild<QLabel *>(QStringLiteral("lblLogin"));
+    txtLogin = findChild<QLineEdit *>(QStringLiteral("txtLogin"));
+    cmdLogin = findChild<QPushButton *>(QStringLiteral("cmdLogin"));
 
-    txtLogin = new QLineEdit(this);
-    txtLogin->setObjectName(QStringLiteral("txtLogin"));
-    txtLogin->setFont(makeFont(QStringLiteral("Comic Sans MS"), 16.2));
-    txtLogin->setAlignment(Qt::AlignCenter);
-    txtLogin->setMaxLength(std::numeric_limits<int>::max());
     txtLogin->setAccessibleName(lblLogin->text());
-    place(txtLogin, 120, 960, 3132, 612);
     lblLogin->setBuddy(txtLogin);
-
-    cmdLogin = new QPushButton(QStringLiteral("Login"), this);
-    cmdLogin->setObjectName(QStringLiteral("cmdLogin"));
-    cmdLogin->setFont(makeFont(QStringLiteral("Arial"), 16.2));
     cmdLogin->setDefault(true);
-    place(cmdLogin, 120, 1920, 3132, 612);
-
     setTabOrder(txtLogin, cmdLogin);
     connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLoginClick);
 }
@@ -69,17 +67,7 @@ bool frmLogin::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)
         txtLogin->setFocus();
-    return QDialog::event(event);
-}
-
-void frmLogin::keyPressEvent(QKeyEvent *event)
-{
-    // There is no cancel button: Escape does nothing.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return NoCancelDialog::event(event);
 }
 
 void frmLogin::closeEvent(QCloseEvent *event)
@@ -87,5 +75,5 @@ void frmLogin::closeEvent(QCloseEvent *event)
     // The dialog has no close button, but the desktop can still close it
     // (Alt+F4 and the like); that counts as leaving without a name.
     m_programEnded = true;
-    QDialog::closeEvent(event);
+    NoCancelDialog::closeEvent(event);
 }

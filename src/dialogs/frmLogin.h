@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "no_cancel_dialog.h"
 
 class QLabel;
 class QLineEdit;
@@ -9,7 +9,7 @@ class frmMain;
 
 // Asks for the player's name at start. A name goes to the main window; no
 // name ends the program.
-class frmLogin final : public QDialog
+class frmLogin final : public NoCancelDialog
 {
     Q_OBJECT
 
@@ -23,7 +23,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:

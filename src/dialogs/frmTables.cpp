@@ -1,27 +1,51 @@
 #include "frmTables.h"
 
 #include "main_window/frmMain.h"
+#include "platform/control_table.h"
 #include "platform/help_viewer.h"
+#include "platform/pictures.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
 #include <QEvent>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
 namespace {
 
+using namespace platform::table;
+
 constexpr int randomElement = 11;
+
+// The option buttons `optTables`, element by element: two columns of six.
+// clang-format off
+const Control optTablesRows[12] = {
+    // name       kind               text                                 left  top   width height font         colour background alignment auto-size
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "2s"),      240,  240, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "3s"),      240,  720, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "4s"),      240, 1200, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "5s"),      240, 1680, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "6s"),      240, 2160, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "7s"),      240, 2640, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "8s"),      960,  240, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "9s"),      960,  720, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "10s"),     960, 1200, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "11s"),     960, 1680, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "12s"),     960, 2160, 612, 372, platformFont, none, none, {}, false},
+    {"optTables", Kind::OptionButton, QT_TRANSLATE_NOOP("frmTables", "Random"),  960, 2640, 972, 372, platformFont, none, none, {}, false},
+};
+const Control cmdOKRow =
+    {"cmdOK",     Kind::Button,       QT_TRANSLATE_NOOP("frmTables", "OK"),      480, 3120, 852, 372, platformFont, none, none, {}, false};
+// clang-format on
 
 } // namespace
 
 frmTables::frmTables(frmMain &main, QWidget *parent)
-    : QDialog(parent)
+    : NoCancelDialog(parent)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmTables"));
-    setWindowTitle(QStringLiteral(" Pick Table"));
+    setWindowTitle(tr(" Pick Table"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(platform::picture(QStringLiteral("hand")));
@@ -31,16 +55,8 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
 
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
-        const QString caption
-            = i == randomElement ? QStringLiteral("Random") : QStringLiteral("%1s").arg(i + 2);
-        auto *option = new QRadioButton(caption, this);
-        option->setObjectName(QStringLiteral("optTables_%1").arg(i));
-        // Two columns of six, rows 480 twips apart.
-        const int column = i / 6;
-        const int row = i % 6;
-        platform::place(option, column ? 960 : 240, 240 + row * 480, i == randomElement ? 972 : 612, 372);
-        group->addButton(option, i);
-        optTables[i] = option;
+        optTables[i] = static_cast<QRadioButton *>(platform::createControl(optTablesRows[i], this, "frmTables", i));
+        group->addButton(optTables[i], i);
     }
     optTables[randomElement]->setChecked(true);
     // "Random" runs to the dialog's right edge; the same font, small enough
@@ -49,12 +65,10 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     for (QRadioButton *option : optTables)
         option->setFont(optTables[randomElement]->font());
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK = static_cast<QPushButton *>(platform::createControl(cmdOKRow, this, "frmTables"));
     // Neither the default nor a cancel button: Enter does not press it.
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(false);
-    platform::place(cmdOK, 480, 3120, 852, 372);
 
     // The tab order puts OK between "12s" and "Random".
     QWidget *previous = optTables[0];
@@ -85,15 +99,5 @@ bool frmTables::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate && m_main.blnRandomNumbers)
         optTables[randomElement]->setChecked(true);
-    return QDialog::event(event);
-}
-
-void frmTables::keyPressEvent(QKeyEvent *event)
-{
-    // Escape does not close the dialog; only OK and the close button do.
-    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return NoCancelDialog::event(event);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QDialog>
+#include "no_cancel_dialog.h"
 
 #include <array>
 
@@ -11,7 +11,7 @@ class frmMain;
 // Lets the player choose one times table, the 2s to the 12s, or random
 // factors. OK hides the dialog and keeps its choice for the next opening;
 // the close button leaves everything as it was.
-class frmTables final : public QDialog
+class frmTables final : public NoCancelDialog
 {
     Q_OBJECT
 
@@ -22,7 +22,6 @@ public:
 
 protected:
     bool event(QEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     frmMain &m_main;

@@ -4,11 +4,13 @@
 #include "dialogs/frmLogin.h"
 #include "dialogs/frmTables.h"
 #include "drill_rules.h"
+#include "platform/control_table.h"
+#include "platform/pictures.h"
 #include "platform/text_number.h"
 #include "platform/twips.h"
 #include "player_store/player_store.h"
+#include "score_frame.h"
 
-#include <QAccessibleWidget>
 #include <QAction>
 #include <QCloseEvent>
 #include <QLabel>
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -24,21 +25,25 @@
 
 using drill::plainForm;
 using drill::signedForm;
-using platform::makeFont;
-using platform::place;
+using platform::setLabelText;
 
 namespace {
 
-const QString comicSans = QStringLiteral("Comic Sans MS");
-const QString arial = QStringLiteral("Arial");
+// The context in which the window's texts are translated: that of tr().
+constexpr char context[] = "frmMain";
 
 // Texts of the window.
-const QString putANumberIn = QStringLiteral("Put a number in!");
-const QString whoopsCaption = QStringLiteral("Whoops!");
-const QString tipEnter = QStringLiteral("Click to enter your answer");
-const QString tipTimed = QStringLiteral("Click to start a timed test");
-const QString tipHighFrame = QStringLiteral("Click to see last score");
-const QString tipLastFrame = QStringLiteral("Click to see high score");
+constexpr char putANumberIn[] = QT_TRANSLATE_NOOP("frmMain", "Put a number in!");
+constexpr char whoopsCaption[] = QT_TRANSLATE_NOOP("frmMain", "Whoops!");
+constexpr char tipEnter[] = QT_TRANSLATE_NOOP("frmMain", "Click to enter your answer");
+constexpr char tipTimed[] = QT_TRANSLATE_NOOP("frmMain", "Click to start a timed test");
+constexpr char tipHighFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see last score");
+constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high score");
+constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
+                                                "Your scores and options could not be saved.\n"
+                                                "Kelvaro could not write to %1.");
+
+// Stored option values: the same in every language.
 const QString optionOn = QStringLiteral("on");
 const QString optionOff = QStringLiteral("off");
 const QString aboutShow = QStringLiteral("Show");
@@ -46,131 +51,107 @@ const QString aboutShow = QStringLiteral("Show");
 constexpr int secondsPerTest = 60;
 constexpr int countLimit = std::numeric_limits<qint16>::max();
 
-// Colours, 0x00BBGGRR.
-constexpr quint32 white = 0x00FFFFFF;
-constexpr quint32 black = 0x00000000;
-constexpr quint32 green = 0x00008000;
-constexpr quint32 red = 0x000000C0;
-constexpr quint32 darkBlue = 0x00800000;
-constexpr quint32 dateColour = 0x00404080;
+using namespace platform::table;
 
-// An auto-sized label takes the size of its text and keeps its left and top.
-constexpr char autoSizeProperty[] = "autoSize";
-
-QLabel *makeLabel(QWidget *parent, const char *name, const QString &text, int left, int top, int width,
-                  int height, const QFont &font, Qt::Alignment alignment, bool autoSize)
-{
-    auto *label = new QLabel(text, parent);
-    label->setObjectName(QLatin1String(name));
-    label->setFont(font);
-    label->setAlignment(alignment | Qt::AlignTop);
-    place(label, left, top, width, height);
-    label->setProperty(autoSizeProperty, autoSize);
-    if (autoSize)
-        label->adjustSize();
-    return label;
-}
-
-QPushButton *makePictureButton(QWidget *parent, const char *name, const QString &picture,
-                               const QString &accessibleName, int left, int top)
-{
-    auto *button = new QPushButton(parent);
-    button->setObjectName(QLatin1String(name));
-    button->setIcon(platform::picture(picture));
-    button->setIconSize(QSize(32, 32));
-    button->setAccessibleName(accessibleName);
-    button->setFocusPolicy(Qt::StrongFocus);
-    // Enter on a focused button clicks it, as in a dialog.
-    button->setAutoDefault(true);
-    place(button, left, top, 1092, 732);
-    return button;
-}
-
-// A checkable entry changes its own check mark before `triggered` arrives;
-// the handlers decide from the mark as it stood when the entry was chosen,
-// so that mark is put back first.
-template<typename Handler>
-void onClick(QAction *entry, frmMain *window, Handler handler)
-{
-    QObject::connect(entry, &QAction::triggered, window, [entry, window, handler](bool checked) {
-        if (entry->isCheckable())
-            entry->setChecked(!checked);
-        (window->*handler)();
-    });
-}
-
-QAction *addEntry(QMenu *menu, const char *name, const QString &caption, int helpTopic,
-                  bool checkable = false)
-{
-    QAction *entry = menu->addAction(caption);
-    entry->setObjectName(QLatin1String(name));
-    if (helpTopic)
-        entry->setProperty(platform::helpTopicProperty, helpTopic);
-    if (checkable) {
-        entry->setCheckable(true);
-        entry->setChecked(true);
-    }
-    return entry;
-}
-
-} // namespace
-
-namespace {
-
-// A score frame as assistive tools see it: a group that can be pressed.
-class ScoreFrameAccessible final : public QAccessibleWidget
-{
-public:
-    explicit ScoreFrameAccessible(QWidget *frame)
-        : QAccessibleWidget(frame, QAccessible::Grouping)
-    {
-    }
-
-    QString text(QAccessible::Text kind) const override
-    {
-        if (kind == QAccessible::Name)
-            return static_cast<const ScoreFrame *>(widget())->title();
-        return QAccessibleWidget::text(kind);
-    }
-
-    QStringList actionNames() const override { return QAccessibleWidget::actionNames() << pressAction(); }
-
-    void doAction(const QString &action) override
-    {
-        if (action == pressAction())
-            static_cast<ScoreFrame *>(widget())->press();
-        else
-            QAccessibleWidget::doAction(action);
-    }
+// The controls of the client area, in twips.
+// clang-format off
+const Control controls[] = {
+    // name            kind                text                                left  top   width height font           colour            background     alignment       auto-size
+    {"lblQuestion",     Kind::Label,         "",                                 156,  120, 3660, 804, fonts::question, colours::white,    colours::black, centred,        false},
+    {"cmdTimed",        Kind::PictureButton, "stopwatch",                       1440, 1080, 1092, 732, platformFont, none,     none,           {},             false},
+    {"lblRightLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Right"), 120, 1200, 1212, 612, fonts::score, none,           none,           centred,        false},
+    {"lblWrongLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Wrong"), 2640, 1200, 1212, 612, fonts::score, none,          none,           centred,        false},
+    {"lblRight",        Kind::Label,         "0",                                540, 1800,  252, 552, fonts::score,    colours::green,    none,           centred,        true},
+    {"lblWrong",        Kind::Label,         "0",                               3180, 1824,  252, 552, fonts::score,    colours::red,      none,           centred,        true},
+    {"txtAnswer",       Kind::TextBox,       "",                                1440, 1908, 1092, 504, fonts::answer,   none,              none,           Qt::AlignCenter, false},
+    {"cmdEnter",        Kind::PictureButton, "keypress",                        1440, 2520, 1092, 732, platformFont, none,     none,           {},             false},
+    {"lblPercentLabel", Kind::Label,         "%",                                120, 2520, 1092, 612, fonts::score,    none,              none,           centred,        false},
+    {"lblTotalLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Total"), 2640, 2520, 1212, 612, fonts::score, none,          none,           centred,        false},
+    {"lblPercent",      Kind::Label,         "0",                                528, 3120,  252, 552, fonts::score,    colours::darkBlue, none,           centred,        true},
+    {"lblTotal",        Kind::Label,         "0",                               3168, 3120,  252, 552, fonts::score,    colours::black,    none,           centred,        true},
 };
 
-QAccessibleInterface *scoreFrameAccessible(const QString &className, QObject *object)
+// The two score frames, element 0 the high and element 1 the last timed
+// score, at the same place.
+const Control scoreFrames[2] = {
+    {"fraScores", Kind::Custom, QT_TRANSLATE_NOOP("frmMain", "High Timed Score"), 120, 3840, 3732, 1692, fonts::frameTitle, none, none, {}, false},
+    {"fraScores", Kind::Custom, QT_TRANSLATE_NOOP("frmMain", "Last Timed Score"), 120, 3840, 3732, 1692, fonts::frameTitle, none, none, {}, false},
+};
+
+// The controls inside each score frame, with the frame's element number.
+const Control scoreFrameControls[] = {
+    // name              kind         text                                    left  top   width height font                  colour              background alignment auto-size
+    {"lblHSRight",        Kind::Label, "0",                                     324,  360,  192, 384, fonts::recordValue,   colours::green,      none, centred, true},
+    {"lblHSWrong",        Kind::Label, "0",                                    1272,  360,  204, 384, fonts::recordValue,   colours::red,        none, centred, true},
+    {"lblHSPercent",      Kind::Label, "0",                                    2244,  360,  204, 384, fonts::recordValue,   colours::darkBlue,   none, centred, true},
+    {"lblHSTotal",        Kind::Label, "0",                                    3204,  360,  204, 384, fonts::recordValue,   none,                none, centred, true},
+    {"lblHSRightLabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Right"),   228,  840,  516, 228, fonts::recordCaption, none,                none, centred, true},
+    {"lblHSWrongLabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Wrong"),  1056,  840,  660, 228, fonts::recordCaption, none,                none, centred, true},
+    {"lblHSPercentLabel", Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Percent"), 2028, 840,  756, 228, fonts::recordCaption, none,                none, centred, true},
+    {"lblHSTotallabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Total"),  3060,  840,  492, 228, fonts::recordCaption, none,                none, centred, true},
+    {"lblWhenLabel",      Kind::Label, QT_TRANSLATE_NOOP("frmMain", "When:"),   240, 1320,  612, 252, fonts::recordCaption, none,                none, left,    false},
+    {"lblHSDate",         Kind::Label, "",                                     1080, 1320, 2532, 252, fonts::recordCaption, colours::dateColour, none, left,    false},
+};
+
+// What a screen reader calls the controls that show no text of their own.
+struct AccessibleName
 {
-    if (className == QLatin1String("ScoreFrame") && object && object->isWidgetType())
-        return new ScoreFrameAccessible(static_cast<QWidget *>(object));
-    return nullptr;
+    const char *control;
+    const char *name;
+};
+const AccessibleName accessibleNames[] = {
+    {"cmdTimed", QT_TRANSLATE_NOOP("frmMain", "Start a timed test")},
+    {"txtAnswer", QT_TRANSLATE_NOOP("frmMain", "Answer")},
+    {"cmdEnter", QT_TRANSLATE_NOOP("frmMain", "Enter your answer")},
+};
+
+// The menu bar: each menu with its help topic, then its entries with their
+// help topics, whether they carry a check mark (on at first), and their
+// Click handlers.
+struct MenuRow
+{
+    const char *name;
+    const char *caption;
+    int helpTopic;
+};
+struct EntryRow
+{
+    const char *menu;
+    const char *name;
+    const char *caption;
+    int helpTopic;
+    bool checkable;
+    void (frmMain::*click)();
+};
+const MenuRow menus[] = {
+    {"mnuFile",    QT_TRANSLATE_NOOP("frmMain", "&File"),    210},
+    {"mnuOptions", QT_TRANSLATE_NOOP("frmMain", "&Options"), 220},
+    {"mnuReview",  QT_TRANSLATE_NOOP("frmMain", "Re&view"),  230},
+    {"mnuHelp",    QT_TRANSLATE_NOOP("frmMain", "&Help"),    0},
+};
+const EntryRow entries[] = {
+    {"mnuFile",    "mnuExit",         QT_TRANSLATE_NOOP("frmMain", "&Exit"),              3, false, &frmMain::mnuExitClick},
+    {"mnuOptions", "mnuDing",         QT_TRANSLATE_NOOP("frmMain", "&Timer Ding"),        3, true,  &frmMain::mnuDingClick},
+    {"mnuOptions", "mnuShowTips",     QT_TRANSLATE_NOOP("frmMain", "&Show Tips"),         3, true,  &frmMain::mnuShowTipsClick},
+    {"mnuOptions", "mnuRemoveOnes",   QT_TRANSLATE_NOOP("frmMain", "R&emove 1's"),        0, true,  &frmMain::mnuRemoveOnesClick},
+    {"mnuOptions", "mnuReset",        QT_TRANSLATE_NOOP("frmMain", "&Reset"),             3, false, &frmMain::mnuResetClick},
+    {"mnuOptions", "mnuPickTables",   QT_TRANSLATE_NOOP("frmMain", "&Pick Table..."),     3, false, &frmMain::mnuPickTablesClick},
+    {"mnuReview",  "mnuTry",          QT_TRANSLATE_NOOP("frmMain", "&Try Again"),         3, true,  &frmMain::mnuTryClick},
+    {"mnuReview",  "mnuClearReview",  QT_TRANSLATE_NOOP("frmMain", "Clear"),              3, false, &frmMain::mnuClearReviewClick},
+    {"mnuHelp",    "mnuHelpContents", QT_TRANSLATE_NOOP("frmMain", "&Contents && Index"), 1, false, &frmMain::mnuHelpContentsClick},
+    {"mnuHelp",    "mnuHelpAbout",    QT_TRANSLATE_NOOP("frmMain", "&About..."),          0, false, &frmMain::mnuHelpAboutClick},
+};
+// clang-format on
+
+template<typename T>
+T *child(const QObject *parent, const char *name, int element = -1)
+{
+    T *found = parent->findChild<T *>(platform::controlName(name, element));
+    Q_ASSERT(found);
+    return found;
 }
 
 } // namespace
-
-ScoreFrame::ScoreFrame(const QString &title, QWidget *parent)
-    : QGroupBox(title, parent)
-{
-    static const bool factoryInstalled = [] {
-        QAccessible::installFactory(scoreFrameAccessible);
-        return true;
-    }();
-    Q_UNUSED(factoryInstalled);
-}
-
-void ScoreFrame::mousePressEvent(QMouseEvent *event)
-{
-    // A press on one of the labels inside reaches the frame too, as labels
-    // pass mouse presses on; only a press on the frame itself is a click.
-    if (event->button() == Qt::LeftButton && !childAt(event->position().toPoint()))
-        emit clicked();
-    QGroupBox::mousePressEvent(event);
-}
 
 frmMain::frmMain(platform::Services services, QWidget *parent)
     : QMainWindow(parent)
@@ -207,83 +188,43 @@ void frmMain::createControls()
     client->setFixedSize(platform::twipsSize(3984, 5652));
     setCentralWidget(client);
 
-    const Qt::Alignment centred = Qt::AlignHCenter;
-    const QFont big = makeFont(comicSans, 19.8);
+    for (const Control &row : controls)
+        platform::createControl(row, client, context);
+    lblQuestion = child<QLabel>(client, "lblQuestion");
+    cmdTimed = child<QPushButton>(client, "cmdTimed");
+    lblRightLabel = child<QLabel>(client, "lblRightLabel");
+    lblWrongLabel = child<QLabel>(client, "lblWrongLabel");
+    lblRight = child<QLabel>(client, "lblRight");
+    lblWrong = child<QLabel>(client, "lblWrong");
+    txtAnswer = child<QLineEdit>(client, "txtAnswer");
+    cmdEnter = child<QPushButton>(client, "cmdEnter");
+    lblPercentLabel = child<QLabel>(client, "lblPercentLabel");
+    lblTotalLabel = child<QLabel>(client, "lblTotalLabel");
+    lblPercent = child<QLabel>(client, "lblPercent");
+    lblTotal = child<QLabel>(client, "lblTotal");
+    for (const AccessibleName &row : accessibleNames)
+        child<QWidget>(client, row.control)->setAccessibleName(tr(row.name));
 
-    lblQuestion = makeLabel(client, "lblQuestion", QString(), 156, 120, 3660, 804, makeFont(comicSans, 28.2),
-                            centred, false);
-    platform::setTextColor(lblQuestion, white);
-    platform::setBackgroundColor(lblQuestion, black);
-
-    cmdTimed = makePictureButton(client, "cmdTimed", QStringLiteral("stopwatch"),
-                                 QStringLiteral("Start a timed test"), 1440, 1080);
     cmdTimed->setProperty(platform::helpTopicProperty, 5);
+    for (QPushButton *button : {cmdTimed, cmdEnter}) {
+        button->setFocusPolicy(Qt::StrongFocus);
+        // Enter on a focused button clicks it, as in a dialog.
+        button->setAutoDefault(true);
+    }
 
-    lblRightLabel = makeLabel(client, "lblRightLabel", QStringLiteral("Right"), 120, 1200, 1212, 612, big,
-                              centred, false);
-    lblWrongLabel = makeLabel(client, "lblWrongLabel", QStringLiteral("Wrong"), 2640, 1200, 1212, 612, big,
-                              centred, false);
-    lblRight = makeLabel(client, "lblRight", QStringLiteral("0"), 540, 1800, 252, 552, big, centred, true);
-    platform::setTextColor(lblRight, green);
-    lblWrong = makeLabel(client, "lblWrong", QStringLiteral("0"), 3180, 1824, 252, 552, big, centred, true);
-    platform::setTextColor(lblWrong, red);
-
-    txtAnswer = new QLineEdit(client);
-    txtAnswer->setObjectName(QStringLiteral("txtAnswer"));
-    txtAnswer->setFont(makeFont(arial, 16.2));
-    txtAnswer->setAlignment(Qt::AlignCenter);
-    txtAnswer->setMaxLength(std::numeric_limits<int>::max());
-    txtAnswer->setAccessibleName(QStringLiteral("Answer"));
-    place(txtAnswer, 1440, 1908, 1092, 504);
-
-    cmdEnter = makePictureButton(client, "cmdEnter", QStringLiteral("keypress"),
-                                 QStringLiteral("Enter your answer"), 1440, 2520);
-
-    lblPercentLabel = makeLabel(client, "lblPercentLabel", QStringLiteral("%"), 120, 2520, 1092, 612, big,
-                                centred, false);
-    lblTotalLabel = makeLabel(client, "lblTotalLabel", QStringLiteral("Total"), 2640, 2520, 1212, 612, big,
-                              centred, false);
-    lblPercent
-        = makeLabel(client, "lblPercent", QStringLiteral("0"), 528, 3120, 252, 552, big, centred, true);
-    platform::setTextColor(lblPercent, darkBlue);
-    lblTotal = makeLabel(client, "lblTotal", QStringLiteral("0"), 3168, 3120, 252, 552, big, centred, true);
-    platform::setTextColor(lblTotal, black);
-
-    const QString frameTitles[2] = {QStringLiteral("High Timed Score"), QStringLiteral("Last Timed Score")};
-    const QFont value = makeFont(arial, 16.2);
-    const QFont caption = makeFont(arial, 10.2, true);
     for (int k = 0; k < 2; ++k) {
-        auto *frame = new ScoreFrame(frameTitles[k], client);
-        frame->setObjectName(QStringLiteral("fraScores_%1").arg(k));
-        frame->setAccessibleName(frameTitles[k]);
-        frame->setFont(makeFont(comicSans, 10.2));
-        place(frame, 120, 3840, 3732, 1692);
+        auto *frame = new ScoreFrame(client);
+        platform::applyRow(frame, scoreFrames[k], k);
+        frame->setTitle(tr(scoreFrames[k].text));
+        frame->setAccessibleName(frame->title());
         fraScores[k] = frame;
-
-        const auto name
-            = [k](const char *base) { return QStringLiteral("%1_%2").arg(QLatin1String(base)).arg(k); };
-        const auto label = [&](const char *base, const QString &text, int left, int top, int width,
-                               int height, const QFont &font, Qt::Alignment alignment, bool autoSize) {
-            const QByteArray objectName = name(base).toLatin1();
-            return makeLabel(frame, objectName.constData(), text, left, top, width, height, font, alignment,
-                             autoSize);
-        };
-        lblHSRight[k] = label("lblHSRight", QStringLiteral("0"), 324, 360, 192, 384, value, centred, true);
-        platform::setTextColor(lblHSRight[k], green);
-        lblHSWrong[k] = label("lblHSWrong", QStringLiteral("0"), 1272, 360, 204, 384, value, centred, true);
-        platform::setTextColor(lblHSWrong[k], red);
-        lblHSPercent[k]
-            = label("lblHSPercent", QStringLiteral("0"), 2244, 360, 204, 384, value, centred, true);
-        platform::setTextColor(lblHSPercent[k], darkBlue);
-        lblHSTotal[k] = label("lblHSTotal", QStringLiteral("0"), 3204, 360, 204, 384, value, centred, true);
-        label("lblHSRightLabel", QStringLiteral("Right"), 228, 840, 516, 228, caption, centred, true);
-        label("lblHSWrongLabel", QStringLiteral("Wrong"), 1056, 840, 660, 228, caption, centred, true);
-        label("lblHSPercentLabel", QStringLiteral("Percent"), 2028, 840, 756, 228, caption, centred, true);
-        label("lblHSTotallabel", QStringLiteral("Total"), 3060, 840, 492, 228, caption, centred, true);
-        label("lblWhenLabel", QStringLiteral("When:"), 240, 1320, 612, 252, caption, Qt::AlignLeft, false);
-        lblHSDate[k] = label("lblHSDate", QString(), 1080, 1320, 2532, 252, caption, Qt::AlignLeft, false);
-        platform::setTextColor(lblHSDate[k], dateColour);
-
+        for (const Control &row : scoreFrameControls)
+            platform::createControl(row, frame, context, k);
+        lblHSRight[k] = child<QLabel>(frame, "lblHSRight", k);
+        lblHSWrong[k] = child<QLabel>(frame, "lblHSWrong", k);
+        lblHSPercent[k] = child<QLabel>(frame, "lblHSPercent", k);
+        lblHSTotal[k] = child<QLabel>(frame, "lblHSTotal", k);
+        lblHSDate[k] = child<QLabel>(frame, "lblHSDate", k);
         connect(frame, &ScoreFrame::clicked, this, [this, k] { fraScoresClick(qint16(k)); });
     }
     fraScores[0]->hide();
@@ -312,54 +253,43 @@ void frmMain::createControls()
 
 void frmMain::createMenus()
 {
-    QMenu *file = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuFile = file->menuAction();
-    mnuFile->setObjectName(QStringLiteral("mnuFile"));
-    mnuFile->setProperty(platform::helpTopicProperty, 210);
-    mnuExit = addEntry(file, "mnuExit", QStringLiteral("&Exit"), 3);
+    for (const MenuRow &row : menus) {
+        QAction *menu = menuBar()->addMenu(tr(row.caption))->menuAction();
+        menu->setObjectName(QLatin1String(row.name));
+        if (row.helpTopic)
+            menu->setProperty(platform::helpTopicProperty, row.helpTopic);
+    }
+    mnuFile = child<QAction>(this, "mnuFile");
+    mnuOptions = child<QAction>(this, "mnuOptions");
+    mnuReview = child<QAction>(this, "mnuReview");
+    mnuHelp = child<QAction>(this, "mnuHelp");
 
-    QMenu *options = menuBar()->addMenu(QStringLiteral("&Options"));
-    mnuOptions = options->menuAction();
-    mnuOptions->setObjectName(QStringLiteral("mnuOptions"));
-    mnuOptions->setProperty(platform::helpTopicProperty, 220);
-    mnuDing = addEntry(options, "mnuDing", QStringLiteral("&Timer Ding"), 3, true);
-    mnuShowTips = addEntry(options, "mnuShowTips", QStringLiteral("&Show Tips"), 3, true);
-    mnuRemoveOnes = addEntry(options, "mnuRemoveOnes", QStringLiteral("R&emove 1's"), 0, true);
-    mnuReset = addEntry(options, "mnuReset", QStringLiteral("&Reset"), 3);
-    mnuPickTables = addEntry(options, "mnuPickTables", QStringLiteral("&Pick Table..."), 3);
-
-    QMenu *review = menuBar()->addMenu(QStringLiteral("Re&view"));
-    mnuReview = review->menuAction();
-    mnuReview->setObjectName(QStringLiteral("mnuReview"));
-    mnuReview->setProperty(platform::helpTopicProperty, 230);
-    mnuTry = addEntry(review, "mnuTry", QStringLiteral("&Try Again"), 3, true);
-    mnuClearReview = addEntry(review, "mnuClearReview", QStringLiteral("Clear"), 3);
-
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp = help->menuAction();
-    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
-    mnuHelpContents = addEntry(help, "mnuHelpContents", QStringLiteral("&Contents && Index"), 1);
-    mnuHelpAbout = addEntry(help, "mnuHelpAbout", QStringLiteral("&About..."), 0);
-
-    onClick(mnuExit, this, &frmMain::mnuExitClick);
-    onClick(mnuDing, this, &frmMain::mnuDingClick);
-    onClick(mnuShowTips, this, &frmMain::mnuShowTipsClick);
-    onClick(mnuRemoveOnes, this, &frmMain::mnuRemoveOnesClick);
-    onClick(mnuReset, this, &frmMain::mnuResetClick);
-    onClick(mnuPickTables, this, &frmMain::mnuPickTablesClick);
-    onClick(mnuTry, this, &frmMain::mnuTryClick);
-    onClick(mnuClearReview, this, &frmMain::mnuClearReviewClick);
-    onClick(mnuHelpContents, this, &frmMain::mnuHelpContentsClick);
-    onClick(mnuHelpAbout, this, &frmMain::mnuHelpAboutClick);
-}
-
-void frmMain::setCaption(QLabel *label, const QString &text)
-{
-    if (label->text() == text)
-        return;
-    label->setText(text);
-    if (label->property(autoSizeProperty).toBool())
-        label->adjustSize();
+    for (const EntryRow &row : entries) {
+        QAction *entry = child<QAction>(this, row.menu)->menu()->addAction(tr(row.caption));
+        entry->setObjectName(QLatin1String(row.name));
+        if (row.helpTopic)
+            entry->setProperty(platform::helpTopicProperty, row.helpTopic);
+        entry->setCheckable(row.checkable);
+        entry->setChecked(row.checkable);
+        // A checkable entry changes its own check mark before `triggered`
+        // arrives; the handlers decide from the mark as it stood when the
+        // entry was chosen, so that mark is put back first.
+        connect(entry, &QAction::triggered, this, [this, entry, click = row.click](bool checked) {
+            if (entry->isCheckable())
+                entry->setChecked(!checked);
+            (this->*click)();
+        });
+    }
+    mnuExit = child<QAction>(this, "mnuExit");
+    mnuDing = child<QAction>(this, "mnuDing");
+    mnuShowTips = child<QAction>(this, "mnuShowTips");
+    mnuRemoveOnes = child<QAction>(this, "mnuRemoveOnes");
+    mnuReset = child<QAction>(this, "mnuReset");
+    mnuPickTables = child<QAction>(this, "mnuPickTables");
+    mnuTry = child<QAction>(this, "mnuTry");
+    mnuClearReview = child<QAction>(this, "mnuClearReview");
+    mnuHelpContents = child<QAction>(this, "mnuHelpContents");
+    mnuHelpAbout = child<QAction>(this, "mnuHelpAbout");
 }
 
 // ---------------------------------------------------------------------------
@@ -405,7 +335,7 @@ void frmMain::readRecordFields()
     const auto read = [this](QLabel *label) {
         const std::optional<qint16> value = drill::recordValue(label->text());
         if (!value)
-            setCaption(label, plainForm(0));
+            setLabelText(label, plainForm(0));
         return value.value_or(0);
     };
     intHSRight = read(lblHSRight[0]);
@@ -488,10 +418,10 @@ void frmMain::Clear()
     intWrong = 0;
     intPercent = 0;
     intNextMult = 2;
-    setCaption(lblRight, QStringLiteral("0"));
-    setCaption(lblWrong, QStringLiteral("0"));
-    setCaption(lblPercent, QStringLiteral("0"));
-    setCaption(lblTotal, QStringLiteral("0"));
+    setLabelText(lblRight, QStringLiteral("0"));
+    setLabelText(lblWrong, QStringLiteral("0"));
+    setLabelText(lblPercent, QStringLiteral("0"));
+    setLabelText(lblTotal, QStringLiteral("0"));
 }
 
 // ---------------------------------------------------------------------------
@@ -501,7 +431,7 @@ void frmMain::cmdEnterClick()
 {
     if (txtAnswer->text().isEmpty()) {
         txtAnswer->setText(QStringLiteral("0"));
-        m_services.messages.show(this, putANumberIn);
+        m_services.messages.show(this, tr(putANumberIn));
         // The timed test may have ended while the box was open; its score
         // is taken, and this answer comes too late to count.
         if (!cmdEnter->isEnabled())
@@ -512,7 +442,7 @@ void frmMain::cmdEnterClick()
     if (!answer) {
         // Not a number: nothing is counted and the problem stays, so the
         // player can put it right.
-        m_services.messages.show(this, putANumberIn);
+        m_services.messages.show(this, tr(putANumberIn));
         txtAnswer->setFocus();
         txtAnswer->selectAll();
         return;
@@ -524,18 +454,18 @@ void frmMain::cmdEnterClick()
     if (*answer != double(intAnswer)) {
         if (!countsFull)
             intWrong += 1;
-        setCaption(lblWrong, signedForm(intWrong));
+        setLabelText(lblWrong, signedForm(intWrong));
         if (blnWhoops)
             m_services.messages.show(this, drill::correctionText(intMult1, intMult2, intAnswer),
-                                     whoopsCaption);
+                                     tr(whoopsCaption));
         appendMissedProblem();
     } else {
         if (!countsFull)
             intRight += 1;
-        setCaption(lblRight, plainForm(intRight));
+        setLabelText(lblRight, plainForm(intRight));
     }
-    setCaption(lblTotal, plainForm(intRight + intWrong));
-    setCaption(lblPercent, plainForm(drill::percentRight(intRight, intWrong)));
+    setLabelText(lblTotal, plainForm(intRight + intWrong));
+    setLabelText(lblPercent, plainForm(drill::percentRight(intRight, intWrong)));
     ShowProblem();
     txtAnswer->clear();
     txtAnswer->setFocus();
@@ -637,25 +567,26 @@ void frmMain::Score()
 
     if (intRight >= intHSRight && intPercent >= 90) {
         intHSRight = intRight;
-        setCaption(lblHSRight[0], plainForm(intRight));
         intHSWrong = intWrong;
-        setCaption(lblHSWrong[0], plainForm(intWrong));
         intHSPercent = intPercent;
-        setCaption(lblHSPercent[0], plainForm(intPercent));
         intHSTotal = qint16(intHSWrong + intHSRight);
-        setCaption(lblHSTotal[0], plainForm(intHSTotal));
-        setCaption(lblHSDate[0], platform::recordDateText(m_services.dates.today()));
+        showRecord(0, intHSRight, intHSWrong, intHSPercent, intHSTotal);
     }
 
     intLastRight = intRight;
-    setCaption(lblHSRight[1], plainForm(intRight));
     intLastWrong = intWrong;
-    setCaption(lblHSWrong[1], plainForm(intWrong));
     intLastPercent = intPercent;
-    setCaption(lblHSPercent[1], plainForm(intPercent));
     intLastTotal = qint16(intRight + intWrong);
-    setCaption(lblHSTotal[1], plainForm(intLastTotal));
-    setCaption(lblHSDate[1], platform::recordDateText(m_services.dates.today()));
+    showRecord(1, intLastRight, intLastWrong, intLastPercent, intLastTotal);
+}
+
+void frmMain::showRecord(int element, qint16 right, qint16 wrong, qint16 percent, qint16 total)
+{
+    setLabelText(lblHSRight[element], plainForm(right));
+    setLabelText(lblHSWrong[element], plainForm(wrong));
+    setLabelText(lblHSPercent[element], plainForm(percent));
+    setLabelText(lblHSTotal[element], plainForm(total));
+    setLabelText(lblHSDate[element], platform::recordDateText(m_services.dates.today()));
 }
 
 void frmMain::fraScoresClick(qint16 index)
@@ -674,10 +605,10 @@ void frmMain::fraScoresClick(qint16 index)
 
 void frmMain::setTips(bool on)
 {
-    cmdEnter->setToolTip(on ? tipEnter : QString());
-    cmdTimed->setToolTip(on ? tipTimed : QString());
-    fraScores[0]->setToolTip(on ? tipHighFrame : QString());
-    fraScores[1]->setToolTip(on ? tipLastFrame : QString());
+    cmdEnter->setToolTip(on ? tr(tipEnter) : QString());
+    cmdTimed->setToolTip(on ? tr(tipTimed) : QString());
+    fraScores[0]->setToolTip(on ? tr(tipHighFrame) : QString());
+    fraScores[1]->setToolTip(on ? tr(tipLastFrame) : QString());
 }
 
 void frmMain::SetOptions()
@@ -754,16 +685,16 @@ void frmMain::GetRegistry()
     const QString records = store::recordsSection(strName);
     const QString options = store::optionsSection(strName);
 
-    setCaption(lblHSRight[0], settings.getSetting(records, store::HSRight));
-    setCaption(lblHSWrong[0], settings.getSetting(records, store::HSWrong));
-    setCaption(lblHSPercent[0], settings.getSetting(records, store::HSPercent));
-    setCaption(lblHSTotal[0], settings.getSetting(records, store::HSTotal));
-    setCaption(lblHSDate[0], settings.getSetting(records, store::HSDate));
-    setCaption(lblHSRight[1], settings.getSetting(records, store::Right));
-    setCaption(lblHSWrong[1], settings.getSetting(records, store::Wrong));
-    setCaption(lblHSPercent[1], settings.getSetting(records, store::Percent));
-    setCaption(lblHSTotal[1], settings.getSetting(records, store::Total));
-    setCaption(lblHSDate[1], settings.getSetting(records, store::Date));
+    setLabelText(lblHSRight[0], settings.getSetting(records, store::HSRight));
+    setLabelText(lblHSWrong[0], settings.getSetting(records, store::HSWrong));
+    setLabelText(lblHSPercent[0], settings.getSetting(records, store::HSPercent));
+    setLabelText(lblHSTotal[0], settings.getSetting(records, store::HSTotal));
+    setLabelText(lblHSDate[0], settings.getSetting(records, store::HSDate));
+    setLabelText(lblHSRight[1], settings.getSetting(records, store::Right));
+    setLabelText(lblHSWrong[1], settings.getSetting(records, store::Wrong));
+    setLabelText(lblHSPercent[1], settings.getSetting(records, store::Percent));
+    setLabelText(lblHSTotal[1], settings.getSetting(records, store::Total));
+    setLabelText(lblHSDate[1], settings.getSetting(records, store::Date));
 
     strDinger = settings.getSetting(options, store::Dinger);
     strHints = settings.getSetting(options, store::Hints);
@@ -795,8 +726,7 @@ void frmMain::SaveRegistry()
 
     if (!settings.commit()) {
         m_services.messages.show(this,
-                                 QStringLiteral("Your scores and options could not be saved.\n"
-                                                "Kelvaro could not write to %1.")
+                                 tr(saveFailed)
                                      .arg(settings.location()));
     }
 }

@@ -2,7 +2,6 @@
 
 #include "platform/services.h"
 
-#include <QGroupBox>
 #include <QMainWindow>
 #include <QPointer>
 #include <QVector>
@@ -19,26 +18,7 @@ class QTimer;
 class frmAbout;
 class frmLogin;
 class frmTables;
-
-// A score frame that reports a mouse press on itself (not on the labels
-// inside it) as a click.
-class ScoreFrame final : public QGroupBox
-{
-    Q_OBJECT
-
-public:
-    explicit ScoreFrame(const QString &title, QWidget *parent = nullptr);
-
-    // What a click does; also offered to assistive tools as the frame's
-    // press action, so the other record can be reached without a mouse.
-    void press() { emit clicked(); }
-
-signals:
-    void clicked();
-
-protected:
-    void mousePressEvent(QMouseEvent *event) override;
-};
+class ScoreFrame;
 
 // The main window: it starts the program and owns the whole drill.
 class frmMain final : public QMainWindow
@@ -104,7 +84,7 @@ private:
     void emptyReviewList();
     void appendMissedProblem();
     void takeNextReviewProblem();
-    void setCaption(QLabel *label, const QString &text);
+    void showRecord(int element, qint16 right, qint16 wrong, qint16 percent, qint16 total);
     void setTips(bool on);
     void readRecordFields();
 

@@ -1,7 +1,7 @@
 #include "help_viewer.h"
 
 #include "platform/app_info.h"
-#include "platform/twips.h"
+#include "platform/pictures.h"
 
 #include <QApplication>
 #include <QKeyEvent>

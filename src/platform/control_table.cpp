@@ -1,0 +1,108 @@
+#include "control_table.h"
+
+#include "pictures.h"
+#include "twips.h"
+
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <limits>
+
+namespace platform {
+
+namespace {
+
+constexpr char autoSizeProperty[] = "autoSize";
+
+QWidget *newControl(const Control &row, QWidget *parent, const char *context)
+{
+    const QString text = row.text && *row.text ? QCoreApplication::translate(context, row.text) : QString();
+    const QString pictureName = QString::fromLatin1(row.text);
+    switch (row.kind) {
+    case Kind::Label:
+        return new QLabel(text, parent);
+    case Kind::TextBox: {
+        auto *box = new QLineEdit(text, parent);
+        box->setMaxLength(std::numeric_limits<int>::max());
+        return box;
+    }
+    case Kind::Button:
+        return new QPushButton(text, parent);
+    case Kind::PictureButton: {
+        auto *button = new QPushButton(parent);
+        button->setIcon(picture(pictureName));
+        button->setIconSize(QSize(32, 32));
+        return button;
+    }
+    case Kind::OptionButton:
+        return new QRadioButton(text, parent);
+    case Kind::CheckBox:
+        return new QCheckBox(text, parent);
+    case Kind::Picture: {
+        auto *label = new QLabel(parent);
+        label->setPixmap(QPixmap(QStringLiteral(":/icons/%1-32.xpm").arg(pictureName)));
+        return label;
+    }
+    case Kind::Custom:
+        break;
+    }
+    Q_UNREACHABLE();
+    return nullptr;
+}
+
+} // namespace
+
+QString controlName(const char *name, int element)
+{
+    const QString base = QString::fromLatin1(name);
+    return element < 0 ? base : QStringLiteral("%1_%2").arg(base).arg(element);
+}
+
+QWidget *createControl(const Control &row, QWidget *parent, const char *context, int element)
+{
+    QWidget *widget = newControl(row, parent, context);
+    applyRow(widget, row, element);
+    return widget;
+}
+
+void applyRow(QWidget *widget, const Control &row, int element)
+{
+    widget->setObjectName(controlName(row.name, element));
+    if (row.font.face)
+        widget->setFont(makeFont(row.font));
+    if (row.colour != colours::none)
+        setTextColor(widget, row.colour);
+    if (row.background != colours::none)
+        setBackgroundColor(widget, row.background);
+    if (auto *box = qobject_cast<QLineEdit *>(widget))
+        box->setAlignment(row.alignment);
+
+    if (row.kind == Kind::Picture) {
+        // Takes the size of its picture.
+        widget->move(twips(row.left), twips(row.top));
+        widget->adjustSize();
+        return;
+    }
+    place(widget, row.left, row.top, row.width, row.height);
+    if (auto *label = qobject_cast<QLabel *>(widget)) {
+        label->setAlignment(row.alignment | Qt::AlignTop);
+        label->setProperty(autoSizeProperty, row.autoSize);
+        if (row.autoSize)
+            label->adjustSize();
+    }
+}
+
+void setLabelText(QLabel *label, const QString &text)
+{
+    if (label->text() == text)
+        return;
+    label->setText(text);
+    if (label->property(autoSizeProperty).toBool())
+        label->adjustSize();
+}
+
+} // namespace platform

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "colours.h"
+#include "fonts.h"
+
+#include <Qt>
+
+class QLabel;
+class QString;
+class QWidget;
+
+// Each window lists its controls in one table, a row per control, in the
+// order and with the values of its layout: name, kind, text, place and size
+// in twips, font, colours, alignment, and whether a label takes the size of
+// its text. createControl() turns a row into a child widget.
+namespace platform {
+
+enum class Kind {
+    Label,
+    TextBox,
+    Button,
+    // A button that shows a picture instead of a caption; `text` names the
+    // picture.
+    PictureButton,
+    OptionButton,
+    CheckBox,
+    // A picture that takes the size of its 32 x 32 image; `text` names it.
+    Picture,
+    // A control of the window's own class: the window creates it, and
+    // applyRow() gives it the row's name, place, font and colours.
+    Custom,
+};
+
+struct Control
+{
+    const char *name;
+    Kind kind;
+    // Shown as it stands in English and translated in the window's context;
+    // mark it with QT_TRANSLATE_NOOP so that it reaches the translators.
+    const char *text;
+    int left;
+    int top;
+    int width;
+    int height;
+    fonts::Font font;
+    quint32 colour;
+    quint32 background;
+    Qt::Alignment alignment;
+    bool autoSize;
+};
+
+// The object name of a control: its name, or for an element of a control
+// array the name followed by "_" and the element number.
+QString controlName(const char *name, int element = -1);
+
+// Creates the control a row describes as a child of `parent`, its text
+// translated in `context`. Not for Kind::Custom.
+QWidget *createControl(const Control &row, QWidget *parent, const char *context, int element = -1);
+
+// Gives an existing control the row's name, place, font, colours and, for a
+// label, alignment and auto-size.
+void applyRow(QWidget *widget, const Control &row, int element = -1);
+
+// Sets a label's text; an auto-sized label then takes the size of its text,
+// keeping its left and top.
+void setLabelText(QLabel *label, const QString &text);
+
+} // namespace platform
+
+// The names a window's table uses, brought in with one using-directive.
+namespace platform::table {
+
+using platform::Control;
+using platform::Kind;
+namespace colours = platform::colours;
+namespace fonts = platform::fonts;
+
+inline constexpr quint32 none = colours::none;
+inline constexpr fonts::Font platformFont = fonts::platformDefault;
+inline constexpr Qt::Alignment centred = Qt::AlignHCenter;
+inline constexpr Qt::Alignment left = Qt::AlignLeft;
+
+} // namespace platform::table

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QIcon>
+#include <QString>
+
+namespace platform {
+
+// One of the program's pictures ("notebook", "key", "hand", "stopwatch",
+// "keypress"), in its 32 x 32 and 16 x 16 images.
+QIcon picture(const QString &name);
+
+} // namespace platform
