@@ -172,6 +172,14 @@ void ScoreFrame::mousePressEvent(QMouseEvent *event)
     QGroupBox::mousePressEvent(event);
 }
 
+void ScoreFrame::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click comes as this event; the first
+    // press was the click. Taken as another press, it would swap the frames
+    // straight back.
+    event->accept();
+}
+
 frmMain::frmMain(platform::Services services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
