@@ -1,11 +1,11 @@
 #include "frmAbout.h"
 
 #include "main_window/frmMain.h"
+#include "platform/activation.h"
 #include "platform/app_info.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -26,8 +26,6 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::print(const QString &line)
 {
     m_lines.append(line);
-    // What is drawn is also what a screen reader reads.
-    setAccessibleDescription(m_lines.join(QLatin1Char('\n')));
     update();
 }
 
@@ -150,6 +148,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
                             .arg(platform::versionRevision));
     lblTitle->setText(title);
     chkDontShow->setChecked(m_main.strShowAbout != QStringLiteral("Show"));
+    new platform::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmAbout::cmdOKClick()
@@ -162,13 +161,14 @@ void frmAbout::chkDontShowClick()
     m_main.strShowAbout = chkDontShow->isChecked() ? QStringLiteral("Hide") : QStringLiteral("Show");
 }
 
-bool frmAbout::event(QEvent *event)
+void frmAbout::formActivate()
 {
-    if (event->type() == QEvent::WindowActivate) {
-        for (const QString &line : disclaimer())
-            picDisclaimer->print(line);
-    }
-    return QDialog::event(event);
+    // Printed below whatever an earlier activation printed.
+    for (const QString &line : disclaimer())
+        picDisclaimer->print(line);
+    // A screen reader reads the disclaimer once, however often it was
+    // printed.
+    picDisclaimer->setAccessibleDescription(disclaimer().join(QLatin1Char('\n')));
 }
 
 void frmAbout::paintEvent(QPaintEvent *event)

@@ -1,6 +1,7 @@
 #include "frmLogin.h"
 
 #include "main_window/frmMain.h"
+#include "platform/activation.h"
 #include "platform/help_viewer.h"
 #include "platform/twips.h"
 
@@ -52,6 +53,7 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
 
     setTabOrder(txtLogin, cmdLogin);
     connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLoginClick);
+    new platform::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmLogin::cmdLoginClick()
@@ -65,11 +67,10 @@ void frmLogin::cmdLoginClick()
     accept();
 }
 
-bool frmLogin::event(QEvent *event)
+void frmLogin::formActivate()
 {
-    if (event->type() == QEvent::WindowActivate)
-        txtLogin->setFocus();
-    return QDialog::event(event);
+    // The player can type the name at once.
+    txtLogin->setFocus();
 }
 
 void frmLogin::keyPressEvent(QKeyEvent *event)

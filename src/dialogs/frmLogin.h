@@ -22,11 +22,12 @@ public:
     void cmdLoginClick();
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void formActivate();
+
     frmMain &m_main;
     QLabel *lblLogin = nullptr;
     QLineEdit *txtLogin = nullptr;

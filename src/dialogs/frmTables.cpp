@@ -1,11 +1,11 @@
 #include "frmTables.h"
 
 #include "main_window/frmMain.h"
+#include "platform/activation.h"
 #include "platform/help_viewer.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -66,6 +66,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     setTabOrder(cmdOK, optTables[randomElement]);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOKClick);
+    new platform::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmTables::cmdOKClick()
@@ -81,11 +82,12 @@ void frmTables::cmdOKClick()
     accept();
 }
 
-bool frmTables::event(QEvent *event)
+void frmTables::formActivate()
 {
-    if (event->type() == QEvent::WindowActivate && m_main.blnRandomNumbers)
+    // Random factors switched on elsewhere (by a timed test, say) show as
+    // "Random"; a table in use keeps the last choice.
+    if (m_main.blnRandomNumbers)
         optTables[randomElement]->setChecked(true);
-    return QDialog::event(event);
 }
 
 void frmTables::keyPressEvent(QKeyEvent *event)

@@ -21,10 +21,11 @@ public:
     void cmdOKClick();
 
 protected:
-    bool event(QEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
 
 private:
+    void formActivate();
+
     frmMain &m_main;
     std::array<QRadioButton *, 12> optTables {};
     QPushButton *cmdOK = nullptr;
