@@ -124,6 +124,7 @@ private slots:
     void pickTableDialog();
     void pickTableKeepsTheChoiceWhenThePlayerComesBack_data();
     void pickTableKeepsTheChoiceWhenThePlayerComesBack();
+    void pickTableOptionsShowWholeInTheLargestFontThatFits();
 
     void helpInDialogs_data();
     void helpInDialogs();
@@ -141,6 +142,7 @@ private slots:
     void disclaimerIsPrintedOnEveryActivation();
     void comingBackToTheAboutBoxPrintsNothing_data();
     void comingBackToTheAboutBoxPrintsNothing();
+    void checkBoxKeepsItsDesignedMiddleLine();
     void closingTheMainWindowClosesTheAboutBox();
 
 private:
@@ -542,18 +544,11 @@ void DialogsTest::pickTableDialog()
     QString caption;
     Qt::WindowFlags flags;
     QRect geometry;
-    bool sameFont = false;
     QStringList tabOrder;
     pickTables([&](QWidget *dialog) {
         caption = dialog->windowTitle();
         flags = dialog->windowFlags();
         geometry = dialog->geometry();
-        // Every option has the font that lets "Random" show as whole as it
-        // can, though it runs to the dialog's right edge.
-        QWidget *random = tableOption(dialog, 11);
-        sameFont = random->font().pointSizeF() <= dialog->font().pointSizeF();
-        for (int i = 0; i < 11; ++i)
-            sameFont = sameFont && tableOption(dialog, i)->font() == random->font();
         QWidget *focus = tableOption(dialog, 0);
         for (int i = 0; i < 13; ++i) {
             tabOrder << focus->objectName();
@@ -566,7 +561,6 @@ void DialogsTest::pickTableDialog()
     QCOMPARE(caption, QStringLiteral(" Pick Table"));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(geometry, QRect(443, 278, 122, 240)); // at 6648, 4164; 1824 x 3600 twips
-    QVERIFY(sameFont);
     QStringList expected;
     for (int i = 0; i <= 10; ++i)
         expected << QStringLiteral("optTables_%1").arg(i);
@@ -604,6 +598,43 @@ void DialogsTest::pickTableKeepsTheChoiceWhenThePlayerComesBack()
     QVERIFY(!m_window->blnRandomNumbers);
     QCOMPARE(m_window->intMult1, qint16(7));
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  2 ="));
+}
+
+void DialogsTest::pickTableOptionsShowWholeInTheLargestFontThatFits()
+{
+    start();
+    QStringList faults;
+    int inTheDialogsFont = 0;
+    pickTables([&](QWidget *dialog) {
+        const qreal dialogSize = dialog->font().pointSizeF();
+        for (int i = 0; i < 12; ++i) {
+            QRadioButton *option = tableOption(dialog, i);
+            // Up to the option's designed right edge, or the dialog's
+            // right edge where "Random" runs past it.
+            const int room = qMin(option->geometry().right() + 1, dialog->width()) - option->x();
+            // The same caption in the dialog's font.
+            QRadioButton plain(option->text(), dialog);
+            plain.ensurePolished();
+            const bool fitsPlain = plain.sizeHint().width() <= room;
+            const qreal size = option->font().pointSizeF();
+            // 6 pt is as small as the program makes a font.
+            if (option->sizeHint().width() > room && size > 6.0)
+                faults << QStringLiteral("%1 does not fit at %2 pt").arg(option->text()).arg(size);
+            if (fitsPlain && size != dialogSize)
+                faults << QStringLiteral("%1 fits at %2 pt, but has %3 pt")
+                              .arg(option->text())
+                              .arg(dialogSize)
+                              .arg(size);
+            if (!fitsPlain && size >= dialogSize)
+                faults << QStringLiteral("%1 does not fit at %2 pt").arg(option->text()).arg(size);
+            if (size == dialogSize)
+                ++inTheDialogsFont;
+        }
+        dialog->close();
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // At least the one-digit tables read in the dialog's font.
+    QVERIFY(inTheDialogsFont >= 8);
 }
 
 void DialogsTest::helpInDialogs_data()
@@ -882,6 +913,26 @@ void DialogsTest::comingBackToTheAboutBoxPrintsNothing()
     QVERIFY(cameBack);
     QCOMPARE(printed, disclaimerLines);
     QCOMPARE(description, disclaimerLines.join(QLatin1Char('\n')));
+}
+
+void DialogsTest::checkBoxKeepsItsDesignedMiddleLine()
+{
+    start();
+    QWidget *about = openAboutFromMenu();
+    QVERIFY(about);
+    auto *dontShow = child<QCheckBox>(about, QStringLiteral("chkDontShow"));
+    const QRect placed = dontShow->geometry();
+    // Designed at left 240, top 5760, 2892 x 192 twips: its middle line lies
+    // at 5856 twips, 390.4 pixels.
+    QCOMPARE(placed.left(), 16);
+    QVERIFY2(qAbs(placed.top() + placed.height() / 2.0 - 390.4) <= 0.5,
+             qPrintable(QStringLiteral("top %1, height %2").arg(placed.top()).arg(placed.height())));
+    // Tall and wide enough for its text, and clear of the separator line
+    // above it (the white line at 5664 twips, two pixels wide).
+    QVERIFY(placed.height() >= dontShow->sizeHint().height());
+    QVERIFY(placed.width() >= dontShow->sizeHint().width());
+    QVERIFY(placed.top() > 5664 / 15 + 1);
+    QVERIFY(placed.bottom() < about->height());
 }
 
 void DialogsTest::closingTheMainWindowClosesTheAboutBox()

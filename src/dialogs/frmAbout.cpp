@@ -130,10 +130,14 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
 
     chkDontShow = new QCheckBox(QStringLiteral("Don't show this message on startup"), this);
     chkDontShow->setObjectName(QStringLiteral("chkDontShow"));
-    place(chkDontShow, 240, 5760, 2892, 192);
-    // Tall enough for its text in the platform's font.
-    chkDontShow->resize(qMax(chkDontShow->width(), chkDontShow->sizeHint().width()),
-                        qMax(chkDontShow->height(), chkDontShow->sizeHint().height()));
+    // Tall and wide enough for its text in the platform's font, with its
+    // middle on the designed middle line, so that it keeps clear of the
+    // separator above.
+    chkDontShow->ensurePolished();
+    const QRect designed = platform::twipsRect(240, 5760, 2892, 192);
+    const QSize size = designed.size().expandedTo(chkDontShow->sizeHint());
+    const int middle = twips(5760 + 192 / 2);
+    chkDontShow->setGeometry(QRect(QPoint(designed.left(), middle - size.height() / 2), size));
 
     setTabOrder(cmdOK, chkDontShow);
 

@@ -13,6 +13,7 @@
 namespace {
 
 constexpr int randomElement = 11;
+constexpr int clientWidth = 1824;
 
 } // namespace
 
@@ -26,7 +27,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(platform::picture(QStringLiteral("hand")));
     setProperty(platform::helpTopicProperty, 240);
-    platform::placeWindow(this, 6648, 4164, 1824, 3600);
+    platform::placeWindow(this, 6648, 4164, clientWidth, 3600);
     setModal(true);
 
     auto *group = new QButtonGroup(this);
@@ -38,16 +39,17 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
         // Two columns of six, rows 480 twips apart.
         const int column = i / 6;
         const int row = i % 6;
-        platform::place(option, column ? 960 : 240, 240 + row * 480, i == randomElement ? 972 : 612, 372);
+        const int left = column ? 960 : 240;
+        const int width = i == randomElement ? 972 : 612;
+        platform::place(option, left, 240 + row * 480, width, 372);
+        // An option whose caption does not fit its place (up to the
+        // dialog's right edge, where "Random" runs) gets a smaller font of
+        // its own; the others keep the dialog's font, easy to read.
+        platform::shrinkFontToFit(option, platform::twips(qMin(left + width, clientWidth) - left));
         group->addButton(option, i);
         optTables[i] = option;
     }
     optTables[randomElement]->setChecked(true);
-    // "Random" runs to the dialog's right edge; the same font, small enough
-    // for it to show whole, serves every option.
-    platform::shrinkFontToFit(optTables[randomElement], platform::twips(1824 - 960));
-    for (QRadioButton *option : optTables)
-        option->setFont(optTables[randomElement]->font());
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
