@@ -10,6 +10,8 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time)
+    # Another program and a window manager beside Kelvaro under Xvfb.
+    packages+=(x11-utils openbox)
 fi
 
 missing=()

@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 using namespace testing;
 
@@ -34,6 +35,39 @@ int selectedOption(QWidget *dialog)
             return i;
     }
     return -1;
+}
+
+// Where the player turns to before coming back to a window.
+enum class Away : bool {
+    // Another program: the window system makes a window active that the
+    // program has no widget for, so the program has no active window.
+    OtherProgram,
+    // A window of the program that stands beside its own windows, as the
+    // help does.
+    WindowBeside,
+};
+
+// The player turns from `window` to another window and back to `window`.
+bool turnAwayAndBack(QWidget *window, Away away)
+{
+    if (away == Away::OtherProgram) {
+        QWindow other;
+        other.setGeometry(600, 400, 100, 50);
+        other.show();
+        other.requestActivate();
+        if (!QTest::qWaitFor([] { return !QApplication::activeWindow(); }))
+            return false;
+        window->activateWindow();
+        return becameActive(window);
+    }
+    QWidget beside(window, Qt::Window);
+    beside.setGeometry(600, 400, 100, 50);
+    beside.show();
+    beside.activateWindow();
+    if (!becameActive(&beside))
+        return false;
+    window->activateWindow();
+    return becameActive(window);
 }
 
 const QStringList disclaimerLines = {
@@ -76,6 +110,8 @@ private slots:
     void leavingLoginWithoutANameEndsTheStart_data();
     void leavingLoginWithoutANameEndsTheStart();
     void loginDialog();
+    void loginKeepsTheFocusWhenThePlayerComesBack_data();
+    void loginKeepsTheFocusWhenThePlayerComesBack();
 
     // Pick Table
     void pickTableChoices_data();
@@ -86,6 +122,9 @@ private slots:
     void pickTableKeysDoNothing_data();
     void pickTableKeysDoNothing();
     void pickTableDialog();
+    void pickTableKeepsTheChoiceWhenThePlayerComesBack_data();
+    void pickTableKeepsTheChoiceWhenThePlayerComesBack();
+    void pickTableOptionsShowWholeInTheLargestFontThatFits();
 
     void helpInDialogs_data();
     void helpInDialogs();
@@ -101,6 +140,9 @@ private slots:
     void aboutBoxOpensOnce();
     void aboutBoxTexts();
     void disclaimerIsPrintedOnEveryActivation();
+    void comingBackToTheAboutBoxPrintsNothing_data();
+    void comingBackToTheAboutBoxPrintsNothing();
+    void checkBoxKeepsItsDesignedMiddleLine();
     void closingTheMainWindowClosesTheAboutBox();
 
 private:
@@ -319,6 +361,36 @@ void DialogsTest::loginDialog()
     QCOMPARE(m_window->strName, tiger);
 }
 
+void DialogsTest::loginKeepsTheFocusWhenThePlayerComesBack_data()
+{
+    QTest::addColumn<bool>("toWindowBeside");
+    QTest::newRow("another program") << false;
+    QTest::newRow("a window beside the program's own") << true;
+}
+
+void DialogsTest::loginKeepsTheFocusWhenThePlayerComesBack()
+{
+    QFETCH(bool, toWindowBeside);
+    QString focusBefore;
+    QString focusAfter;
+    bool cameBack = false;
+    const bool started = load([&](QWidget *login) {
+        auto *box = child<QLineEdit>(login, QStringLiteral("txtLogin"));
+        QTest::keyClicks(box, tiger);
+        QTest::keyClick(box, Qt::Key_Tab);
+        focusBefore = QApplication::focusWidget()->objectName();
+        cameBack = turnAwayAndBack(login, Away(toWindowBeside));
+        focusAfter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
+        // Space presses the button that has the focus.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+    });
+    QVERIFY(cameBack);
+    QCOMPARE(focusBefore, QStringLiteral("cmdLogin"));
+    QCOMPARE(focusAfter, QStringLiteral("cmdLogin"));
+    QVERIFY(started);
+    QCOMPARE(m_window->strName, tiger);
+}
+
 // ---------------------------------------------------------------------------
 // Pick Table
 
@@ -472,18 +544,11 @@ void DialogsTest::pickTableDialog()
     QString caption;
     Qt::WindowFlags flags;
     QRect geometry;
-    bool sameFont = false;
     QStringList tabOrder;
     pickTables([&](QWidget *dialog) {
         caption = dialog->windowTitle();
         flags = dialog->windowFlags();
         geometry = dialog->geometry();
-        // Every option has the font that lets "Random" show as whole as it
-        // can, though it runs to the dialog's right edge.
-        QWidget *random = tableOption(dialog, 11);
-        sameFont = random->font().pointSizeF() <= dialog->font().pointSizeF();
-        for (int i = 0; i < 11; ++i)
-            sameFont = sameFont && tableOption(dialog, i)->font() == random->font();
         QWidget *focus = tableOption(dialog, 0);
         for (int i = 0; i < 13; ++i) {
             tabOrder << focus->objectName();
@@ -496,12 +561,80 @@ void DialogsTest::pickTableDialog()
     QCOMPARE(caption, QStringLiteral(" Pick Table"));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(geometry, QRect(443, 278, 122, 240)); // at 6648, 4164; 1824 x 3600 twips
-    QVERIFY(sameFont);
     QStringList expected;
     for (int i = 0; i <= 10; ++i)
         expected << QStringLiteral("optTables_%1").arg(i);
     expected << QStringLiteral("cmdOK") << QStringLiteral("optTables_11");
     QCOMPARE(tabOrder, expected);
+}
+
+void DialogsTest::pickTableKeepsTheChoiceWhenThePlayerComesBack_data()
+{
+    QTest::addColumn<bool>("toWindowBeside");
+    QTest::addColumn<bool>("tableInUse");
+    QTest::newRow("another program, random factors in use") << false << false;
+    QTest::newRow("another program, the 9s in use") << false << true;
+    QTest::newRow("a window beside the program's own") << true << false;
+}
+
+void DialogsTest::pickTableKeepsTheChoiceWhenThePlayerComesBack()
+{
+    QFETCH(bool, toWindowBeside);
+    QFETCH(bool, tableInUse);
+    start();
+    if (tableInUse)
+        pickTable(9);
+
+    bool cameBack = false;
+    int selected = -1;
+    pickTables([&](QWidget *dialog) {
+        QTest::mouseClick(tableOption(dialog, 5), Qt::LeftButton);
+        cameBack = turnAwayAndBack(dialog, Away(toWindowBeside));
+        selected = selectedOption(dialog);
+        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
+    });
+    QVERIFY(cameBack);
+    QCOMPARE(selected, 5);
+    QVERIFY(!m_window->blnRandomNumbers);
+    QCOMPARE(m_window->intMult1, qint16(7));
+    QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  2 ="));
+}
+
+void DialogsTest::pickTableOptionsShowWholeInTheLargestFontThatFits()
+{
+    start();
+    QStringList faults;
+    int inTheDialogsFont = 0;
+    pickTables([&](QWidget *dialog) {
+        const qreal dialogSize = dialog->font().pointSizeF();
+        for (int i = 0; i < 12; ++i) {
+            QRadioButton *option = tableOption(dialog, i);
+            // Up to the option's designed right edge, or the dialog's
+            // right edge where "Random" runs past it.
+            const int room = qMin(option->geometry().right() + 1, dialog->width()) - option->x();
+            // The same caption in the dialog's font.
+            QRadioButton plain(option->text(), dialog);
+            plain.ensurePolished();
+            const bool fitsPlain = plain.sizeHint().width() <= room;
+            const qreal size = option->font().pointSizeF();
+            // 6 pt is as small as the program makes a font.
+            if (option->sizeHint().width() > room && size > 6.0)
+                faults << QStringLiteral("%1 does not fit at %2 pt").arg(option->text()).arg(size);
+            if (fitsPlain && size != dialogSize)
+                faults << QStringLiteral("%1 fits at %2 pt, but has %3 pt")
+                              .arg(option->text())
+                              .arg(dialogSize)
+                              .arg(size);
+            if (!fitsPlain && size >= dialogSize)
+                faults << QStringLiteral("%1 does not fit at %2 pt").arg(option->text()).arg(size);
+            if (size == dialogSize)
+                ++inTheDialogsFont;
+        }
+        dialog->close();
+    });
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    // At least the one-digit tables read in the dialog's font.
+    QVERIFY(inTheDialogsFont >= 8);
 }
 
 void DialogsTest::helpInDialogs_data()
@@ -736,6 +869,70 @@ void DialogsTest::disclaimerIsPrintedOnEveryActivation()
     entry(*m_window, "mnuHelpAbout")->trigger();
     QVERIFY(becameActive(about));
     QCOMPARE(disclaimer->printedLines(), disclaimerLines + disclaimerLines);
+    // A screen reader reads it once.
+    QCOMPARE(disclaimer->accessibleDescription(), disclaimerLines.join(QLatin1Char('\n')));
+}
+
+void DialogsTest::comingBackToTheAboutBoxPrintsNothing_data()
+{
+    QTest::addColumn<bool>("atStart");
+    QTest::addColumn<bool>("toWindowBeside");
+    QTest::newRow("from the menu, another program") << false << false;
+    QTest::newRow("from the menu, a window beside the program's own") << false << true;
+    QTest::newRow("at start, another program") << true << false;
+}
+
+void DialogsTest::comingBackToTheAboutBoxPrintsNothing()
+{
+    QFETCH(bool, atStart);
+    QFETCH(bool, toWindowBeside);
+    bool cameBack = false;
+    QStringList printed;
+    QString description;
+    const auto turnAwayTwice = [&](QWidget *about) {
+        cameBack
+            = turnAwayAndBack(about, Away(toWindowBeside)) && turnAwayAndBack(about, Away(toWindowBeside));
+        auto *disclaimer = child<PictureBox>(about, QStringLiteral("picDisclaimer"));
+        printed = disclaimer->printedLines();
+        description = disclaimer->accessibleDescription();
+    };
+    if (atStart) {
+        QVERIFY(load([](QWidget *login) { typeName(login, tiger); },
+                     [&](QWidget *about) {
+                         turnAwayTwice(about);
+                         okButton(about)->click();
+                     }));
+        QCOMPARE(m_aboutBoxesAtStart, 1);
+    } else {
+        m_store->setValue(tigerOptions, aboutKey, QStringLiteral("Hide"));
+        start();
+        QWidget *about = openAboutFromMenu();
+        QVERIFY(about);
+        turnAwayTwice(about);
+    }
+    QVERIFY(cameBack);
+    QCOMPARE(printed, disclaimerLines);
+    QCOMPARE(description, disclaimerLines.join(QLatin1Char('\n')));
+}
+
+void DialogsTest::checkBoxKeepsItsDesignedMiddleLine()
+{
+    start();
+    QWidget *about = openAboutFromMenu();
+    QVERIFY(about);
+    auto *dontShow = child<QCheckBox>(about, QStringLiteral("chkDontShow"));
+    const QRect placed = dontShow->geometry();
+    // Designed at left 240, top 5760, 2892 x 192 twips: its middle line lies
+    // at 5856 twips, 390.4 pixels.
+    QCOMPARE(placed.left(), 16);
+    QVERIFY2(qAbs(placed.top() + placed.height() / 2.0 - 390.4) <= 0.5,
+             qPrintable(QStringLiteral("top %1, height %2").arg(placed.top()).arg(placed.height())));
+    // Tall and wide enough for its text, and clear of the separator line
+    // above it (the white line at 5664 twips, two pixels wide).
+    QVERIFY(placed.height() >= dontShow->sizeHint().height());
+    QVERIFY(placed.width() >= dontShow->sizeHint().width());
+    QVERIFY(placed.top() > 5664 / 15 + 1);
+    QVERIFY(placed.bottom() < about->height());
 }
 
 void DialogsTest::closingTheMainWindowClosesTheAboutBox()

@@ -17,6 +17,26 @@ namespace {
 
 const QString today = QStringLiteral("Tuesday, June 03");
 
+// Counts how often a widget is shown.
+class ShowCounter final : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int shows = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shows;
+        return false;
+    }
+};
+
 } // namespace
 
 // The timed test: the stopwatch, the countdown in the caption, the last and
@@ -31,6 +51,8 @@ private slots:
     void countdown_data();
     void countdown();
     void frameToggle();
+    void doubleClickOnAFrameIsOneClick_data();
+    void doubleClickOnAFrameIsOneClick();
     void resetAfterTheTestUnlocksAnswering();
     void resetDuringTheTestLetsTheCountdownRunOn();
     void stopwatchAfterResetRestartsTheCountdown();
@@ -241,6 +263,47 @@ void TimedTest::frameToggle()
     // Element numbers other than 0 and 1 do nothing.
     m_window->fraScoresClick(2);
     m_window->fraScoresClick(-1);
+    QVERIFY(last->isVisible());
+    QVERIFY(!high->isVisible());
+}
+
+void TimedTest::doubleClickOnAFrameIsOneClick_data()
+{
+    QTest::addColumn<bool>("throughTheWindow");
+    QTest::newRow("press, release, press, release on the window") << true;
+    QTest::newRow("click, then the double-click event on the frame shown") << false;
+}
+
+void TimedTest::doubleClickOnAFrameIsOneClick()
+{
+    QFETCH(bool, throughTheWindow);
+    start(*m_window, *m_fakes);
+    QWidget *high = scoreFrame(*m_window, 0);
+    QWidget *last = scoreFrame(*m_window, 1);
+    const QPoint bare(last->width() - 4, last->height() - 4);
+    QVERIFY(!last->childAt(bare));
+    const auto *highShown = new ShowCounter(high);
+    const auto *lastShown = new ShowCounter(last);
+
+    if (throughTheWindow) {
+        // The window system's double-click: Qt makes the second press a
+        // double-click event.
+        QTest::mouseDClick(m_window->windowHandle(), Qt::LeftButton, {}, last->mapTo(m_window, bare));
+    } else {
+        // The first press swaps the frames, so the rest of the double-click
+        // lands on the frame that came up.
+        QTest::mousePress(last, Qt::LeftButton, {}, bare);
+        QTest::mouseRelease(last, Qt::LeftButton, {}, bare);
+        QTest::mouseDClick(high, Qt::LeftButton, {}, bare);
+        QTest::mouseRelease(high, Qt::LeftButton, {}, bare);
+    }
+    QVERIFY(high->isVisible());
+    QVERIFY(!last->isVisible());
+    QCOMPARE(highShown->shows, 1);
+    QCOMPARE(lastShown->shows, 0);
+
+    // A click after that is a click of its own.
+    QTest::mouseClick(high, Qt::LeftButton, {}, bare);
     QVERIFY(last->isVisible());
     QVERIFY(!high->isVisible());
 }

@@ -1,12 +1,12 @@
 #include "frmAbout.h"
 
 #include "main_window/frmMain.h"
+#include "platform/activation.h"
 #include "platform/app_info.h"
 #include "platform/control_table.h"
 #include "platform/twips.h"
 
 #include <QCheckBox>
-#include <QEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
@@ -25,8 +25,6 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::print(const QString &line)
 {
     m_lines.append(line);
-    // What is drawn is also what a screen reader reads.
-    setAccessibleDescription(m_lines.join(QLatin1Char('\n')));
     update();
 }
 
@@ -146,9 +144,14 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     cmdOK->setDefault(true);
     picDisclaimer->setAccessibleName(tr("Disclaimer"));
     picDisclaimer->fitFontTo(disclaimer());
-    // Tall enough for its text in the platform's font.
-    chkDontShow->resize(qMax(chkDontShow->width(), chkDontShow->sizeHint().width()),
-                        qMax(chkDontShow->height(), chkDontShow->sizeHint().height()));
+    // Tall and wide enough for its text in the platform's font, with its
+    // middle on the designed middle line, so that it keeps clear of the
+    // separator above.
+    chkDontShow->ensurePolished();
+    const QRect designed = chkDontShow->geometry();
+    const QSize size = designed.size().expandedTo(chkDontShow->sizeHint());
+    const int middle = twips(5760 + 192 / 2);
+    chkDontShow->setGeometry(QRect(QPoint(designed.left(), middle - size.height() / 2), size));
 
     setTabOrder(cmdOK, chkDontShow);
 
@@ -163,6 +166,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
                             .arg(platform::versionRevision));
     lblTitle->setText(title);
     chkDontShow->setChecked(m_main.strShowAbout != QStringLiteral("Show"));
+    new platform::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmAbout::cmdOKClick()
@@ -175,13 +179,14 @@ void frmAbout::chkDontShowClick()
     m_main.strShowAbout = chkDontShow->isChecked() ? QStringLiteral("Hide") : QStringLiteral("Show");
 }
 
-bool frmAbout::event(QEvent *event)
+void frmAbout::formActivate()
 {
-    if (event->type() == QEvent::WindowActivate) {
-        for (const QString &line : disclaimer())
-            picDisclaimer->print(line);
-    }
-    return QDialog::event(event);
+    // Printed below whatever an earlier activation printed.
+    for (const QString &line : disclaimer())
+        picDisclaimer->print(line);
+    // A screen reader reads the disclaimer once, however often it was
+    // printed.
+    picDisclaimer->setAccessibleDescription(disclaimer().join(QLatin1Char('\n')));
 }
 
 void frmAbout::paintEvent(QPaintEvent *event)

@@ -47,10 +47,11 @@ public:
     void chkDontShowClick();
 
 protected:
-    bool event(QEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
 
 private:
+    void formActivate();
+
     frmMain &m_main;
     QPushButton *cmdOK = nullptr;
     QLabel *picIcon = nullptr;

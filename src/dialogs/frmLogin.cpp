@@ -1,6 +1,7 @@
 #include "frmLogin.h"
 
 #include "main_window/frmMain.h"
+#include "platform/activation.h"
 #include "platform/control_table.h"
 #include "platform/help_viewer.h"
 #include "platform/pictures.h"
@@ -50,6 +51,7 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     cmdLogin->setDefault(true);
     setTabOrder(txtLogin, cmdLogin);
     connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLoginClick);
+    new platform::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmLogin::cmdLoginClick()
@@ -63,11 +65,10 @@ void frmLogin::cmdLoginClick()
     accept();
 }
 
-bool frmLogin::event(QEvent *event)
+void frmLogin::formActivate()
 {
-    if (event->type() == QEvent::WindowActivate)
-        txtLogin->setFocus();
-    return NoCancelDialog::event(event);
+    // The player can type the name at once.
+    txtLogin->setFocus();
 }
 
 void frmLogin::closeEvent(QCloseEvent *event)

@@ -22,10 +22,11 @@ public:
     void cmdLoginClick();
 
 protected:
-    bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    void formActivate();
+
     frmMain &m_main;
     QLabel *lblLogin = nullptr;
     QLineEdit *txtLogin = nullptr;

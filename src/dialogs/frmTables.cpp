@@ -1,13 +1,13 @@
 #include "frmTables.h"
 
 #include "main_window/frmMain.h"
+#include "platform/activation.h"
 #include "platform/control_table.h"
 #include "platform/help_viewer.h"
 #include "platform/pictures.h"
 #include "platform/twips.h"
 
 #include <QButtonGroup>
-#include <QEvent>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -16,6 +16,7 @@ namespace {
 using namespace platform::table;
 
 constexpr int randomElement = 11;
+constexpr int clientWidth = 1824;
 
 // The option buttons `optTables`, element by element: two columns of six.
 // clang-format off
@@ -50,20 +51,20 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(platform::picture(QStringLiteral("hand")));
     setProperty(platform::helpTopicProperty, 240);
-    platform::placeWindow(this, 6648, 4164, 1824, 3600);
+    platform::placeWindow(this, 6648, 4164, clientWidth, 3600);
     setModal(true);
 
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
-        optTables[i] = static_cast<QRadioButton *>(platform::createControl(optTablesRows[i], this, "frmTables", i));
+        const Control &row = optTablesRows[i];
+        optTables[i] = static_cast<QRadioButton *>(platform::createControl(row, this, "frmTables", i));
+        // An option whose caption does not fit its place (up to the
+        // dialog's right edge, where "Random" runs) gets a smaller font of
+        // its own; the others keep the dialog's font, easy to read.
+        platform::shrinkFontToFit(optTables[i], platform::twips(qMin(row.left + row.width, clientWidth) - row.left));
         group->addButton(optTables[i], i);
     }
     optTables[randomElement]->setChecked(true);
-    // "Random" runs to the dialog's right edge; the same font, small enough
-    // for it to show whole, serves every option.
-    platform::shrinkFontToFit(optTables[randomElement], platform::twips(1824 - 960));
-    for (QRadioButton *option : optTables)
-        option->setFont(optTables[randomElement]->font());
 
     cmdOK = static_cast<QPushButton *>(platform::createControl(cmdOKRow, this, "frmTables"));
     // Neither the default nor a cancel button: Enter does not press it.
@@ -80,6 +81,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     setTabOrder(cmdOK, optTables[randomElement]);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOKClick);
+    new platform::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmTables::cmdOKClick()
@@ -95,9 +97,10 @@ void frmTables::cmdOKClick()
     accept();
 }
 
-bool frmTables::event(QEvent *event)
+void frmTables::formActivate()
 {
-    if (event->type() == QEvent::WindowActivate && m_main.blnRandomNumbers)
+    // Random factors switched on elsewhere (by a timed test, say) show as
+    // "Random"; a table in use keeps the last choice.
+    if (m_main.blnRandomNumbers)
         optTables[randomElement]->setChecked(true);
-    return NoCancelDialog::event(event);
 }

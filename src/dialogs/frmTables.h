@@ -20,10 +20,9 @@ public:
 
     void cmdOKClick();
 
-protected:
-    bool event(QEvent *event) override;
-
 private:
+    void formActivate();
+
     frmMain &m_main;
     std::array<QRadioButton *, 12> optTables {};
     QPushButton *cmdOK = nullptr;

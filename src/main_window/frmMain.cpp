@@ -4,6 +4,7 @@
 #include "dialogs/frmLogin.h"
 #include "dialogs/frmTables.h"
 #include "drill_rules.h"
+#include "platform/activation.h"
 #include "platform/control_table.h"
 #include "platform/pictures.h"
 #include "platform/text_number.h"
@@ -174,6 +175,8 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     setGeometry(frame);
 
     new platform::ContextHelp(m_services.help, this);
+    // The dialogs' activation comes from this window, too.
+    new platform::ActivationWatch(this);
 }
 
 frmMain::~frmMain()

@@ -59,3 +59,11 @@ void ScoreFrame::mousePressEvent(QMouseEvent *event)
         emit clicked();
     QGroupBox::mousePressEvent(event);
 }
+
+void ScoreFrame::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second press of a double-click comes as this event; the first
+    // press was the click. Taken as another press, it would swap the frames
+    // straight back.
+    event->accept();
+}
