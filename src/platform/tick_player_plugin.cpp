@@ -29,11 +29,9 @@ public:
         }
         if (!m_context && !openContext())
             return false;
-        const int result = ca_context_play(m_context, 0,
-                                           CA_PROP_MEDIA_FILENAME, m_encodedFile.constData(),
-                                           CA_PROP_CANBERRA_CACHE_CONTROL, "permanent",
-                                           CA_PROP_EVENT_ID, "kelvaro-tick",
-                                           nullptr);
+        const int result = ca_context_play(m_context, 0, CA_PROP_MEDIA_FILENAME, m_encodedFile.constData(),
+                                           CA_PROP_CANBERRA_CACHE_CONTROL, "permanent", CA_PROP_EVENT_ID,
+                                           "kelvaro-tick", nullptr);
         if (result == CA_SUCCESS)
             return true;
         // A context that lost its sound server stays without one; the next
@@ -54,10 +52,8 @@ private:
         ca_context_change_props(m_context, CA_PROP_APPLICATION_NAME, name.constData(), nullptr);
         const QByteArray id = QGuiApplication::desktopFileName().toUtf8();
         if (!id.isEmpty()) {
-            ca_context_change_props(m_context,
-                                    CA_PROP_APPLICATION_ID, id.constData(),
-                                    CA_PROP_APPLICATION_ICON_NAME, id.constData(),
-                                    nullptr);
+            ca_context_change_props(m_context, CA_PROP_APPLICATION_ID, id.constData(),
+                                    CA_PROP_APPLICATION_ICON_NAME, id.constData(), nullptr);
         }
         return true;
     }
