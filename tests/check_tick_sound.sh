@@ -41,7 +41,13 @@ stop() {
     done
     other_pid='' recorder_pid='' server_pid=''
 }
-trap 'stop; [ -n "${KELVARO_KEEP_TICK_RECORDING:-}" ] || rm -rf "$work"' EXIT
+# KELVARO_KEEP_TICK_RECORDING=1 keeps the recording and the logs.
+if [ -n "${KELVARO_KEEP_TICK_RECORDING:-}" ]; then
+    echo "recording and logs in $work"
+    trap 'stop' EXIT
+else
+    trap 'stop; rm -rf "$work"' EXIT
+fi
 trap 'exit 1' INT TERM HUP
 
 # Everything of the sound server stays in the temporary folder, also when
