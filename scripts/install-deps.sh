@@ -5,11 +5,12 @@ set -euo pipefail
 
 packages=(
     g++ cmake ninja-build
-    qt6-base-dev qt6-multimedia-dev
+    qt6-base-dev pkgconf libcanberra-dev
     fonts-comic-neue fonts-liberation2
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time)
+    packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time
+        libcanberra-pulse pulseaudio pulseaudio-utils)
     # Another program and a window manager beside Kelvaro under Xvfb.
     packages+=(x11-utils openbox)
 fi

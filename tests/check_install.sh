@@ -40,6 +40,7 @@ check_tree() {
     if [ -n "$plugin" ]; then
         [ -f "$root/$libdir/kelvaro/$plugin" ] || fail "$root: no tick plugin $libdir/kelvaro/$plugin"
     fi
+    [ -f "$root/$datadir/kelvaro/sounds/tick.wav" ] || fail "$root: no tick sound $datadir/kelvaro/sounds/tick.wav"
     [ -f "$desktop" ] || fail "$root: no desktop entry $datadir/applications/$appid.desktop"
     [ -f "$metainfo" ] || fail "$root: no metainfo $datadir/metainfo/$appid.metainfo.xml"
     for size in 16x16 32x32 128x128; do

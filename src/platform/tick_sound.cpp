@@ -4,13 +4,18 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QPluginLoader>
 
 namespace platform {
 
-TickSound::TickSound(QStringList pluginFolders)
+TickSound::TickSound(QStringList pluginFolders, QStringList soundFolders, std::function<void()> bell)
     : m_pluginFolders(std::move(pluginFolders))
+    , m_soundFolders(std::move(soundFolders))
+    , m_bell(std::move(bell))
 {
+    if (!m_bell)
+        m_bell = [] { QApplication::beep(); };
 }
 
 TickSound::~TickSound()
@@ -22,12 +27,29 @@ TickSound::~TickSound()
 void TickSound::loadPlayer()
 {
     m_loadTried = true;
-    QStringList folders = m_pluginFolders;
-    if (folders.isEmpty()) {
-        const QDir programFolder(QCoreApplication::applicationDirPath());
-        folders = {programFolder.path(), programFolder.filePath(QStringLiteral(KELVARO_PLUGIN_FOLDER))};
+    // In the build tree the plugin and sounds/tick.wav are beside the
+    // program; installed, they are in the library and the data folders.
+    const QDir programFolder(QCoreApplication::applicationDirPath());
+    QStringList soundFolders = m_soundFolders;
+    if (soundFolders.isEmpty()) {
+        soundFolders = {programFolder.filePath(QStringLiteral("sounds")),
+                        programFolder.filePath(QStringLiteral(KELVARO_SOUND_FOLDER))};
     }
-    for (const QString &folder : std::as_const(folders)) {
+    for (const QString &folder : std::as_const(soundFolders)) {
+        const QFileInfo file(QDir(folder), QStringLiteral("tick.wav"));
+        if (file.isFile()) {
+            m_soundFile = file.absoluteFilePath();
+            break;
+        }
+    }
+    // Without the sound there is nothing for the audio libraries to play.
+    if (m_soundFile.isEmpty())
+        return;
+
+    QStringList pluginFolders = m_pluginFolders;
+    if (pluginFolders.isEmpty())
+        pluginFolders = {programFolder.path(), programFolder.filePath(QStringLiteral(KELVARO_PLUGIN_FOLDER))};
+    for (const QString &folder : std::as_const(pluginFolders)) {
         QPluginLoader loader(QDir(folder).filePath(QStringLiteral("kelvaro_tick_player")));
         QObject *instance = loader.instance();
         if ((m_player = qobject_cast<TickPlayer *>(instance))) {
@@ -41,8 +63,9 @@ void TickSound::beep()
 {
     if (!m_loadTried)
         loadPlayer();
-    if (!m_player || !m_player->play())
-        QApplication::beep();
+    m_lastPlayed = m_player && m_player->play(m_soundFile);
+    if (!m_lastPlayed)
+        m_bell();
 }
 
 } // namespace platform
