@@ -96,6 +96,17 @@ type_into() {
     fi
 }
 
+# Gives WINDOW the keyboard and presses the KEYS one after the other (a
+# menu entry through its access keys, say).
+press_keys() {
+    local window=$1
+    shift
+    if ! xdotool windowfocus --sync "$window" || ! xdotool key --delay 100 "$@"; then
+        problem "could not press $* in window $window"
+        return 1
+    fi
+}
+
 # Starts the program and logs in as NAME.
 log_in() {
     start_program
@@ -251,6 +262,43 @@ signal_at_about_box() {
     [ -z "$(xdotool search --name '^(About Kelvaro|Tiger)$' 2>/dev/null)" ] || problem "a window is left"
 }
 
+# A message box is open: Enter in the empty answer box opens "Put a number
+# in!". The signal still saves what was changed before (Timer Ding, switched
+# on from the menu), closes the box and ends the program.
+signal_with_message_box_open() {
+    seed '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide
+    log_in Tiger || return
+    await_window "$pid" Tiger && press_keys "$window" alt+o t && type_into "$window" '' || return
+    await_window "$pid" Kelvaro || return
+    end_with "$1" "$pid" || return
+    expect_stored Tiger "${tigers_records[@]}"
+    expect_stored 'Tiger%5C%20Settings' Dinger=on Hints=on Ones=on About=Hide
+}
+
+# The store cannot be written (a folder stands where its file should be):
+# File > Exit says so in a box. A signal while that box is open still ends
+# the program.
+signal_with_save_failure_box_open() {
+    mkdir -p "$(store_file)"
+    log_in Tiger || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" Tiger && press_keys "$window" alt+f e || return
+    await_window "$pid" Kelvaro || return
+    end_with TERM "$pid"
+}
+
+# A signal with a store that cannot be written: the program is told to end,
+# and there may be nobody to close a box, so it ends and says on its error
+# output that the save failed.
+signal_with_unwritable_store() {
+    mkdir -p "$(store_file)"
+    log_in Tiger || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" Tiger || return
+    end_with TERM "$pid" || return
+    grep -q 'could not be saved' "$config.log" || problem "nothing said about the failed save"
+}
+
 # Tiger and Lion play at once with the one store; whichever ends first,
 # both players' keys are in it afterwards.
 two_players() {
@@ -280,6 +328,11 @@ run_case sighup_at_login signal_at_login HUP
 run_case sigterm_at_main_window_saves_every_key signal_at_main_window
 run_case sigterm_at_main_window_new_player_saves_every_key signal_at_main_window_new_player
 run_case sigterm_at_about_box_saves_and_closes signal_at_about_box
+run_case sigterm_with_message_box_open_saves_and_ends signal_with_message_box_open TERM
+run_case sigint_with_message_box_open_saves_and_ends signal_with_message_box_open INT
+run_case sighup_with_message_box_open_saves_and_ends signal_with_message_box_open HUP
+run_case sigterm_with_save_failure_box_open_ends signal_with_save_failure_box_open
+run_case sigterm_with_unwritable_store_ends signal_with_unwritable_store
 run_case two_players_first_started_ends_first two_players first
 run_case two_players_last_started_ends_first two_players last
 

@@ -543,7 +543,7 @@ void StoreTest::signalClosesAndSaves()
 {
     QFETCH(int, signal);
     seedTigersRecords();
-    platform::closeOnTermination(m_window);
+    platform::handleTermination(m_window, *m_window);
     start(*m_window, *m_fakes, {}, tiger);
     entry(*m_window, "mnuDing")->trigger();
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
@@ -570,7 +570,7 @@ void StoreTest::signalDuringTheStart()
     QFETCH(bool, atLogin);
     seedTigersRecords();
     const QByteArray before = fileText(m_store->file());
-    platform::closeOnTermination(m_window);
+    platform::handleTermination(m_window, *m_window);
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     QStringList raisedIn;
     bool leftOpen = false;
