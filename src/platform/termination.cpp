@@ -88,8 +88,7 @@ void handleTermination(QWidget *window, TerminationTarget &target)
     QObject::connect(notifier, &QSocketNotifier::activated, window, [&target] {
         // One close answers every signal that has come.
         char bytes[64];
-        while (::read(readEnd, bytes, sizeof bytes) > 0) {
-        }
+        while (::read(readEnd, bytes, sizeof bytes) > 0) { }
         target.endNow();
         closeOpenBoxes();
     });
