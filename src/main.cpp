@@ -22,7 +22,7 @@ int main(int argc, char *argv[])
     platform::StandardServices services;
     frmMain window(services.services());
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-    platform::closeOnTermination(&window);
+    platform::handleTermination(&window, window);
 
     if (!window.load())
         return 0;

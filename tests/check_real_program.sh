@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Runs the real program under a virtual X server and plays it as a player
 # does, with xdotool: ends it with a signal at the Login dialog, at the main
-# window and at the About box, and runs two programs for two players at once.
+# window, at the About box and with a box open, and runs two programs for two
+# players at once; a name with a slash and settings files other than the
+# store's own do not reach another player's records.
 # Checks how it ends and what the store holds afterwards. Each case has its
 # own store folder and prints one PASS or FAIL line. Exits 77 (skipped) when
 # xvfb-run or xdotool is not installed.
@@ -63,9 +65,10 @@ problem() {
     problems=$((problems + 1))
 }
 
-# Starts the program with its store in $config; its id is left in $pid.
+# Starts the program with its store in $config and the system's settings
+# folders in $config/system; its id is left in $pid.
 start_program() {
-    XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+    XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config/system QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
         "$kelvaro" >>"$config.log" 2>&1 &
     pid=$!
     programs+=("$pid")
@@ -92,6 +95,17 @@ type_into() {
         { [ -n "$2" ] && ! xdotool type --delay 20 "$2"; } ||
         ! xdotool key Return; then
         problem "could not type \"$2\" into window $1"
+        return 1
+    fi
+}
+
+# Gives WINDOW the keyboard and presses the KEYS one after the other (a
+# menu entry through its access keys, say).
+press_keys() {
+    local window=$1
+    shift
+    if ! xdotool windowfocus --sync "$window" || ! xdotool key --delay 100 "$@"; then
+        problem "could not press $* in window $window"
         return 1
     fi
 }
@@ -251,6 +265,74 @@ signal_at_about_box() {
     [ -z "$(xdotool search --name '^(About Kelvaro|Tiger)$' 2>/dev/null)" ] || problem "a window is left"
 }
 
+# A message box is open: Enter in the empty answer box opens "Put a number
+# in!". The signal still saves what was changed before (Timer Ding, switched
+# on from the menu), closes the box and ends the program.
+signal_with_message_box_open() {
+    seed '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide
+    log_in Tiger || return
+    await_window "$pid" Tiger && press_keys "$window" alt+o t && type_into "$window" '' || return
+    await_window "$pid" Kelvaro || return
+    end_with "$1" "$pid" || return
+    expect_stored Tiger "${tigers_records[@]}"
+    expect_stored 'Tiger%5C%20Settings' Dinger=on Hints=on Ones=on About=Hide
+}
+
+# The store cannot be written (a folder stands where its file should be):
+# File > Exit says so in a box. A signal while that box is open still ends
+# the program.
+signal_with_save_failure_box_open() {
+    mkdir -p "$(store_file)"
+    log_in Tiger || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" Tiger && press_keys "$window" alt+f e || return
+    await_window "$pid" Kelvaro || return
+    end_with TERM "$pid"
+}
+
+# A signal with a store that cannot be written: the program is told to end,
+# and there may be nobody to close a box, so it ends and says on its error
+# output that the save failed.
+signal_with_unwritable_store() {
+    mkdir -p "$(store_file)"
+    log_in Tiger || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" Tiger || return
+    end_with TERM "$pid" || return
+    grep -q 'could not be saved' "$config.log" || problem "nothing said about the failed save"
+}
+
+# Settings files other than the store's own hold Tiger's keys: the
+# system's (XDG_CONFIG_DIRS) and the one beside the store's folder. Tiger
+# still starts as a new player: the About box opens, and the defaults are
+# saved.
+other_settings_files() {
+    local file
+    for file in "$config/system/Kelvaro/Kelvaro.conf" "$config/system/Kelvaro.conf" "$config/Kelvaro.conf"; do
+        mkdir -p "$(dirname "$file")"
+        printf '%s\n' '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide Dinger=on >"$file"
+    done
+    log_in Tiger || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" Tiger || return
+    end_with TERM "$pid" || return
+    expect_stored Tiger "${new_players_records[@]}"
+    expect_stored 'Tiger%5C%20Settings' Dinger=off Hints=on Ones=on About=Show
+}
+
+# "/Tiger" is not Tiger: it starts as a new player, and Tiger's records stay
+# as they were.
+slash_first_is_another_player() {
+    seed '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide
+    log_in /Tiger || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" /Tiger || return
+    end_with TERM "$pid" || return
+    expect_stored Tiger "${tigers_records[@]}"
+    expect_stored 'Tiger%5C%20Settings' About=Hide Dinger='<missing>'
+    [ "$(grep -c '=' "$(store_file)")" -eq 25 ] || problem "not 14 keys of its own: $(cat "$(store_file)")"
+}
+
 # Tiger and Lion play at once with the one store; whichever ends first,
 # both players' keys are in it afterwards.
 two_players() {
@@ -280,6 +362,13 @@ run_case sighup_at_login signal_at_login HUP
 run_case sigterm_at_main_window_saves_every_key signal_at_main_window
 run_case sigterm_at_main_window_new_player_saves_every_key signal_at_main_window_new_player
 run_case sigterm_at_about_box_saves_and_closes signal_at_about_box
+run_case sigterm_with_message_box_open_saves_and_ends signal_with_message_box_open TERM
+run_case sigint_with_message_box_open_saves_and_ends signal_with_message_box_open INT
+run_case sighup_with_message_box_open_saves_and_ends signal_with_message_box_open HUP
+run_case sigterm_with_save_failure_box_open_ends signal_with_save_failure_box_open
+run_case sigterm_with_unwritable_store_ends signal_with_unwritable_store
+run_case other_settings_files_are_not_read other_settings_files
+run_case slash_first_is_another_player slash_first_is_another_player
 run_case two_players_first_started_ends_first two_players first
 run_case two_players_last_started_ends_first two_players last
 

@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -27,6 +29,7 @@ const QString today = QStringLiteral("Tuesday, June 03"); // the fake date under
 const QString missing = QStringLiteral("<missing>");
 
 const QStringList recordKeys = timedScoreKeys[0] + timedScoreKeys[1];
+const QStringList newPlayersRecords = {"0", "0", "0", "0", "", "0", "0", "0", "0", ""};
 const QStringList optionKeys = {"Dinger", "Hints", "Ones", "About"};
 
 // Tiger's records as the store holds them before the run.
@@ -44,8 +47,9 @@ QString labelOf(const QString &key)
 // A value as the store holds it, or <missing> when the key is not there.
 QString stored(const QString &section, const QString &key)
 {
-    const QSettings settings = openStore();
-    const QString path = section + QLatin1Char('/') + key;
+    QSettings settings = openStore();
+    settings.setFallbacksEnabled(false);
+    const QString path = section.isEmpty() ? key : section + QLatin1Char('/') + key;
     if (!settings.contains(path))
         return missing;
     const QVariant value = settings.value(path);
@@ -102,6 +106,96 @@ protected:
     }
 };
 
+// Names in the order in which they first play: names the store could take
+// for another's (its sections are paths of slash-separated parts), beside
+// names that always had sections of their own. Each row: label, name.
+const QList<QPair<const char *, QString>> &tableOfNames()
+{
+    static const QList<QPair<const char *, QString>> names = {
+        {"plain", "Tiger"},
+        {"slash first", "/Tiger"},
+        {"slash last", "Tiger/"},
+        {"slashes around", "/Tiger/"},
+        {"two slashes first", "//Tiger"},
+        {"two slashes last", "Tiger//"},
+        {"a slash alone", "/"},
+        {"two slashes alone", "//"},
+        {"slash inside", "Ann/Bob"},
+        {"two slashes inside", "Ann//Bob"},
+        {"three slashes inside", "Ann///Bob"},
+        {"slash inside and first", "/Ann/Bob"},
+        {"slash inside and last", "Ann/Bob/"},
+        {"two single slashes inside", "Ann/Bob/Cy"},
+        {"first part alone", "Ann"},
+        {"slash before a key's name", "Tiger/Right"},
+        {"slash before Settings", "Tiger/ Settings"},
+        {"backslash inside", "Ann\\Bob"},
+        {"backslash first", "\\Tiger"},
+        {"backslash last", "Tiger\\"},
+        {"two backslashes", "Ann\\\\Bob"},
+        {"backslash and slash", "Ann\\/Bob"},
+        {"ends in \\ Settings", "Tiger\\ Settings"},
+        {"brackets", "[Tiger]"},
+        {"equals sign", "Ti=ger"},
+        {"semicolon", "Ti;ger"},
+        {"hash first", "#Tiger"},
+        {"percent sign", "%Tiger"},
+        {"percent sign alone", "%"},
+        {"escaped slash", "%2FTiger"},
+        {"escaped percent sign", "%25"},
+        {"percent sign and slash first", "%/Tiger"},
+        {"percent sign, slash, escaped slash", "%/%2FTiger"},
+        {"double quotes", "\"Tiger\""},
+        {"single quotes", "'Tiger'"},
+        {"comma", "Tiger, Lion"},
+        {"blanks around", " Tiger "},
+        {"one blank", " "},
+        {"General", "General"},
+        {"percent sign General", "%General"},
+        {"Cyrillic", QStringLiteral("Тигр")},
+        {"Chinese", QStringLiteral("老虎")},
+        {"Arabic", QStringLiteral("نمر")},
+        {"120 letters", QStringLiteral("Tiger").repeated(24)},
+    };
+    return names;
+}
+
+// What player `place` of the table holds once it has played: a timed test
+// with place + 1 right answers and none wrong, and the options switched by
+// the bits of its place.
+QStringList recordsOfPlace(int place)
+{
+    const QString right = QString::number(place + 1);
+    return {right, "0", "100", right, today, right, "0", "100", right, today};
+}
+
+QStringList optionsOfPlace(int place)
+{
+    return {place % 2 == 0 ? "on" : "off", (place / 2) % 2 == 0 ? "off" : "on",
+            (place / 4) % 2 == 0 ? "off" : "on", "Show"};
+}
+
+// The options as the Options menu shows them, in the order of optionKeys
+// (About is not in the menu).
+QStringList shownOptions(const frmMain &window)
+{
+    QStringList shown;
+    for (const char *name : {"mnuDing", "mnuShowTips", "mnuRemoveOnes"})
+        shown << (entry(window, name)->isChecked() ? "on" : "off");
+    return shown;
+}
+
+// Every key of the store and its value, read afresh from the file alone.
+QMap<QString, QString> storeContents()
+{
+    QSettings settings = openStore();
+    settings.setFallbacksEnabled(false);
+    QMap<QString, QString> contents;
+    for (const QString &key : settings.allKeys())
+        contents.insert(key, stored(QString(), key));
+    return contents;
+}
+
 } // namespace
 
 // The player store: each player's records and options survive from one run
@@ -130,6 +224,13 @@ private slots:
     void unwritableStore();
     void twoPlayersAtOnce_data();
     void twoPlayersAtOnce();
+    void everyNewNameStartsFresh();
+    void everyNameKeepsItsOwnRecords_data();
+    void everyNameKeepsItsOwnRecords();
+    void recordsInTodaysFiles_data();
+    void recordsInTodaysFiles();
+    void otherFilesAreNotRead_data();
+    void otherFilesAreNotRead();
     void signalClosesAndSaves_data();
     void signalClosesAndSaves();
     void signalDuringTheStart_data();
@@ -138,6 +239,11 @@ private slots:
 private:
     void seedTigersRecords() const;
     void exitByMenu(frmMain &window);
+    QByteArray playEveryFirstRound();
+    QByteArray storeWhereEveryNamePlayed();
+    void playFirstRound(int place);
+
+    QByteArray m_everyNamePlayed;
 };
 
 void StoreTest::seedTigersRecords() const
@@ -531,6 +637,292 @@ void StoreTest::twoPlayersAtOnce()
     QCOMPARE(storedAll(lionOptions, optionKeys), (QStringList {"off", "off", "on", "Show"}));
 }
 
+// A player of the table plays for the first time: logs in, switches the
+// options of its place, takes a timed test with place + 1 right answers and
+// leaves. Whoever played before, it starts as a new player.
+void StoreTest::playFirstRound(int place)
+{
+    const QString name = tableOfNames()[place].second;
+    const QByteArray says = QByteArray("\"") + name.toUtf8() + "\" ";
+    FakeServices fakes;
+    frmMain window(fakes.services());
+    OpenedWindows opened;
+    start(window, fakes, {}, name);
+    if (QTest::currentTestFailed())
+        return;
+    QVERIFY2(shownRecords(window) == newPlayersRecords,
+             says + "starts with the records " + shownRecords(window).join(" | ").toUtf8());
+    QVERIFY2(shownOptions(window) == QStringList({"off", "on", "on"}),
+             says + "starts with the options " + shownOptions(window).join(" ").toUtf8());
+    QVERIFY2(opened.names.contains(QLatin1String("frmAbout")), says + "starts without the About box");
+
+    const QStringList options = optionsOfPlace(place);
+    if (options[0] == QLatin1String("on"))
+        entry(window, "mnuDing")->trigger();
+    if (options[1] == QLatin1String("off"))
+        entry(window, "mnuShowTips")->trigger();
+    if (options[2] == QLatin1String("off"))
+        entry(window, "mnuRemoveOnes")->trigger();
+    clickStopwatch(window);
+    for (int i = 0; i <= place; ++i)
+        answerRight(window);
+    tick(window, 60);
+    exitByMenu(window);
+}
+
+// The store file once every name of the table has played its first round,
+// in the table's order; empty when a round failed.
+QByteArray StoreTest::playEveryFirstRound()
+{
+    for (int place = 0; place < tableOfNames().size(); ++place) {
+        playFirstRound(place);
+        if (QTest::currentTestFailed())
+            return {};
+    }
+    return fileText(m_store->file());
+}
+
+// The same file, played once and kept, in the current store folder.
+QByteArray StoreTest::storeWhereEveryNamePlayed()
+{
+    if (m_everyNamePlayed.isEmpty())
+        m_everyNamePlayed = playEveryFirstRound();
+    else
+        writeFile(m_store->file(), m_everyNamePlayed);
+    return m_everyNamePlayed;
+}
+
+// Names that the store could take for one another ("/Tiger" and "Tiger",
+// "Ann//Bob" and "Ann/Bob") each start as new players (each first round
+// checks that), and each has all its keys in the store.
+void StoreTest::everyNewNameStartsFresh()
+{
+    m_everyNamePlayed = playEveryFirstRound();
+    QVERIFY(!m_everyNamePlayed.isEmpty());
+    QCOMPARE(openStore().status(), QSettings::NoError);
+    QCOMPARE(storeContents().size(), 14 * tableOfNames().size());
+}
+
+void StoreTest::everyNameKeepsItsOwnRecords_data()
+{
+    QTest::addColumn<int>("place");
+    for (int place = 0; place < tableOfNames().size(); ++place)
+        QTest::newRow(tableOfNames()[place].first) << place;
+}
+
+// With every name of the table in the store, one of them logs in, finds its
+// own records and options, switches Show Tips and leaves: in the whole store
+// that one value changes and nothing else, neither another player's key nor
+// a line of the file. Logging in again, the player finds the change.
+void StoreTest::everyNameKeepsItsOwnRecords()
+{
+    QFETCH(int, place);
+    const QString name = tableOfNames()[place].second;
+    const QByteArray before = storeWhereEveryNamePlayed();
+    QVERIFY(!before.isEmpty());
+    const QMap<QString, QString> contentsBefore = storeContents();
+    QCOMPARE(contentsBefore.size(), 14 * tableOfNames().size());
+
+    const QString hints = optionsOfPlace(place)[1];
+    const QString switched = hints == QLatin1String("on") ? "off" : "on";
+    {
+        FakeServices fakes;
+        frmMain window(fakes.services());
+        start(window, fakes, {}, name);
+        QCOMPARE(shownRecords(window), recordsOfPlace(place));
+        QCOMPARE(shownOptions(window), optionsOfPlace(place).mid(0, 3));
+        entry(window, "mnuShowTips")->trigger();
+        exitByMenu(window);
+    }
+
+    const QMap<QString, QString> contentsAfter = storeContents();
+    QCOMPARE(contentsAfter.keys(), contentsBefore.keys());
+    QStringList changed;
+    for (auto it = contentsBefore.cbegin(); it != contentsBefore.cend(); ++it) {
+        if (contentsAfter.value(it.key()) != it.value())
+            changed << it.key();
+    }
+    QCOMPARE(changed.size(), 1);
+    QVERIFY2(changed[0].endsWith(QLatin1String("/Hints")), qPrintable(changed[0]));
+    QCOMPARE(contentsBefore.value(changed[0]), hints);
+    QCOMPARE(contentsAfter.value(changed[0]), switched);
+
+    const QList<QByteArray> linesBefore = before.split('\n');
+    const QList<QByteArray> linesAfter = fileText(m_store->file()).split('\n');
+    QCOMPARE(linesAfter.size(), linesBefore.size());
+    QList<QByteArray> changedLines;
+    for (qsizetype i = 0; i < linesBefore.size(); ++i) {
+        if (linesAfter[i] != linesBefore[i])
+            changedLines << linesAfter[i];
+    }
+    QCOMPARE(changedLines.size(), 1);
+    const QByteArray line = "Hints=" + switched.toLatin1();
+    QVERIFY2(changedLines[0] == line || changedLines[0].endsWith('\\' + line), changedLines[0].constData());
+
+    FakeServices fakes;
+    frmMain again(fakes.services());
+    start(again, fakes, {}, name);
+    QCOMPARE(shownOptions(again)[1], switched);
+    QCOMPARE(shownRecords(again), recordsOfPlace(place));
+}
+
+void StoreTest::recordsInTodaysFiles_data()
+{
+    // Each file as the program has always written it for one player, with
+    // Tiger's records and the options Dinger on, Hints off, Ones off and
+    // About Hide.
+    const QByteArray records = "Date=\"Tuesday, May 27\"\n"
+                               "HSDate=\"Monday, June 02\"\n"
+                               "HSPercent=92\n"
+                               "HSRight=25\n"
+                               "HSTotal=27\n"
+                               "HSWrong=2\n"
+                               "Percent=80\n"
+                               "Right=20\n"
+                               "Total=25\n"
+                               "Wrong=5\n";
+    const QByteArray options = "About=Hide\n"
+                               "Dinger=on\n"
+                               "Hints=off\n"
+                               "Ones=off\n";
+    // A player whose name is a part of a section: each key within it.
+    const auto within = [](const QByteArray &prefix, const QByteArray &keys) {
+        QByteArray text;
+        for (const QByteArray &line : keys.split('\n')) {
+            if (!line.isEmpty())
+                text += prefix + line + '\n';
+        }
+        return text;
+    };
+    const auto sections = [&](const QByteArray &section) {
+        return "[" + section + "]\n" + records + "\n[" + section + "%5C%20Settings]\n" + options;
+    };
+
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("file");
+    // Whether the records in the file are the player's own.
+    QTest::addColumn<bool>("own");
+    QTest::newRow("Tiger") << "Tiger" << sections("Tiger") << true;
+    QTest::newRow("blanks around") << " Tiger " << sections("%20Tiger%20") << true;
+    QTest::newRow("backslash inside") << "Ann\\Bob" << sections("Ann%5CBob") << true;
+    QTest::newRow("General") << "General"
+                             << QByteArray("[%General]\n" + records + "\n[General%5C%20Settings]\n" + options)
+                             << true;
+    QTest::newRow("slash inside") << "Ann/Bob"
+                                  << QByteArray("[Ann]\n" + within("Bob\\", records)
+                                                + within("Bob%5C%20Settings\\", options))
+                                  << true;
+    QTest::newRow("two single slashes inside")
+        << "Ann/Bob/Cy"
+        << QByteArray("[Ann]\n" + within("Bob\\Cy\\", records) + within("Bob\\Cy%5C%20Settings\\", options))
+        << true;
+    // Until now these names reached the sections of the names above.
+    QTest::newRow("slash first") << "/Tiger" << sections("Tiger") << false;
+    QTest::newRow("slash last") << "Tiger/" << sections("Tiger") << false;
+    QTest::newRow("two slashes inside")
+        << "Ann//Bob"
+        << QByteArray("[Ann]\n" + within("Bob\\", records) + within("Bob%5C%20Settings\\", options)) << false;
+}
+
+// What the store holds for a name that is its own section is still that
+// player's, and is written back in place, byte for byte; a name whose
+// slashes the store used to drop starts afresh and leaves those records
+// alone.
+void StoreTest::recordsInTodaysFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, file);
+    QFETCH(bool, own);
+    writeFile(m_store->file(), file);
+    const QMap<QString, QString> contentsBefore = storeContents();
+    OpenedWindows opened;
+    start(*m_window, *m_fakes, {}, name);
+    if (own) {
+        QCOMPARE(shownRecords(*m_window), tigersRecords);
+        QCOMPARE(shownOptions(*m_window), (QStringList {"on", "off", "off"}));
+        QVERIFY(!opened.names.contains(QLatin1String("frmAbout")));
+    } else {
+        QCOMPARE(shownRecords(*m_window), newPlayersRecords);
+        QCOMPARE(shownOptions(*m_window), (QStringList {"off", "on", "on"}));
+        QVERIFY(opened.names.contains(QLatin1String("frmAbout")));
+    }
+    exitByMenu(*m_window);
+
+    if (own) {
+        QCOMPARE(fileText(m_store->file()), file);
+        return;
+    }
+    const QMap<QString, QString> contentsAfter = storeContents();
+    QCOMPARE(contentsAfter.size(), contentsBefore.size() + 14);
+    for (auto it = contentsBefore.cbegin(); it != contentsBefore.cend(); ++it)
+        QCOMPARE(contentsAfter.value(it.key(), missing), it.value());
+}
+
+void StoreTest::otherFilesAreNotRead_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::addColumn<QString>("file");
+    QTest::newRow("system folder, Kelvaro/Kelvaro.conf") << "system"
+                                                         << "Kelvaro/Kelvaro.conf";
+    QTest::newRow("system folder, Kelvaro.conf") << "system"
+                                                 << "Kelvaro.conf";
+    QTest::newRow("user's folder, Kelvaro.conf beside Kelvaro/") << "user"
+                                                                 << "Kelvaro.conf";
+}
+
+// A key missing from the player's sections reads as its default, even
+// where another settings file on the system holds it: the system's folders
+// (XDG_CONFIG_DIRS) and the Kelvaro.conf that sits beside the store's own
+// folder.
+void StoreTest::otherFilesAreNotRead()
+{
+    QFETCH(QString, folder);
+    QFETCH(QString, file);
+    QTemporaryDir systemFolder;
+    QVERIFY(systemFolder.isValid());
+    const QByteArray oldFolders = qgetenv("XDG_CONFIG_DIRS");
+    const auto restore = qScopeGuard([&oldFolders] {
+        if (oldFolders.isNull())
+            qunsetenv("XDG_CONFIG_DIRS");
+        else
+            qputenv("XDG_CONFIG_DIRS", oldFolders);
+    });
+    qputenv("XDG_CONFIG_DIRS", QFile::encodeName(systemFolder.path()));
+    const QString other
+        = QDir(folder == QLatin1String("system") ? systemFolder.path() : m_store->path()).filePath(file);
+    const QByteArray otherText = "[Tiger]\n"
+                                 "Date=\"Tuesday, May 27\"\n"
+                                 "HSDate=\"Monday, June 02\"\n"
+                                 "HSPercent=92\n"
+                                 "HSRight=25\n"
+                                 "HSTotal=27\n"
+                                 "HSWrong=2\n"
+                                 "Percent=80\n"
+                                 "Right=20\n"
+                                 "Total=25\n"
+                                 "Wrong=5\n"
+                                 "\n"
+                                 "[Tiger%5C%20Settings]\n"
+                                 "About=Hide\n"
+                                 "Dinger=on\n"
+                                 "Hints=off\n"
+                                 "Ones=off\n";
+    writeFile(other, otherText);
+    // Tiger's own section holds one key.
+    m_store->setValue(tiger, QStringLiteral("Right"), QStringLiteral("7"));
+
+    OpenedWindows opened;
+    start(*m_window, *m_fakes, {}, tiger);
+    QCOMPARE(shownRecords(*m_window), (QStringList {"0", "0", "0", "0", "", "7", "0", "0", "0", ""}));
+    QCOMPARE(shownOptions(*m_window), (QStringList {"off", "on", "on"}));
+    QVERIFY(opened.names.contains(QLatin1String("frmAbout")));
+    exitByMenu(*m_window);
+
+    QCOMPARE(storedAll(tiger, recordKeys), (QStringList {"0", "0", "0", "0", "", "7", "0", "0", "0", ""}));
+    QCOMPARE(storedAll(tigerOptions, optionKeys), (QStringList {"off", "on", "on", "Show"}));
+    QCOMPARE(fileText(other), otherText);
+}
+
 void StoreTest::signalClosesAndSaves_data()
 {
     QTest::addColumn<int>("signal");
@@ -543,7 +935,7 @@ void StoreTest::signalClosesAndSaves()
 {
     QFETCH(int, signal);
     seedTigersRecords();
-    platform::closeOnTermination(m_window);
+    platform::handleTermination(m_window, *m_window);
     start(*m_window, *m_fakes, {}, tiger);
     entry(*m_window, "mnuDing")->trigger();
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
@@ -570,7 +962,7 @@ void StoreTest::signalDuringTheStart()
     QFETCH(bool, atLogin);
     seedTigersRecords();
     const QByteArray before = fileText(m_store->file());
-    platform::closeOnTermination(m_window);
+    platform::handleTermination(m_window, *m_window);
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     QStringList raisedIn;
     bool leftOpen = false;

@@ -14,6 +14,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QDebug>
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
@@ -370,6 +371,25 @@ void frmMain::closeEvent(QCloseEvent *event)
     emit unloaded();
 }
 
+void frmMain::endNow()
+{
+    // There may be nobody to close a box: a failed save goes to the error
+    // output only.
+    m_mayShowSaveFailure = [] { return false; };
+    close();
+}
+
+void frmMain::commitData(const std::function<bool()> &mayShowFailure)
+{
+    // Before the records are loaded there is nothing to save; after the
+    // window closed, they are saved.
+    if (!m_recordsLoaded || m_unloaded)
+        return;
+    m_mayShowSaveFailure = mayShowFailure;
+    SaveRegistry();
+    m_mayShowSaveFailure = nullptr;
+}
+
 void frmMain::mnuExitClick()
 {
     close();
@@ -436,8 +456,9 @@ void frmMain::cmdEnterClick()
         txtAnswer->setText(QStringLiteral("0"));
         m_services.messages.show(this, tr(putANumberIn));
         // The timed test may have ended while the box was open; its score
-        // is taken, and this answer comes too late to count.
-        if (!cmdEnter->isEnabled())
+        // is taken, and this answer comes too late to count. Or the program
+        // was told to end, and has saved.
+        if (!cmdEnter->isEnabled() || m_unloaded)
             return;
     }
 
@@ -728,8 +749,13 @@ void frmMain::SaveRegistry()
     settings.saveSetting(options, store::About, strShowAbout);
 
     if (!settings.commit()) {
-        m_services.messages.show(this,
-                                 tr(saveFailed)
-                                     .arg(settings.location()));
+        const QString failure = tr(saveFailed)
+                                    .arg(settings.location());
+        // Asking may run an event loop, in which the question can change.
+        const std::function<bool()> mayShow = m_mayShowSaveFailure;
+        if (!mayShow || mayShow())
+            m_services.messages.show(this, failure);
+        else
+            qWarning().noquote() << failure;
     }
 }

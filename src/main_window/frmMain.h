@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/services.h"
+#include "platform/termination.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -21,7 +22,7 @@ class frmTables;
 class ScoreFrame;
 
 // The main window: it starts the program and owns the whole drill.
-class frmMain final : public QMainWindow
+class frmMain final : public QMainWindow, public platform::TerminationTarget
 {
     Q_OBJECT
 
@@ -59,6 +60,12 @@ public:
     // The review list's size; the list holds at most this many problems.
     qint16 reviewCount() const { return intReviewCount; }
     static constexpr qint16 reviewCapacity = 32767;
+
+    // Told from outside (a signal): saves and closes, showing no box.
+    void endNow() override;
+    // Asked by the desktop session to save before it ends: saves now and
+    // stays open, as the player may still cancel the logout.
+    void commitData(const std::function<bool()> &mayShowFailure) override;
 
     // The help component behind Help > Contents && Index.
     platform::CommonDialog *helpComponent() const { return dlgCommon; }
@@ -158,4 +165,7 @@ private:
     // The player's records are loaded: from here on, closing saves them.
     bool m_recordsLoaded = false;
     bool m_unloaded = false;
+    // Whether a failed save may be shown in a box (always, when empty);
+    // asked only after a failure.
+    std::function<bool()> m_mayShowSaveFailure;
 };

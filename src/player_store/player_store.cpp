@@ -7,14 +7,62 @@
 
 namespace store {
 
+namespace {
+
+// Sections in the settings store are paths: a slash steps into a
+// subsection, and slashes at the start or end and doubled ones are dropped.
+// Used as typed, "/Tiger" and "Tiger/" would reach Tiger's sections, and
+// "Ann//Bob" those of "Ann/Bob".
+//
+// A name whose slashes are all single and inside it (so also every name
+// without a slash) is its own section, as it always was: what the store
+// holds for "Tiger" or "Ann/Bob" stays theirs. Any other name is escaped:
+//
+//     "%/" + the name, with each "%" written "%25" and each "/" "%2F"
+//
+// Every text that the store leaves alone is already the section of the
+// name with that text, so the escaped sections must be taken from some
+// names: those that begin with "%/" themselves, which no child types. They
+// are escaped as well and start afresh. As they hold a slash, every name
+// without a slash keeps its section.
+//
+// So no two names share a section: a name kept as typed never begins with
+// "%/", an escaped one always does, and the escaping can be undone. After
+// the mark the escaped text has no slash, so the store takes it as it is.
+// The escaping goes character by character, so the options section (the
+// records section followed by "\ Settings") meets another name's section
+// only where the two-section layout itself has it meet: the records section
+// of "Tiger\ Settings" is Tiger's options section, and they hold different
+// keys.
+const QString escapeMark = QStringLiteral("%/");
+
+// Whether the name is its own section.
+bool keepsItsText(const QString &playerName)
+{
+    return !playerName.startsWith(QLatin1Char('/')) && !playerName.endsWith(QLatin1Char('/'))
+        && !playerName.contains(QLatin1String("//")) && !playerName.startsWith(escapeMark);
+}
+
+QString section(const QString &playerName)
+{
+    if (keepsItsText(playerName))
+        return playerName;
+    QString escaped = playerName;
+    escaped.replace(QLatin1Char('%'), QLatin1String("%25"));
+    escaped.replace(QLatin1Char('/'), QLatin1String("%2F"));
+    return escapeMark + escaped;
+}
+
+} // namespace
+
 QString recordsSection(const QString &playerName)
 {
-    return playerName;
+    return section(playerName);
 }
 
 QString optionsSection(const QString &playerName)
 {
-    return playerName + QStringLiteral("\\ Settings");
+    return section(playerName) + QStringLiteral("\\ Settings");
 }
 
 static QSettings::Format storeFormat()
@@ -26,6 +74,10 @@ SettingsStore::SettingsStore()
     : m_settings(storeFormat(), QSettings::UserScope, QString::fromLatin1(applicationName),
                  QString::fromLatin1(applicationName))
 {
+    // A key missing from the player's sections reads as its default, never
+    // as a value from another file (the store would otherwise look in
+    // ~/.config/Kelvaro.conf and in the system's folders, /etc/xdg/...).
+    m_settings.setFallbacksEnabled(false);
 }
 
 QString SettingsStore::path(const QString &section, const Key &key)
@@ -98,8 +150,9 @@ bool SettingsStore::commit()
         return false;
     // status() keeps the first error it met, which may be a damaged line
     // read earlier; read the file afresh to see that every value arrived.
-    const QSettings check(m_settings.format(), m_settings.scope(), m_settings.organizationName(),
-                          m_settings.applicationName());
+    QSettings check(m_settings.format(), m_settings.scope(), m_settings.organizationName(),
+                    m_settings.applicationName());
+    check.setFallbacksEnabled(false);
     for (const auto &[key, value] : std::as_const(m_saved)) {
         if (asText(check.value(key)) != value)
             return false;

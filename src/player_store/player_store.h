@@ -9,9 +9,11 @@ namespace store {
 
 inline constexpr char applicationName[] = "Kelvaro";
 
-// The records section is the player's name exactly as typed.
+// The records section is the player's name exactly as typed, unless the
+// store would change that text (slashes at the start or end, or doubled):
+// such a name gets an escaped section of its own, beginning with "%/".
 QString recordsSection(const QString &playerName);
-// The options section is the name followed by "\ Settings".
+// The options section is the records section followed by "\ Settings".
 QString optionsSection(const QString &playerName);
 
 // A stored value: its key and the text a missing key reads as.

@@ -107,7 +107,14 @@ void start(frmMain &window, FakeServices &fakes, std::initializer_list<int> firs
 void typeName(QWidget *login, const QString &name)
 {
     auto *box = login->findChild<QLineEdit *>(QStringLiteral("txtLogin"));
-    QTest::keyClicks(box, name);
+    // keyClicks() types Latin-1 only; other letters come as the text of a
+    // key, as from a keyboard in another layout.
+    for (const QChar letter : name) {
+        if (letter.unicode() < 256)
+            QTest::keyClicks(box, QString(letter));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(letter), Qt::NoModifier);
+    }
     QTest::keyClick(box, Qt::Key_Return);
 }
 
