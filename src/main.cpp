@@ -4,11 +4,13 @@
 #include "platform/startup_probe.h"
 #include "platform/termination.h"
 #include "platform/twips.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::preferX11();
     QApplication app(argc, argv);
     platform::exitAfterFirstPaintIfAsked();
     QApplication::setApplicationName(QString::fromLatin1(platform::applicationTitle));
