@@ -2,10 +2,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the tree (so the tree stays
 # clean), without running the test suite again (DEB_BUILD_OPTIONS=nocheck),
-# checks it with lintian (any error or warning that is not overridden
-# fails), installs it, runs the smoke test and the Wayland session test
-# against the installed program, purges it and checks that no file of it
-# is left. Run as root on Debian 12, after scripts/install-deps.sh --tests.
+# and the source package beside it. Checks both with lintian: any error or
+# warning that is not overridden fails. Installs the package, runs the smoke
+# test and the Wayland session test against the installed program, purges
+# it and checks that no file of it is left. Run as root on Debian 12, after
+# scripts/install-deps.sh --tests.
 #
 # Environment: PACKAGE_DIR, a folder to keep the built packages in (by
 # default they go with the temporary folder).
@@ -52,6 +53,27 @@ else
     tar --exclude='./build' --exclude='./build-*' --exclude='./.git' -cf - . | tar -xf - -C "$source"
 fi
 
+echo "== the package's Build-Depends"
+if ! (cd "$source" && dpkg-checkbuilddeps) >/dev/null 2>&1; then
+    export DEBIAN_FRONTEND=noninteractive
+    apt-get update -qq
+    apt-get build-dep -y -qq "$source" >"$work/build-dep.log" 2>&1 || {
+        cat "$work/build-dep.log"
+        echo "FAIL: could not install the package's Build-Depends"
+        exit 1
+    }
+fi
+
+# The source package too, from an upstream tarball of the copy, so that
+# lintian sees the source side (debian/source/lintian-overrides).
+echo "== dpkg-source -b"
+tar -C "$work" --exclude="kelvaro-$upstream/debian" -cJf "$work/kelvaro_$upstream.orig.tar.xz" "kelvaro-$upstream"
+(cd "$source" && dpkg-source -b .) >"$work/source.log" 2>&1 || {
+    cat "$work/source.log"
+    echo "FAIL: the source package did not build"
+    exit 1
+}
+
 echo "== dpkg-buildpackage -us -uc -b (DEB_BUILD_OPTIONS=nocheck)"
 (cd "$source" && DEB_BUILD_OPTIONS="nocheck parallel=$(nproc)" dpkg-buildpackage -us -uc -b) \
     >"$work/build.log" 2>&1 || {
@@ -62,13 +84,13 @@ echo "== dpkg-buildpackage -us -uc -b (DEB_BUILD_OPTIONS=nocheck)"
 [ -f "$work/$deb" ] || { echo "FAIL: no $deb"; exit 1; }
 if [ -n "${PACKAGE_DIR:-}" ]; then
     mkdir -p "$PACKAGE_DIR"
-    cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$PACKAGE_DIR"/
+    cp "$work"/*.deb "$work"/*.changes "$work"/*.buildinfo "$work/build.log" "$PACKAGE_DIR"/
     echo "The packages are in $PACKAGE_DIR"
 fi
 
 echo "== lintian --pedantic --display-info --display-experimental"
 lintian --pedantic --display-info --display-experimental --fail-on error,warning \
-    "$work/kelvaro_${version}_${arch}.changes" || {
+    "$work/kelvaro_$version.dsc" "$work/kelvaro_${version}_${arch}.changes" || {
     echo "FAIL: lintian found errors or warnings"
     exit 1
 }
@@ -104,7 +126,9 @@ apt-get install -y -qq "$work/$deb" >"$work/install.log" 2>&1 || {
 }
 dpkg-query -L kelvaro | sort >"$work/files"
 while IFS= read -r path; do
-    if [ -d "$path" ] && [ ! -L "$path" ]; then
+    if [ "$path" = /. ]; then
+        continue
+    elif [ -d "$path" ] && [ ! -L "$path" ]; then
         echo "$path" >>"$work/folders"
     else
         echo "$path" >>"$work/plain"

@@ -7,9 +7,13 @@ packages=(
     g++ cmake ninja-build
     qt6-base-dev qt6-multimedia-dev
     fonts-comic-neue fonts-liberation2
+    scdoc
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time)
+    # Checking the Debian package (scripts/check-package.sh, which installs
+    # the package's own Build-Depends itself).
+    packages+=(dpkg-dev lintian man-db)
 fi
 
 missing=()
