@@ -151,7 +151,7 @@ installed=
 status=$(dpkg-query -W -f='${Status}' kelvaro 2>/dev/null || true)
 [ -z "$status" ] || [ "${status##* }" = not-installed ] || fail "dpkg still holds kelvaro: $status"
 while IFS= read -r path; do
-    [ ! -e "$path" ] && [ ! -L "$path" ] || fail "left behind: $path"
+    if [ -e "$path" ] || [ -L "$path" ]; then fail "left behind: $path"; fi
 done <"$work/plain"
 # A folder may stay only while another package owns it.
 while IFS= read -r path; do
