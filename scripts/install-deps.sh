@@ -7,12 +7,16 @@ packages=(
     g++ cmake ninja-build
     qt6-base-dev pkgconf libcanberra-dev
     fonts-comic-neue fonts-liberation2
+    scdoc
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time
         libcanberra-pulse pulseaudio pulseaudio-utils)
     # Another program and a window manager beside Kelvaro under Xvfb.
     packages+=(x11-utils openbox)
+    # Checking the Debian package (scripts/check-package.sh, which installs
+    # the package's own Build-Depends itself).
+    packages+=(dpkg-dev lintian man-db)
 fi
 
 missing=()

@@ -1,14 +1,16 @@
 #include "main_window/frmMain.h"
 #include "platform/app_info.h"
+#include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/startup_probe.h"
 #include "platform/termination.h"
-#include "platform/pictures.h"
+#include "platform/window_system.h"
 
 #include <QApplication>
 
 int main(int argc, char *argv[])
 {
+    platform::preferX11();
     QApplication app(argc, argv);
     platform::exitAfterFirstPaintIfAsked();
     QApplication::setApplicationName(QString::fromLatin1(platform::applicationTitle));
