@@ -1,7 +1,6 @@
 #include "main_window/frmMain.h"
 #include "platform/app_info.h"
 #include "platform/services.h"
-#include "platform/startup_probe.h"
 #include "platform/termination.h"
 #include "platform/twips.h"
 
@@ -10,11 +9,10 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    platform::exitAfterFirstPaintIfAsked();
     QApplication::setApplicationName(QString::fromLatin1(platform::applicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
     // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::applicationId));
     QApplication::setWindowIcon(platform::picture(QStringLiteral("notebook")));
     // The main window ends the program when it closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
