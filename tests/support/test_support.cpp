@@ -115,6 +115,14 @@ bool isGone(const QPointer<QWidget> &window)
     return !window || !window->isVisible();
 }
 
+// `ok`, with a warning saying what went wrong when it is false.
+bool warnUnless(bool ok, const char *failure)
+{
+    if (!ok)
+        qWarning("%s", failure);
+    return ok;
+}
+
 // Closes a modal window as its close button would, but without asking it.
 void putAway(const QPointer<QWidget> &window)
 {
@@ -258,18 +266,11 @@ bool start(frmMain &window, FakeServices &fakes, std::initializer_list<int> firs
 {
     fakes.random.queueFactors(firstFactors);
     bool started = false;
-    if (!startPlayer(window, name, started))
+    if (!startPlayer(window, name, started)
+        || !warnUnless(started, "the start ended without the main window"))
         return false;
-    if (!started) {
-        qWarning("the start ended without the main window");
-        return false;
-    }
     window.show();
-    if (!becameActive(&window)) {
-        qWarning("the main window did not become the active window");
-        return false;
-    }
-    return true;
+    return warnUnless(becameActive(&window), "the main window did not become the active window");
 }
 
 void typeName(QWidget *login, const QString &name)
@@ -292,18 +293,11 @@ bool pickTables(frmMain &window, const Answer &act)
         else
             putAway(dialog);
     });
-    if (!driver.run([&window] { entry(window, "mnuPickTables")->trigger(); }))
+    if (!driver.run([&window] { entry(window, "mnuPickTables")->trigger(); })
+        || !warnUnless(active, "Pick Table did not become the active window"))
         return false;
-    if (!active) {
-        qWarning("Pick Table did not become the active window");
-        return false;
-    }
     window.activateWindow();
-    if (!becameActive(&window)) {
-        qWarning("the main window did not become the active window again");
-        return false;
-    }
-    return true;
+    return warnUnless(becameActive(&window), "the main window did not become the active window again");
 }
 
 bool pickTable(frmMain &window, int table)
