@@ -138,26 +138,18 @@ void putAway(const QPointer<QWidget> &window)
 
 ModalDriver::ModalDriver(int timeoutMs, int callTimeoutMs)
     : m_timeout(timeoutMs)
-    , m_poll(new QTimer)
-    , m_deadline(new QTimer)
 {
-    m_poll->setInterval(0);
-    QObject::connect(m_poll, &QTimer::timeout, m_poll, [this] { poll(); });
-    m_deadline->setSingleShot(true);
-    m_deadline->setInterval(callTimeoutMs);
-    QObject::connect(m_deadline, &QTimer::timeout, m_deadline, [this] {
+    m_poll.setInterval(0);
+    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { poll(); });
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(callTimeoutMs);
+    QObject::connect(&m_deadline, &QTimer::timeout, &m_deadline, [this] {
         // From now on every window is put away as soon as it opens.
         m_expired = true;
         if (QApplication::activeModalWidget())
-            fail(QStringLiteral("the call ran for %1 ms").arg(m_deadline->interval()));
+            fail(QStringLiteral("the call ran for %1 ms").arg(m_deadline.interval()));
         putAwayAll();
     });
-}
-
-ModalDriver::~ModalDriver()
-{
-    delete m_poll;
-    delete m_deadline;
 }
 
 void ModalDriver::expect(const QString &objectName, Answer answer)
@@ -172,26 +164,21 @@ void ModalDriver::allow(const QString &objectName, Answer answer)
 
 bool ModalDriver::run(const std::function<void()> &call)
 {
-    m_poll->start();
-    m_deadline->start();
+    m_poll.start();
+    m_deadline.start();
     call();
     // A window the call left open is answered (or put away) here.
     if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, m_timeout)) {
         fail(QStringLiteral("a window stayed open after the call"));
         putAwayAll();
     }
-    m_poll->stop();
-    m_deadline->stop();
+    m_poll.stop();
+    m_deadline.stop();
     for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it) {
         if (it->required && it->count == 0)
             fail(QStringLiteral("%1 never opened").arg(it.key()));
     }
     return m_failures.isEmpty();
-}
-
-int ModalDriver::answered(const QString &objectName) const
-{
-    return m_expected.value(objectName).count;
 }
 
 QString ModalDriver::failure() const
@@ -213,9 +200,19 @@ void ModalDriver::poll()
         return;
     }
     ++expected->count;
-    // A copy: the answer may open another window, whose turn changes the map.
-    const Answer answer = expected->answer;
-    answer(modal);
+    // Answered from a posted call, not from this timer's turn: a timer does
+    // not fire again while its turn runs, and the answer may open another
+    // window that needs the timer.
+    QMetaObject::invokeMethod(
+        &m_poll, [this, window, answer = expected->answer] { answerWith(window, answer); },
+        Qt::QueuedConnection);
+}
+
+void ModalDriver::answerWith(const QPointer<QWidget> &window, const Answer &answer)
+{
+    if (isGone(window))
+        return;
+    answer(window);
     // Some answers close the window later (through a signal, say).
     if (QTest::qWaitFor([&window] { return isGone(window); }, m_timeout))
         return;

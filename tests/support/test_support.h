@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -19,7 +20,6 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QTimer;
 class frmMain;
 
 namespace testing {
@@ -168,7 +168,6 @@ class ModalDriver
 {
 public:
     explicit ModalDriver(int timeoutMs = 2000, int callTimeoutMs = 30000);
-    ~ModalDriver();
     ModalDriver(const ModalDriver &) = delete;
     ModalDriver &operator=(const ModalDriver &) = delete;
 
@@ -181,8 +180,7 @@ public:
     // left. False when anything above went wrong.
     [[nodiscard]] bool run(const std::function<void()> &call);
 
-    // How many windows of this name were answered.
-    int answered(const QString &objectName) const;
+    // What went wrong, for a failure message.
     QString failure() const;
 
 private:
@@ -193,12 +191,13 @@ private:
         int count = 0;
     };
     void poll();
+    void answerWith(const QPointer<QWidget> &window, const Answer &answer);
     void putAwayAll();
     void fail(const QString &what);
 
     const int m_timeout;
-    QTimer *m_poll;
-    QTimer *m_deadline;
+    QTimer m_poll;
+    QTimer m_deadline;
     QMap<QString, Expected> m_expected;
     QList<QPointer<QWidget>> m_seen;
     QStringList m_failures;
