@@ -1,9 +1,7 @@
 // The yardstick for Kelvaro's start-up: a bare Qt main window of the same
 // client size as Kelvaro's (3984 x 5652 twips), with a menu bar and a few
-// labels, and nothing else. It takes the same first-paint probe as the
-// program, so both are timed alike.
-
-#include "platform/startup_probe.h"
+// labels, and nothing else. It is built with the same first-paint probe as
+// the program's benchmark copy, so both are timed alike.
 
 #include <QApplication>
 #include <QLabel>
@@ -27,7 +25,6 @@ int fromTwips(int value)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    platform::exitAfterFirstPaintIfAsked();
 
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare window"));

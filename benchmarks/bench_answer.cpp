@@ -80,7 +80,9 @@ void AnswerBenchmark::rightAnswer()
     const platform::Services services {random, fakes.dates, fakes.messages, fakes.sound, fakes.help};
 
     auto window = std::make_unique<frmMain>(services);
-    QVERIFY(startPlayer(*window, QStringLiteral("Tiger")));
+    bool started = false;
+    QVERIFY(startPlayer(*window, QStringLiteral("Tiger"), started));
+    QVERIFY(started);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
 

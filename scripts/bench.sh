@@ -3,23 +3,26 @@
 #
 #  1. Start-up: the time from process start to the first paint of the first
 #     window (the Login dialog), and the peak resident memory, for Kelvaro
-#     and for a bare Qt main window of the same client size (built in the
-#     same tree), both under one Xvfb, run in turn A B A B after a warm-up.
-#     Medians and the ratios Kelvaro / bare window.
+#     and for a bare Qt main window of the same client size, both under one
+#     Xvfb, run in turn A B A B after a warm-up. Medians and the ratios
+#     Kelvaro / bare window. Kelvaro runs as benchmarks/kelvaro_first_paint:
+#     the program's own main.cpp and core with a probe that ends it right
+#     after its first paint (the shipped program has none); the bare window
+#     has the same probe.
 #  2. The answer path: typing a right answer and pressing Enter until the
 #     next problem is on screen (a Qt Test benchmark), median per answer.
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
 #
-# Environment: BUILD_DIR (default build), RUNS (runs of each program, odd,
-# at least 9; default 15), ANSWER_MEDIAN (runs of the answer benchmark,
-# default 9).
+# It builds in build/, from the default preset. Environment: RUNS (runs of
+# each program, odd, at least 9; default 15), ANSWER_MEDIAN (runs of the
+# answer benchmark, default 9).
 set -euo pipefail
 self=$(realpath "$0")
 cd "$(dirname "$self")/.."
 
-build=${BUILD_DIR:-build}
+build=build
 runs=${RUNS:-15}
 answerMedian=${ANSWER_MEDIAN:-9}
 startupTarget=1.15
@@ -32,9 +35,9 @@ if [ "${1:-}" != "--under-xvfb" ]; then
         exit 2
     fi
     scripts/install-deps.sh --tests
-    cmake -S . -B "$build" -G Ninja -DKELVARO_WERROR=ON -DKELVARO_BENCHMARKS=ON >/dev/null
+    cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build "$build" --target kelvaro bare_window bench_answer >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }
@@ -48,17 +51,16 @@ trap 'rm -rf "$work"' EXIT
 mkdir -m 700 "$work/runtime"
 mkdir "$work/config"
 
-kelvaro="$build/kelvaro"
+# Both programs end themselves right after their first paint.
+kelvaro="$build/benchmarks/kelvaro_first_paint"
 bare="$build/benchmarks/bare_window"
 
-# Both programs end themselves right after their first paint.
 startupEnvironment=(
     env
     QT_QPA_PLATFORM=xcb
     LC_ALL=C.UTF-8
     XDG_RUNTIME_DIR="$work/runtime"
     XDG_CONFIG_HOME="$work/config"
-    KELVARO_EXIT_AFTER_FIRST_PAINT=1
 )
 
 # Runs a program once; appends "<wall ms> <CPU ms> <peak RSS KiB>" to a file.

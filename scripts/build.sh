@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
-# Configures and builds Kelvaro into build/ (the program is build/kelvaro).
+# Configures and builds Kelvaro from the default preset, into build/ (the
+# program is build/kelvaro). Arguments go to the configure step, e.g.
+# -DKELVARO_BENCHMARKS=OFF.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build -G Ninja -DKELVARO_WERROR=ON "$@" >/dev/null
-cmake --build build
+cmake --preset default "$@" >/dev/null
+cmake --build --preset default

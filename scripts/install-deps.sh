@@ -1,22 +1,38 @@
 #!/usr/bin/env bash
-# Installs the Debian packages Kelvaro needs to build, run and test, when
-# any of them is missing. Run as root on Debian 12.
+# Installs the Debian 12 packages Kelvaro needs to build and run, and with
+# --tests also those the tests and the benchmarks need, when any of them is
+# missing. Run by a normal user, it runs itself again through sudo.
 set -euo pipefail
 
 packages=(
+    # The compiler and the build; the CMake presets use Ninja.
     g++ cmake ninja-build
-    qt6-base-dev pkgconf libcanberra-dev
+    # Qt Widgets and Qt Test, with the offscreen and X11 platforms.
+    qt6-base-dev
+    # The timed test's tick, played through libcanberra by the
+    # kelvaro_tick_player plugin, found with pkg-config.
+    pkgconf libcanberra-dev
+    # The faces the windows ask for: Comic Sans MS and Arial stand-ins.
     fonts-comic-neue fonts-liberation2
     scdoc
 )
 if [ "${1:-}" = "--tests" ]; then
-    packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time
-        libcanberra-pulse pulseaudio pulseaudio-utils)
-    # Another program and a window manager beside Kelvaro under Xvfb.
-    packages+=(x11-utils openbox)
-    # Checking the Debian package (scripts/check-package.sh, which installs
-    # the package's own Build-Depends itself).
-    packages+=(dpkg-dev lintian man-db)
+    packages+=(
+        # The real program under a virtual X server, driven with xdotool,
+        # beside another program (xmessage) and a window manager (openbox);
+        # screenshots compared with imagemagick.
+        xvfb xauth xdotool x11-utils openbox imagemagick
+        # tests/check_install.sh: validators of the desktop entry and the
+        # metainfo.
+        desktop-file-utils appstream
+        # scripts/bench.sh: peak memory, from /usr/bin/time.
+        time
+        # tests/check_tick_sound.sh: a private sound server and a recorder,
+        # and libcanberra's PulseAudio back end.
+        libcanberra-pulse pulseaudio pulseaudio-utils
+        # scripts/check-package.sh: building and checking the Debian package.
+        dpkg-dev lintian man-db
+    )
 fi
 
 missing=()
@@ -24,10 +40,20 @@ for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [ "$status" = "install ok installed" ] || missing+=("$package")
 done
+[ ${#missing[@]} -gt 0 ] || exit 0
 
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1; then
+        echo "Missing: ${missing[*]}; installing them through sudo"
+        exec sudo -- "$(realpath "$0")" "$@"
+    fi
+    echo "Missing: ${missing[*]}. As root, run:" >&2
+    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
+    exit 1
 fi
+
+echo "Installing: ${missing[*]}"
+export DEBIAN_FRONTEND=noninteractive
+# Waits for another apt or dpkg run to finish rather than failing on its lock.
+apt-get -o DPkg::Lock::Timeout=600 update -qq
+apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"

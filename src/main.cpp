@@ -2,7 +2,6 @@
 #include "platform/app_info.h"
 #include "platform/pictures.h"
 #include "platform/services.h"
-#include "platform/startup_probe.h"
 #include "platform/termination.h"
 #include "platform/window_system.h"
 
@@ -12,11 +11,10 @@ int main(int argc, char *argv[])
 {
     platform::preferX11();
     QApplication app(argc, argv);
-    platform::exitAfterFirstPaintIfAsked();
     QApplication::setApplicationName(QString::fromLatin1(platform::applicationTitle));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
     // Ties the windows to the installed desktop entry and its icon.
-    QGuiApplication::setDesktopFileName(QStringLiteral("org.kelvaro.Kelvaro"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::applicationId));
     QApplication::setWindowIcon(platform::picture(QStringLiteral("notebook")));
     // The main window ends the program when it closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);

@@ -5,11 +5,11 @@
 # and metainfo. Exits 77 (skipped) when a validator is not installed.
 #
 # usage: check_install.sh CMAKE BUILD_DIR CONFIG BINDIR LIBDIR DATADIR
-#                         HELP_SOURCE_DIR APP_ID [PLUGIN_FILE_NAME]
+#                         HELP_SOURCE_DIR APP_ID VERSION [PLUGIN_FILE_NAME]
 set -u
 
-cmake=$1 build=$2 config=$3 bindir=$4 libdir=$5 datadir=$6 helpsrc=$7 appid=$8
-plugin=${9:-}
+cmake=$1 build=$2 config=$3 bindir=$4 libdir=$5 datadir=$6 helpsrc=$7 appid=$8 version=$9
+plugin=${10:-}
 
 failures=0
 fail() {
@@ -68,7 +68,7 @@ check_tree() {
         grep -q "<id>$appid</id>" "$metainfo" || fail "the metainfo's id is not $appid"
         grep -q "<launchable type=\"desktop-id\">$appid.desktop</launchable>" "$metainfo" ||
             fail "the metainfo does not launch $appid.desktop"
-        grep -q '<release version="1.1.0.29"' "$metainfo" || fail "the metainfo has no release 1.1.0.29"
+        grep -qF "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
     fi
 }
 

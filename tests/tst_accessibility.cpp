@@ -1,4 +1,3 @@
-#include "dialogs/frmAbout.h"
 #include "main_window/frmMain.h"
 #include "test_support.h"
 
@@ -123,7 +122,7 @@ void AccessibilityTest::controlsHaveNames()
     QFETCH(QString, expectedName);
     QFETCH(bool, focusable);
     QFETCH(bool, visible);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     auto *widget = m_window->findChild<QWidget *>(control);
     QVERIFY(widget);
     QAccessibleInterface *node = reached(windowInterface(), widget);
@@ -139,7 +138,7 @@ void AccessibilityTest::controlsHaveNames()
 
 void AccessibilityTest::tabRunsThroughTheControls()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QWidget *answerBoxWidget = answerBox(*m_window);
     QCOMPARE(QApplication::focusWidget(), answerBoxWidget);
 
@@ -164,7 +163,7 @@ void AccessibilityTest::tabRunsThroughTheControls()
 
 void AccessibilityTest::buttonsWorkThroughTheirPressAction()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QAccessibleInterface *root = windowInterface();
     QAccessibleInterface *enter = reached(root, button(*m_window, "cmdEnter"));
     QAccessibleInterface *timed = reached(root, button(*m_window, "cmdTimed"));
@@ -187,7 +186,7 @@ void AccessibilityTest::buttonsWorkThroughTheirPressAction()
 // mouse needs another way to see the other record.
 void AccessibilityTest::scoreFramesSwapWithoutAMouse()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QWidget *last = scoreFrame(*m_window, 1);
     QWidget *high = scoreFrame(*m_window, 0);
     QAccessibleInterface *frame = reached(windowInterface(), last);
@@ -250,7 +249,7 @@ void AccessibilityTest::menuEntries()
     QFETCH(QString, menu);
     QFETCH(QString, entryName);
     QFETCH(QString, action);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QAccessibleInterface *bar = menuBarInterface();
     QVERIFY2(bar, "no menu bar in the accessibility tree");
     QStringList titles;
@@ -293,7 +292,7 @@ void AccessibilityTest::optionCheckMarksAreAnnounced()
 {
     QFETCH(QString, entryName);
     QFETCH(QString, action);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QAccessibleInterface *options = childNamed(menuBarInterface(), QStringLiteral("Options"))->child(0);
     QAccessibleInterface *item = childNamed(options, entryName);
     QVERIFY(item && item->actionInterface());
@@ -335,23 +334,24 @@ void AccessibilityTest::menusOpenFromTheKeyboard()
     QFETCH(QString, menu);
     QFETCH(int, entryKey);
     QFETCH(QString, action);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QAction *chosen = entry(*m_window, qPrintable(action));
     QSignalSpy triggered(chosen, &QAction::triggered);
     // Pick Table opens a modal dialog; its close button leaves it.
-    if (action == QLatin1String("mnuPickTables"))
-        whenModal(m_window, [](QWidget *dialog) { dialog->close(); });
+    ModalDriver driver;
+    driver.allow(QStringLiteral("frmTables"), [](QWidget *dialog) { dialog->close(); });
 
     QTest::keyClick(QApplication::focusWidget(), Qt::Key(menuKey), Qt::AltModifier);
     QMenu *popup = entry(*m_window, qPrintable(menu))->menu();
     QTRY_VERIFY(popup->isVisible());
     if (entryKey) {
-        QTest::keyClick(popup, Qt::Key(entryKey));
+        QVERIFY2(driver.run([&] { QTest::keyClick(popup, Qt::Key(entryKey)); }),
+                 qPrintable(driver.failure()));
     } else {
         for (int i = 0; i < popup->actions().size() && popup->activeAction() != chosen; ++i)
             QTest::keyClick(popup, Qt::Key_Down);
         QCOMPARE(popup->activeAction(), chosen);
-        QTest::keyClick(popup, Qt::Key_Return);
+        QVERIFY2(driver.run([&] { QTest::keyClick(popup, Qt::Key_Return); }), qPrintable(driver.failure()));
     }
     QCOMPARE(triggered.size(), 1);
     QTRY_VERIFY(!popup->isVisible());
@@ -367,7 +367,7 @@ void AccessibilityTest::loginDialog()
     QString boxName;
     QString buttonName;
     QString focused;
-    whenModal(m_window, [&](QWidget *dialog) {
+    const Answer atLogin = [&](QWidget *dialog) {
         QAccessibleInterface *root = QAccessible::queryAccessibleInterface(dialog);
         // The dialog puts the focus in its box when it becomes active.
         const bool active = QTest::qWaitForWindowActive(dialog);
@@ -376,11 +376,13 @@ void AccessibilityTest::loginDialog()
         QAccessibleInterface *focus = root->focusChild();
         focused = active && focus ? focus->object()->objectName() : QStringLiteral("<no focus>");
         typeName(dialog, tiger);
-    });
+    };
     // Tiger has switched the About box off: the Login dialog is the only
     // window at start.
     m_store->setValue(tigerOptions, QStringLiteral("About"), QStringLiteral("Don't"));
-    QVERIFY(m_window->load());
+    bool started = false;
+    QVERIFY(runStart(*m_window, started, atLogin));
+    QVERIFY(started);
     QCOMPARE(boxName, QStringLiteral("What's Your Name?"));
     QCOMPARE(buttonName, QStringLiteral("Login"));
     QCOMPARE(focused, QStringLiteral("txtLogin"));
@@ -388,11 +390,11 @@ void AccessibilityTest::loginDialog()
 
 void AccessibilityTest::pickTableDialog()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QStringList optionNames;
     QStringList checkedNames;
     QString okName;
-    whenModal(m_window, [&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         QAccessibleInterface *root = QAccessible::queryAccessibleInterface(dialog);
         for (QAccessibleInterface *node : tree(root)) {
             if (node->role() != QAccessible::RadioButton)
@@ -403,8 +405,7 @@ void AccessibilityTest::pickTableDialog()
         }
         okName = name(reached(root, okButton(dialog)));
         okButton(dialog)->click();
-    });
-    entry(*m_window, "mnuPickTables")->trigger();
+    }));
     QCOMPARE(optionNames,
              (QStringList {"2s", "3s", "4s", "5s", "6s", "7s", "8s", "9s", "10s", "11s", "12s", "Random"}));
     QCOMPARE(checkedNames, QStringList {"Random"});
@@ -413,7 +414,7 @@ void AccessibilityTest::pickTableDialog()
 
 void AccessibilityTest::aboutBox()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     entry(*m_window, "mnuHelpAbout")->trigger();
     QPointer<QWidget> about = openWindows("frmAbout").value(0);
     QVERIFY(about);
@@ -440,7 +441,7 @@ void AccessibilityTest::aboutBox()
 // finds the text only if the box exposes it.
 void AccessibilityTest::aboutBoxDisclaimerIsReadable()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     entry(*m_window, "mnuHelpAbout")->trigger();
     QPointer<QWidget> about = openWindows("frmAbout").value(0);
     QVERIFY(about);
@@ -454,7 +455,7 @@ void AccessibilityTest::aboutBoxDisclaimerIsReadable()
             announced += text->text(0, text->characterCount()) + QLatin1Char('\n');
     }
     about->close();
-    for (const QString &line : frmAbout::disclaimer()) {
+    for (const QString &line : disclaimerLines) {
         if (!line.trimmed().isEmpty())
             QVERIFY2(announced.contains(line.trimmed()),
                      qPrintable(QStringLiteral("no accessible text holds \"%1\"").arg(line.trimmed())));

@@ -70,40 +70,15 @@ bool turnAwayAndBack(QWidget *window, Away away)
     return becameActive(window);
 }
 
-const QStringList disclaimerLines = {
-    "While I make every effort to deliver high quality products, I do not",
-    "guarantee my software to be free from defects.  My software is provided",
-    "as is, and you use the software at your own risk.",
-    "",
-    "I make no warranties as to performance, merchantability, fitness for",
-    "a particular purpose, or any other warranties whether expressed",
-    "or implied.",
-    "",
-    "No oral or written communication from or information provided by me",
-    "shall create a warranty.   ",
-    "",
-    "Under no circumstances shall I be liable for direct, indirect, special,",
-    "incidental, or consequential damages resulting from the use, misuse",
-    "or inability to use this software, even if I have been advised of the",
-    "possibility of such damages. ",
-    "",
-    "These exclusions and limitations may not apply in all jurisdictions. You",
-    "may have additional rights and some of these limitations may not apply",
-    "to you.",
-};
-
 } // namespace
 
 // The Login dialog, the Pick Table dialog and the About box, driven as a
 // player drives them.
-class DialogsTest : public QObject
+class DialogsTest : public MainWindowTest
 {
     Q_OBJECT
 
 private slots:
-    void init();
-    void cleanup();
-
     // Login
     void loginKeepsTheNameAsTyped_data();
     void loginKeepsTheNameAsTyped();
@@ -147,113 +122,32 @@ private slots:
 
 private:
     // Runs the start: `atLogin` acts on the Login dialog, `atAbout` on an
-    // About box that opens at start (OK when not given). Returns what
-    // load() returned.
-    bool load(const std::function<void(QWidget *)> &atLogin,
-              const std::function<void(QWidget *)> &atAbout = {});
-    void start(std::initializer_list<int> firstFactors = {7, 8});
-    // Opens Pick Table from the menu and lets `act` work in it.
-    void pickTables(const std::function<void(QWidget *)> &act);
-    void pickTable(int table);
-    QWidget *openAboutFromMenu();
+    // About box that opens at start (OK when not given); `started` is what
+    // load() returned. Counts the About boxes at start, and notes whether
+    // the Login dialog became the active window.
+    [[nodiscard]] bool load(bool &started, const Answer &atLogin, const Answer &atAbout = {});
 
-    StoreFolder *m_store = nullptr;
-    FakeServices *m_fakes = nullptr;
-    frmMain *m_window = nullptr;
     int m_aboutBoxesAtStart = 0;
     bool m_loginActivated = false;
 };
 
-void DialogsTest::init()
+bool DialogsTest::load(bool &started, const Answer &atLogin, const Answer &atAbout)
 {
-    m_store = new StoreFolder;
-    m_fakes = new FakeServices;
-    m_window = new frmMain(m_fakes->services());
     m_aboutBoxesAtStart = 0;
     m_loginActivated = false;
-}
-
-void DialogsTest::cleanup()
-{
-    delete m_window;
-    for (QWidget *box : openWindows("frmAbout"))
-        delete box;
-    delete m_fakes;
-    delete m_store;
-}
-
-bool DialogsTest::load(const std::function<void(QWidget *)> &atLogin,
-                       const std::function<void(QWidget *)> &atAbout)
-{
-    bool loginSeen = false;
-    bool aboutSeen = false;
-    QTimer driver;
-    driver.setInterval(0);
-    connect(&driver, &QTimer::timeout, m_window, [&] {
-        const QPointer<QWidget> modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (modal->objectName() == QLatin1String("frmLogin") && !loginSeen) {
-            loginSeen = true;
-            m_loginActivated = becameActive(modal);
-            atLogin(modal);
-            putAway(modal);
-        } else if (modal->objectName() == QLatin1String("frmAbout") && !aboutSeen) {
-            aboutSeen = true;
+    return runStart(
+        *m_window, started,
+        [&](QWidget *login) {
+            m_loginActivated = becameActive(login);
+            atLogin(login);
+        },
+        [&](QWidget *about) {
             ++m_aboutBoxesAtStart;
             if (atAbout)
-                atAbout(modal);
+                atAbout(about);
             else
-                okButton(modal)->click();
-            putAway(modal);
-        }
-    });
-    driver.start();
-    const bool started = m_window->load();
-    driver.stop();
-    return started;
-}
-
-void DialogsTest::start(std::initializer_list<int> firstFactors)
-{
-    m_fakes->random.queueFactors(firstFactors);
-    QVERIFY(load([](QWidget *login) { typeName(login, tiger); }));
-    m_window->show();
-    QVERIFY(becameActive(m_window));
-}
-
-void DialogsTest::pickTables(const std::function<void(QWidget *)> &act)
-{
-    bool opened = false;
-    bool active = false;
-    whenModal(m_window, [&](QWidget *dialog) {
-        const QPointer<QWidget> guard = dialog;
-        opened = dialog->objectName() == QLatin1String("frmTables");
-        active = becameActive(dialog);
-        if (opened)
-            act(dialog);
-        putAway(guard);
-    });
-    entry(*m_window, "mnuPickTables")->trigger();
-    QVERIFY(opened);
-    QVERIFY(active);
-}
-
-void DialogsTest::pickTable(int table)
-{
-    pickTables([table](QWidget *dialog) {
-        QTest::mouseClick(tableOption(dialog, table - 2), Qt::LeftButton);
-        QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-    });
-}
-
-QWidget *DialogsTest::openAboutFromMenu()
-{
-    entry(*m_window, "mnuHelpAbout")->trigger();
-    const QList<QWidget *> boxes = openWindows("frmAbout");
-    if (boxes.size() != 1 || !becameActive(boxes[0]))
-        return nullptr;
-    return boxes[0];
+                okButton(about)->click();
+        });
 }
 
 // ---------------------------------------------------------------------------
@@ -274,14 +168,15 @@ void DialogsTest::loginKeepsTheNameAsTyped()
 {
     QFETCH(QString, name);
     QFETCH(bool, byEnter);
-    const bool started = load([&](QWidget *login) {
+    bool started = false;
+    QVERIFY(load(started, [&](QWidget *login) {
         if (byEnter) {
             typeName(login, name);
         } else {
             QTest::keyClicks(child<QLineEdit>(login, QStringLiteral("txtLogin")), name);
             QTest::mouseClick(child<QPushButton>(login, QStringLiteral("cmdLogin")), Qt::LeftButton);
         }
-    });
+    }));
     QVERIFY(started);
     QCOMPARE(m_window->strName, name);
     QCOMPARE(m_window->windowTitle(), name);
@@ -311,7 +206,8 @@ void DialogsTest::leavingLoginWithoutANameEndsTheStart()
     const QByteArray storedBefore = file.readAll();
     file.close();
 
-    const bool started = load([&](QWidget *login) {
+    bool started = false;
+    QVERIFY(load(started, [&](QWidget *login) {
         auto *box = child<QLineEdit>(login, QStringLiteral("txtLogin"));
         QTest::keyClicks(box, typed);
         if (way == QLatin1String("Enter"))
@@ -320,7 +216,7 @@ void DialogsTest::leavingLoginWithoutANameEndsTheStart()
             QTest::mouseClick(child<QPushButton>(login, QStringLiteral("cmdLogin")), Qt::LeftButton);
         else
             login->close();
-    });
+    }));
 
     QVERIFY(!started);
     QVERIFY(m_window->strName.isEmpty());
@@ -338,7 +234,8 @@ void DialogsTest::loginDialog()
     bool fixed = false;
     QString focus;
     bool openAfterEscape = false;
-    const bool started = load([&](QWidget *login) {
+    bool started = false;
+    QVERIFY(load(started, [&](QWidget *login) {
         caption = login->windowTitle();
         flags = login->windowFlags();
         geometry = login->geometry();
@@ -349,7 +246,7 @@ void DialogsTest::loginDialog()
         QTest::keyClick(login, Qt::Key_Escape);
         openAfterEscape = login->isVisible();
         typeName(login, tiger);
-    });
+    }));
     QVERIFY(started);
     QCOMPARE(caption, QStringLiteral("Login"));
     QVERIFY(!(flags & Qt::WindowCloseButtonHint));
@@ -374,7 +271,8 @@ void DialogsTest::loginKeepsTheFocusWhenThePlayerComesBack()
     QString focusBefore;
     QString focusAfter;
     bool cameBack = false;
-    const bool started = load([&](QWidget *login) {
+    bool started = false;
+    QVERIFY(load(started, [&](QWidget *login) {
         auto *box = child<QLineEdit>(login, QStringLiteral("txtLogin"));
         QTest::keyClicks(box, tiger);
         QTest::keyClick(box, Qt::Key_Tab);
@@ -383,7 +281,7 @@ void DialogsTest::loginKeepsTheFocusWhenThePlayerComesBack()
         focusAfter = QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString();
         // Space presses the button that has the focus.
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
-    });
+    }));
     QVERIFY(cameBack);
     QCOMPARE(focusBefore, QStringLiteral("cmdLogin"));
     QCOMPARE(focusAfter, QStringLiteral("cmdLogin"));
@@ -411,21 +309,21 @@ void DialogsTest::pickTableChoices()
 {
     QFETCH(int, tableBefore);
     QFETCH(int, element);
-    start({7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     m_fakes->random.queueFactors({3, 4});
     answerRight(*m_window);
     if (tableBefore)
-        pickTable(tableBefore);
+        QVERIFY(pickTable(*m_window, tableBefore));
 
     m_fakes->random.queueFactors({5, 6});
     qint16 tableAfterOK = -1;
     bool randomAfterOK = false;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         QTest::mouseClick(tableOption(dialog, element), Qt::LeftButton);
         QTest::mouseClick(okButton(dialog), Qt::LeftButton);
         tableAfterOK = m_window->intMult1;
         randomAfterOK = m_window->blnRandomNumbers;
-    });
+    }));
 
     QFETCH(int, table);
     QFETCH(bool, random);
@@ -450,8 +348,8 @@ void DialogsTest::pickTableShowsTheLastChoice_data()
 void DialogsTest::pickTableShowsTheLastChoice()
 {
     QFETCH(bool, timedTestBetween);
-    start();
-    pickTable(7);
+    QVERIFY(start(*m_window, *m_fakes));
+    QVERIFY(pickTable(*m_window, 7));
     if (timedTestBetween) {
         // The test switches random factors on.
         clickStopwatch(*m_window);
@@ -460,32 +358,32 @@ void DialogsTest::pickTableShowsTheLastChoice()
     }
 
     int selected = -1;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         selected = selectedOption(dialog);
         QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-    });
+    }));
     QTEST(selected, "selected");
 }
 
 void DialogsTest::pickTableCloseButton()
 {
-    start();
+    QVERIFY(start(*m_window, *m_fakes));
     QPointer<QWidget> first;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         first = dialog;
         QTest::mouseClick(tableOption(dialog, 5), Qt::LeftButton);
         QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-    });
+    }));
     answerRight(*m_window); // 7 X 2
     answerWrong(*m_window); // 7 X 3
     QCOMPARE(problem(*m_window), qMakePair(7, 4));
 
     int selectedBeforeClosing = -1;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         selectedBeforeClosing = selectedOption(dialog);
         QTest::mouseClick(tableOption(dialog, 1), Qt::LeftButton);
         dialog->close();
-    });
+    }));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QCOMPARE(selectedBeforeClosing, 5);
     QVERIFY2(first.isNull(), "the close button destroys the dialog");
@@ -499,10 +397,10 @@ void DialogsTest::pickTableCloseButton()
 
     // Created afresh: "Random", although the 7s are still in use.
     int selectedWhenReopened = -1;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         selectedWhenReopened = selectedOption(dialog);
         dialog->close();
-    });
+    }));
     QCOMPARE(selectedWhenReopened, 11);
     QVERIFY(!m_window->blnRandomNumbers);
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  2 ="));
@@ -523,16 +421,16 @@ void DialogsTest::pickTableKeysDoNothing()
 {
     QFETCH(QString, focus);
     QFETCH(int, key);
-    start({7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     bool stillOpen = false;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         QTest::mouseClick(tableOption(dialog, 3), Qt::LeftButton);
         auto *target = child<QWidget>(dialog, focus);
         target->setFocus();
         QTest::keyClick(target, Qt::Key(key));
         stillOpen = dialog->isVisible();
         dialog->close();
-    });
+    }));
     QVERIFY(stillOpen);
     // "5s" was never applied.
     QVERIFY(m_window->blnRandomNumbers);
@@ -540,12 +438,12 @@ void DialogsTest::pickTableKeysDoNothing()
 
 void DialogsTest::pickTableDialog()
 {
-    start();
+    QVERIFY(start(*m_window, *m_fakes));
     QString caption;
     Qt::WindowFlags flags;
     QRect geometry;
     QStringList tabOrder;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         caption = dialog->windowTitle();
         flags = dialog->windowFlags();
         geometry = dialog->geometry();
@@ -557,7 +455,7 @@ void DialogsTest::pickTableDialog()
             while (focus->focusPolicy() == Qt::NoFocus);
         }
         dialog->close();
-    });
+    }));
     QCOMPARE(caption, QStringLiteral(" Pick Table"));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(geometry, QRect(443, 278, 122, 240)); // at 6648, 4164; 1824 x 3600 twips
@@ -581,18 +479,18 @@ void DialogsTest::pickTableKeepsTheChoiceWhenThePlayerComesBack()
 {
     QFETCH(bool, toWindowBeside);
     QFETCH(bool, tableInUse);
-    start();
+    QVERIFY(start(*m_window, *m_fakes));
     if (tableInUse)
-        pickTable(9);
+        QVERIFY(pickTable(*m_window, 9));
 
     bool cameBack = false;
     int selected = -1;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         QTest::mouseClick(tableOption(dialog, 5), Qt::LeftButton);
         cameBack = turnAwayAndBack(dialog, Away(toWindowBeside));
         selected = selectedOption(dialog);
         QTest::mouseClick(okButton(dialog), Qt::LeftButton);
-    });
+    }));
     QVERIFY(cameBack);
     QCOMPARE(selected, 5);
     QVERIFY(!m_window->blnRandomNumbers);
@@ -602,10 +500,10 @@ void DialogsTest::pickTableKeepsTheChoiceWhenThePlayerComesBack()
 
 void DialogsTest::pickTableOptionsShowWholeInTheLargestFontThatFits()
 {
-    start();
+    QVERIFY(start(*m_window, *m_fakes));
     QStringList faults;
     int inTheDialogsFont = 0;
-    pickTables([&](QWidget *dialog) {
+    QVERIFY(pickTables(*m_window, [&](QWidget *dialog) {
         const qreal dialogSize = dialog->font().pointSizeF();
         for (int i = 0; i < 12; ++i) {
             QRadioButton *option = tableOption(dialog, i);
@@ -631,7 +529,7 @@ void DialogsTest::pickTableOptionsShowWholeInTheLargestFontThatFits()
                 ++inTheDialogsFont;
         }
         dialog->close();
-    });
+    }));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     // At least the one-digit tables read in the dialog's font.
     QVERIFY(inTheDialogsFont >= 8);
@@ -652,16 +550,18 @@ void DialogsTest::helpInDialogs()
         QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : window, Qt::Key_F1);
     };
     if (dialog == QLatin1String("frmLogin")) {
-        QVERIFY(load([&](QWidget *login) {
+        bool started = false;
+        QVERIFY(load(started, [&](QWidget *login) {
             pressF1(login);
             typeName(login, tiger);
         }));
+        QVERIFY(started);
     } else {
-        start();
-        pickTables([&](QWidget *tables) {
+        QVERIFY(start(*m_window, *m_fakes));
+        QVERIFY(pickTables(*m_window, [&](QWidget *tables) {
             pressF1(tables);
             tables->close();
-        });
+        }));
     }
     QCOMPARE(m_fakes->help.requests.size(), 1);
     QCOMPARE(m_fakes->help.requests[0].command, 1);
@@ -692,15 +592,16 @@ void DialogsTest::aboutBoxAtStart()
     QWidget *owner = nullptr;
     bool mainWindowVisible = true;
     bool dontShowChecked = true;
-    const bool started = load([](QWidget *login) { typeName(login, tiger); },
-                              [&](QWidget *about) {
-                                  modal = about->isModal();
-                                  owner = about->parentWidget();
-                                  mainWindowVisible = m_window->isVisible();
-                                  dontShowChecked
-                                      = child<QCheckBox>(about, QStringLiteral("chkDontShow"))->isChecked();
-                                  okButton(about)->click();
-                              });
+    bool started = false;
+    QVERIFY(load(
+        started, [](QWidget *login) { typeName(login, tiger); },
+        [&](QWidget *about) {
+            modal = about->isModal();
+            owner = about->parentWidget();
+            mainWindowVisible = m_window->isVisible();
+            dontShowChecked = child<QCheckBox>(about, QStringLiteral("chkDontShow"))->isChecked();
+            okButton(about)->click();
+        }));
     QVERIFY(started);
     QCOMPARE(m_aboutBoxesAtStart, opens ? 1 : 0);
     if (opens) {
@@ -715,12 +616,14 @@ void DialogsTest::aboutBoxAtStart()
 
 void DialogsTest::dontShowSkipsTheBoxAtTheNextStart()
 {
-    QVERIFY(load([](QWidget *login) { typeName(login, tiger); },
-                 [](QWidget *about) {
-                     QTest::mouseClick(child<QCheckBox>(about, QStringLiteral("chkDontShow")),
-                                       Qt::LeftButton);
-                     QTest::mouseClick(okButton(about), Qt::LeftButton);
-                 }));
+    bool started = false;
+    QVERIFY(load(
+        started, [](QWidget *login) { typeName(login, tiger); },
+        [](QWidget *about) {
+            QTest::mouseClick(child<QCheckBox>(about, QStringLiteral("chkDontShow")), Qt::LeftButton);
+            QTest::mouseClick(okButton(about), Qt::LeftButton);
+        }));
+    QVERIFY(started);
     QCOMPARE(m_aboutBoxesAtStart, 1);
     QCOMPARE(m_window->strShowAbout, QStringLiteral("Hide"));
     m_window->show();
@@ -729,8 +632,8 @@ void DialogsTest::dontShowSkipsTheBoxAtTheNextStart()
 
     delete m_window;
     m_window = new frmMain(m_fakes->services());
-    m_aboutBoxesAtStart = 0;
-    QVERIFY(load([](QWidget *login) { typeName(login, tiger); }));
+    QVERIFY(load(started, [](QWidget *login) { typeName(login, tiger); }));
+    QVERIFY(started);
     QCOMPARE(m_aboutBoxesAtStart, 0);
 }
 
@@ -755,9 +658,9 @@ void DialogsTest::aboutBoxFromTheMenuFollowsTheStoredChoice()
     QFETCH(QString, onOpening);
     QFETCH(QString, afterClick);
     m_store->setValue(tigerOptions, aboutKey, stored);
-    start();
+    QVERIFY(start(*m_window, *m_fakes));
 
-    QWidget *about = openAboutFromMenu();
+    QWidget *about = openAboutFromMenu(*m_window);
     QVERIFY(about);
     QVERIFY(!about->isModal());
     QVERIFY(!about->parentWidget());
@@ -792,8 +695,8 @@ void DialogsTest::aboutBoxCloses()
 {
     QFETCH(QString, way);
     m_store->setValue(tigerOptions, aboutKey, QStringLiteral("Hide"));
-    start();
-    const QPointer<QWidget> about = openAboutFromMenu();
+    QVERIFY(start(*m_window, *m_fakes));
+    const QPointer<QWidget> about = openAboutFromMenu(*m_window);
     QVERIFY(about);
     auto *dontShow = child<QCheckBox>(about, QStringLiteral("chkDontShow"));
 
@@ -814,13 +717,13 @@ void DialogsTest::aboutBoxCloses()
     QCOMPARE(m_window->strShowAbout, QStringLiteral("Hide"));
 
     // The next opening starts afresh.
-    QVERIFY(openAboutFromMenu());
+    QVERIFY(openAboutFromMenu(*m_window));
 }
 
 void DialogsTest::aboutBoxOpensOnce()
 {
-    start();
-    QWidget *first = openAboutFromMenu();
+    QVERIFY(start(*m_window, *m_fakes));
+    QWidget *first = openAboutFromMenu(*m_window);
     QVERIFY(first);
     m_window->activateWindow();
     QVERIFY(becameActive(m_window));
@@ -832,8 +735,8 @@ void DialogsTest::aboutBoxOpensOnce()
 
 void DialogsTest::aboutBoxTexts()
 {
-    start();
-    QWidget *about = openAboutFromMenu();
+    QVERIFY(start(*m_window, *m_fakes));
+    QWidget *about = openAboutFromMenu(*m_window);
     QVERIFY(about);
     QCOMPARE(about->windowTitle(), QStringLiteral("About Kelvaro"));
     QCOMPARE(about->geometry(), QRect(156, 129, 382, 407)); // at 2340, 1932; 5736 x 6108 twips
@@ -854,8 +757,8 @@ void DialogsTest::aboutBoxTexts()
 
 void DialogsTest::disclaimerIsPrintedOnEveryActivation()
 {
-    start();
-    QWidget *about = openAboutFromMenu();
+    QVERIFY(start(*m_window, *m_fakes));
+    QWidget *about = openAboutFromMenu(*m_window);
     QVERIFY(about);
     auto *disclaimer = child<PictureBox>(about, QStringLiteral("picDisclaimer"));
     QVERIFY(disclaimer);
@@ -897,7 +800,8 @@ void DialogsTest::comingBackToTheAboutBoxPrintsNothing()
         description = disclaimer->accessibleDescription();
     };
     if (atStart) {
-        QVERIFY(load([](QWidget *login) { typeName(login, tiger); },
+        bool started = false;
+        QVERIFY(load(started, [](QWidget *login) { typeName(login, tiger); },
                      [&](QWidget *about) {
                          turnAwayTwice(about);
                          okButton(about)->click();
@@ -905,8 +809,8 @@ void DialogsTest::comingBackToTheAboutBoxPrintsNothing()
         QCOMPARE(m_aboutBoxesAtStart, 1);
     } else {
         m_store->setValue(tigerOptions, aboutKey, QStringLiteral("Hide"));
-        start();
-        QWidget *about = openAboutFromMenu();
+        QVERIFY(start(*m_window, *m_fakes));
+        QWidget *about = openAboutFromMenu(*m_window);
         QVERIFY(about);
         turnAwayTwice(about);
     }
@@ -917,8 +821,8 @@ void DialogsTest::comingBackToTheAboutBoxPrintsNothing()
 
 void DialogsTest::checkBoxKeepsItsDesignedMiddleLine()
 {
-    start();
-    QWidget *about = openAboutFromMenu();
+    QVERIFY(start(*m_window, *m_fakes));
+    QWidget *about = openAboutFromMenu(*m_window);
     QVERIFY(about);
     auto *dontShow = child<QCheckBox>(about, QStringLiteral("chkDontShow"));
     const QRect placed = dontShow->geometry();
@@ -937,8 +841,8 @@ void DialogsTest::checkBoxKeepsItsDesignedMiddleLine()
 
 void DialogsTest::closingTheMainWindowClosesTheAboutBox()
 {
-    start();
-    const QPointer<QWidget> about = openAboutFromMenu();
+    QVERIFY(start(*m_window, *m_fakes));
+    const QPointer<QWidget> about = openAboutFromMenu(*m_window);
     QVERIFY(about);
     m_window->close();
     QVERIFY(!about || !about->isVisible());

@@ -44,7 +44,7 @@ private slots:
 
 void DrillTest::startShowsTheFirstProblem()
 {
-    start(*m_window, *m_fakes, {7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     QCOMPARE(m_window->windowTitle(), tiger);
     QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  8 ="));
     QCOMPARE(m_window->intMult1, qint16(7));
@@ -63,7 +63,7 @@ void DrillTest::startShowsTheFirstProblem()
 
 void DrillTest::layout()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     const QWidget *client = m_window->centralWidget();
     QCOMPARE(client->size(), QSize(266, 377)); // 3984 x 5652 twips at 96 DPI
     QCOMPARE(m_window->minimumSize(), m_window->maximumSize());
@@ -142,7 +142,7 @@ void DrillTest::answers()
 {
     QFETCH(QString, typed);
     QFETCH(QString, wrong);
-    start(*m_window, *m_fakes, {7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     m_fakes->random.queueFactors({3, 4});
     answer(*m_window, typed);
 
@@ -166,7 +166,7 @@ void DrillTest::answers()
 
 void DrillTest::emptyAnswerCountsAsWrongAfterTheMessage()
 {
-    start(*m_window, *m_fakes, {7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     QString textDuringMessage;
     m_fakes->messages.whileOpen = [this, &textDuringMessage] {
         if (textDuringMessage.isNull())
@@ -177,7 +177,8 @@ void DrillTest::emptyAnswerCountsAsWrongAfterTheMessage()
     QCOMPARE(textDuringMessage, QStringLiteral("0"));
     QCOMPARE(m_fakes->messages.boxes.size(), 2);
     QCOMPARE(m_fakes->messages.boxes[0].text, QStringLiteral("Put a number in!"));
-    QCOMPARE(m_fakes->messages.boxes[0].caption, QStringLiteral("Kelvaro"));
+    // No caption of its own: the box shows the application's title.
+    QCOMPARE(m_fakes->messages.boxes[0].caption, QString());
     QCOMPARE(m_fakes->messages.boxes[1].caption, QStringLiteral("Whoops!"));
     QCOMPARE(labelText(*m_window, "lblWrong"), QStringLiteral(" 1"));
     QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("1"));
@@ -198,7 +199,7 @@ void DrillTest::textThatIsNotANumberIsRefused_data()
 void DrillTest::textThatIsNotANumberIsRefused()
 {
     QFETCH(QString, typed);
-    start(*m_window, *m_fakes, {7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     answer(*m_window, typed);
 
     QCOMPARE(m_fakes->messages.boxes.size(), 1);
@@ -231,7 +232,7 @@ void DrillTest::runningPercent()
 {
     QFETCH(int, right);
     QFETCH(int, wrong);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     for (int i = 0; i < right; ++i)
         answerRight(*m_window);
     for (int i = 0; i < wrong; ++i)
@@ -245,7 +246,7 @@ void DrillTest::runningPercent()
 
 void DrillTest::clickingEnterKeepsTheFocusInTheAnswerBox()
 {
-    start(*m_window, *m_fakes, {7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("56"));
     QTest::mouseClick(button(*m_window, "cmdEnter"), Qt::LeftButton);
     QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
@@ -254,7 +255,7 @@ void DrillTest::clickingEnterKeepsTheFocusInTheAnswerBox()
 
 void DrillTest::escapeDoesNothing()
 {
-    start(*m_window, *m_fakes, {7, 8});
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     QTest::keyClicks(answerBox(*m_window), QStringLiteral("5"));
     QTest::keyClick(answerBox(*m_window), Qt::Key_Escape);
     QVERIFY(m_window->isVisible());
@@ -264,8 +265,8 @@ void DrillTest::escapeDoesNothing()
 
 void DrillTest::tableModeAsksInOrderAndWraps()
 {
-    start(*m_window, *m_fakes);
-    pickTable(*m_window, 7);
+    QVERIFY(start(*m_window, *m_fakes));
+    QVERIFY(pickTable(*m_window, 7));
     QStringList asked;
     for (int i = 0; i < 12; ++i) {
         asked << labelText(*m_window, "lblQuestion");
@@ -280,8 +281,8 @@ void DrillTest::tableModeAsksInOrderAndWraps()
 
 void DrillTest::clearRestartsTheTable()
 {
-    start(*m_window, *m_fakes);
-    pickTable(*m_window, 9);
+    QVERIFY(start(*m_window, *m_fakes));
+    QVERIFY(pickTable(*m_window, 9));
     answerRight(*m_window);
     answerRight(*m_window);
     QCOMPARE(problem(*m_window), qMakePair(9, 4));
@@ -293,7 +294,8 @@ void DrillTest::clearRestartsTheTable()
 
 void DrillTest::countsStopAtTheLargestCount()
 {
-    start(*m_window, *m_fakes, {7, 8});
+    KELVARO_RUN_APART_FROM_THE_SUITE();
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
     QPushButton *enter = button(*m_window, "cmdEnter");
     // Once the script has run out, every draw is 0 and every problem 2 X 2.
     answerRight(*m_window);
@@ -315,7 +317,7 @@ void DrillTest::countsStopAtTheLargestCount()
 
 void DrillTest::helpContents()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     entry(*m_window, "mnuHelpContents")->trigger();
     QCOMPARE(m_fakes->help.requests.size(), 1);
     QCOMPARE(m_fakes->help.requests[0].file, QStringLiteral("Kelvaro.hlp"));
@@ -360,7 +362,7 @@ void DrillTest::contextHelp()
     QFETCH(QString, focus);
     QFETCH(QString, menu);
     QFETCH(QString, highlighted);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     auto *focusWidget = m_window->findChild<QWidget *>(focus);
     focusWidget->setFocus();
     QTRY_COMPARE(QApplication::focusWidget(), focusWidget);
@@ -396,7 +398,7 @@ void DrillTest::exitAndCloseBoxSave_data()
 void DrillTest::exitAndCloseBoxSave()
 {
     QFETCH(bool, byMenu);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     if (byMenu)
         entry(*m_window, "mnuExit")->trigger();

@@ -64,20 +64,6 @@ std::optional<int> countIn(const QString &text, bool signedForm = false)
     return value;
 }
 
-// A record label's value: its text read as a number and rounded down, as
-// the start reads it. No value when the text does not read as a number or
-// its whole part lies outside 16 bits.
-std::optional<int> recordIn(const QString &text)
-{
-    const std::optional<double> number = platform::readNumber(text);
-    if (!number)
-        return std::nullopt;
-    const double whole = std::floor(*number);
-    if (whole < std::numeric_limits<qint16>::min() || whole > std::numeric_limits<qint16>::max())
-        return std::nullopt;
-    return int(whole);
-}
-
 // Random draws in [0, 1) for the problems, from the test's own generator.
 float drawFrom(std::mt19937 &rng)
 {
@@ -541,6 +527,8 @@ private slots:
     void randomAnswers();
     void longAnswers_data();
     void longAnswers();
+    void storedRecords_data();
+    void storedRecords();
     void damagedStore_data();
     void damagedStore();
 
@@ -571,15 +559,14 @@ void HardeningTest::initTestCase()
 
 void HardeningTest::randomAnswers()
 {
+    KELVARO_RUN_APART_FROM_THE_SUITE();
     StoreFolder store;
     FakeServices fakes;
     frmMain window(fakes.services());
     AnswerTexts texts(20250603);
     std::mt19937 &rng = texts.generator();
     fakes.random.draws = {drawFrom(rng), drawFrom(rng)};
-    start(window, fakes, {});
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(start(window, fakes, {}));
 
     QLineEdit *box = answerBox(window);
     QAction *reset = entry(window, "mnuReset");
@@ -754,9 +741,7 @@ void HardeningTest::longAnswers()
     StoreFolder store;
     FakeServices fakes;
     frmMain window(fakes.services());
-    start(window, fakes, {7, 8, 3, 4});
-    if (QTest::currentTestFailed())
-        return;
+    QVERIFY(start(window, fakes, {7, 8, 3, 4}));
 
     QLineEdit *box = answerBox(window);
     if (typed)
@@ -783,6 +768,79 @@ void HardeningTest::longAnswers()
 }
 
 // ---------------------------------------------------------------------------
+
+// A record as the store holds it, what its label shows at the start and
+// what is saved at the end: the text is read as a number and rounded down;
+// one that does not read as a number, or lies outside 16 bits once rounded,
+// shows and is saved as 0.
+void HardeningTest::storedRecords_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("saved");
+    struct Row
+    {
+        const char *name;
+        const char *key;
+        const char *stored;
+        const char *shown;
+        const char *saved;
+    };
+    const Row rows[] = {
+        {"plain", "HSRight", "25", "25", "25"},
+        {"fraction", "HSWrong", "25.7", "25.7", "25"},
+        {"negative fraction", "HSPercent", "-0.5", "-0.5", "-1"},
+        {"minus zero", "HSTotal", "-0", "-0", "0"},
+        {"just below one", "Right", "0.9999", "0.9999", "0"},
+        {"blanks around", "Wrong", " 7 ", " 7 ", "7"},
+        {"plus sign", "Percent", "+7", "+7", "7"},
+        {"exponent", "Total", "5.6e1", "5.6e1", "56"},
+        {"leading zeros", "HSRight", "007", "007", "7"},
+        {"largest", "HSRight", "32767", "32767", "32767"},
+        {"largest with a fraction", "HSTotal", "32767.9", "32767.9", "32767"},
+        {"smallest", "Wrong", "-32768", "-32768", "-32768"},
+        {"one above the largest", "HSRight", "32768", "0", "0"},
+        {"one below the smallest", "Right", "-32769", "0", "0"},
+        {"rounds down below the smallest", "Percent", "-32768.5", "0", "0"},
+        {"beyond a double", "Total", "1e400", "0", "0"},
+        {"letters", "HSWrong", "abc", "0", "0"},
+        {"empty", "HSPercent", "", "0", "0"},
+        {"only blanks", "Right", "   ", "0", "0"},
+        {"junk after the number", "HSTotal", "12abc", "0", "0"},
+        {"comma", "Wrong", "7,5", "0", "0"},
+        {"hexadecimal", "Percent", "0x10", "0", "0"},
+        {"nan", "Total", "nan", "0", "0"},
+        {"inf", "HSRight", "inf", "0", "0"},
+    };
+    for (const Row &row : rows) {
+        QTest::newRow(row.name) << QString::fromLatin1(row.key) << QString::fromLatin1(row.stored)
+                                << QString::fromLatin1(row.shown) << QString::fromLatin1(row.saved);
+    }
+}
+
+void HardeningTest::storedRecords()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, stored);
+    QFETCH(QString, shown);
+    QFETCH(QString, saved);
+    const bool high = key.startsWith(QLatin1String("HS"));
+    const QByteArray label = QStringLiteral("lbl%1_%2")
+                                 .arg(high ? key : QStringLiteral("HS") + key)
+                                 .arg(high ? 0 : 1)
+                                 .toLatin1();
+    StoreFolder store;
+    store.setValue(damagedPlayer, key, stored);
+    FakeServices fakes;
+    {
+        frmMain window(fakes.services());
+        QVERIFY(start(window, fakes, {}, damagedPlayer));
+        QCOMPARE(labelText(window, label), shown);
+        window.close();
+    }
+    QCOMPARE(store.value(damagedPlayer, key), saved);
+}
 
 void HardeningTest::damagedStore_data()
 {
@@ -930,18 +988,14 @@ void HardeningTest::playAndSave(const QString &player, const StoreContents &befo
     QStringList shownDates;
     {
         frmMain window(fakes.services());
-        QVERIFY(startPlayer(window, player));
+        bool started = false;
+        QVERIFY(startPlayer(window, player, started));
+        QVERIFY(started);
         window.show();
         for (const char *label : countLabels)
             QCOMPARE(labelText(window, label), QStringLiteral("0"));
-        // A record label keeps the text it was read from as long as that
-        // reads as a 16-bit number; anything else shows as 0.
-        for (const char *label : recordLabels) {
-            const QString text = labelText(window, label);
-            const std::optional<int> value = recordIn(text);
-            QVERIFY2(value, qPrintable(QStringLiteral("%1 shows %2").arg(QLatin1String(label), shown(text))));
-            shownRecords << QString::number(*value);
-        }
+        for (const char *label : recordLabels)
+            shownRecords << labelText(window, label);
         shownDates << labelText(window, "lblHSDate_0") << labelText(window, "lblHSDate_1");
         if (!knownPlayer) {
             for (const QString &text : std::as_const(shownRecords))
@@ -962,11 +1016,18 @@ void HardeningTest::playAndSave(const QString &player, const StoreContents &befo
 
     const StoreContents after = readStore();
     const QStringList saved = savedKeys(player);
-    // The player's records are saved as the window showed them, in the
-    // plain form of a 16-bit number.
+    // Every record is saved in the plain form of a 16-bit number; one the
+    // window showed in that form is saved as shown. (How other texts read is
+    // storedRecords' business.)
     const QString records = store::recordsSection(player) + QLatin1Char('/');
-    for (int k = 0; k < 8; ++k)
-        QCOMPARE(after.value(records + QLatin1String(recordLabelKeys[k].name)).toString(), shownRecords[k]);
+    for (int k = 0; k < 8; ++k) {
+        const QString saved = after.value(records + QLatin1String(recordLabelKeys[k].name)).toString();
+        QVERIFY2(countIn(saved),
+                 qPrintable(QStringLiteral("%1 shown as %2 saved as %3")
+                                .arg(QLatin1String(recordLabels[k]), shown(shownRecords[k]), shown(saved))));
+        if (countIn(shownRecords[k]))
+            QCOMPARE(saved, shownRecords[k]);
+    }
     QCOMPARE(after.value(records + QLatin1String(store::HSDate.name)).toString(), shownDates[0]);
     QCOMPARE(after.value(records + QLatin1String(store::Date.name)).toString(), shownDates[1]);
     for (const QString &key : saved)

@@ -123,7 +123,7 @@ void OptionsTest::optionStringsAtStart()
     QFETCH(bool, onesOn);
     storeOptions(dinger, hints, ones);
     // Without a script every draw is 0: the smallest factor of the range.
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
 
     QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), dingOn);
     QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), tipsOn);
@@ -154,7 +154,7 @@ void OptionsTest::oneClickStoresTheOtherString()
     QFETCH(bool, tipsOn);
     QFETCH(bool, onesOn);
     storeOptions(dinger, hints, ones);
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
 
     entry(*m_window, "mnuDing")->trigger();
     entry(*m_window, "mnuShowTips")->trigger();
@@ -188,7 +188,7 @@ void OptionsTest::timerDingIsFrozenDuringATest()
     QFETCH(QString, dinger);
     QFETCH(bool, dingOn);
     m_store->setValue(tigerOptions, QStringLiteral("Dinger"), dinger);
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
     QAction *ding = entry(*m_window, "mnuDing");
 
     clickStopwatch(*m_window);
@@ -210,7 +210,7 @@ void OptionsTest::timerDingIsFrozenDuringATest()
 
 void OptionsTest::showTipsWorksDuringATest()
 {
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
     QCOMPARE(tips(), tipTexts);
     QAction *showTips = entry(*m_window, "mnuShowTips");
 
@@ -253,7 +253,7 @@ void OptionsTest::removeOnesStartsAfresh()
     QFETCH(QString, nextProblem);
     m_store->setValue(tigerOptions, QStringLiteral("Ones"), stored);
     const bool wasOn = stored == QLatin1String("on");
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
     answerRight(*m_window);
     answerWrong(*m_window);
     QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("2"));
@@ -291,9 +291,9 @@ void OptionsTest::resetKeepsSettingsAndFactorSource()
 {
     QFETCH(QString, source);
     storeOptions(QStringLiteral("on"), QStringLiteral("off"), QStringLiteral("on"));
-    start(*m_window, *m_fakes, {3, 4});
+    QVERIFY(start(*m_window, *m_fakes, {3, 4}));
     if (source == QLatin1String("table")) {
-        pickTable(*m_window, 7);
+        QVERIFY(pickTable(*m_window, 7));
         answerRight(*m_window);
         answerRight(*m_window);
         QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  4 ="));

@@ -26,12 +26,13 @@ private slots:
 private:
     // Runs one step of a sequence: "miss", "right", "empty" (Enter with an
     // empty answer box), "try" (Review > Try Again), "clear" (Review >
-    // Clear) or "tableN" (Pick Table, the Ns, OK).
-    void act(const QString &step);
+    // Clear) or "tableN" (Pick Table, the Ns, OK). False when the step
+    // could not be taken.
+    [[nodiscard]] bool act(const QString &step);
     QString onScreen() const;
 };
 
-void ReviewTest::act(const QString &step)
+bool ReviewTest::act(const QString &step)
 {
     if (step == QLatin1String("miss"))
         answerWrong(*m_window);
@@ -44,9 +45,10 @@ void ReviewTest::act(const QString &step)
     else if (step == QLatin1String("clear"))
         entry(*m_window, "mnuClearReview")->trigger();
     else if (step.startsWith(QLatin1String("table")))
-        pickTable(*m_window, step.mid(5).toInt());
+        return pickTable(*m_window, step.mid(5).toInt());
     else
-        QFAIL(qPrintable(QStringLiteral("unknown step ") + step));
+        return false;
+    return true;
 }
 
 QString ReviewTest::onScreen() const
@@ -105,11 +107,11 @@ void ReviewTest::reviewSequences()
     QFETCH(QString, steps);
     for (const int factor : random)
         m_fakes->random.queueFactors({factor});
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
 
     QStringList asked;
     for (const QString &step : steps.split(QLatin1Char(' '))) {
-        act(step);
+        QVERIFY2(act(step), qPrintable(step));
         asked << onScreen();
     }
     QTEST(asked.join(QLatin1Char(' ')), "asked");
@@ -121,7 +123,7 @@ void ReviewTest::reviewSequences()
 void ReviewTest::tryAgainIsDisabledUntilTheFirstMiss()
 {
     m_fakes->random.queueFactors({3, 4, 7, 8});
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
     QAction *tryAgain = entry(*m_window, "mnuTry");
     QVERIFY(!tryAgain->isEnabled());
     QVERIFY(!tryAgain->isChecked());
@@ -149,13 +151,13 @@ void ReviewTest::reviewMenuResetsTheRunningScore_data()
 void ReviewTest::reviewMenuResetsTheRunningScore()
 {
     QFETCH(QString, steps);
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
     answerWrong(*m_window);
     answerRight(*m_window);
     answerRight(*m_window);
     QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("3"));
     for (const QString &step : steps.split(QLatin1Char(' ')))
-        act(step);
+        QVERIFY2(act(step), qPrintable(step));
     for (const char *name : {"lblRight", "lblWrong", "lblPercent", "lblTotal"})
         QCOMPARE(labelText(*m_window, name), QStringLiteral("0"));
 
@@ -167,9 +169,10 @@ void ReviewTest::reviewMenuResetsTheRunningScore()
 
 void ReviewTest::fullList()
 {
+    KELVARO_RUN_APART_FROM_THE_SUITE();
     // The list holds 3 X 4 first, 5 X 6 last and 2 X 2 in between.
     m_fakes->random.queueFactors({3, 4});
-    start(*m_window, *m_fakes, {});
+    QVERIFY(start(*m_window, *m_fakes, {}));
     QPushButton *enter = button(*m_window, "cmdEnter");
     const auto missTwoTimesTwo = [&] {
         answerBox(*m_window)->setText(QStringLiteral("5"));

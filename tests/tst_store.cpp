@@ -264,7 +264,7 @@ void StoreTest::recordsAndOptionsComeBackUnchanged()
     seedTigersRecords();
     m_store->setValues(tigerOptions, optionKeys, {"on", "off", "off", "Hide"});
     OpenedWindows opened;
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
 
     QCOMPARE(shownRecords(*m_window), tigersRecords);
     QVERIFY(entry(*m_window, "mnuDing")->isChecked());
@@ -282,7 +282,7 @@ void StoreTest::newPlayerStartsWithTheDefaults()
 {
     seedTigersRecords(); // another player's records are not a new player's
     OpenedWindows opened;
-    start(*m_window, *m_fakes, {}, lion);
+    QVERIFY(start(*m_window, *m_fakes, {}, lion));
 
     QCOMPARE(shownRecords(*m_window), (QStringList {"0", "0", "0", "0", "", "0", "0", "0", "0", ""}));
     QVERIFY(!entry(*m_window, "mnuDing")->isChecked());
@@ -293,7 +293,7 @@ void StoreTest::newPlayerStartsWithTheDefaults()
 
 void StoreTest::firstSaveWritesEveryKey()
 {
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     exitByMenu(*m_window);
 
     // All fourteen keys, the dates as empty strings; the options section is
@@ -324,7 +324,7 @@ void StoreTest::firstSaveWritesEveryKey()
 void StoreTest::changesReachTheStoreOnlyWhenTheWindowCloses()
 {
     seedTigersRecords();
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     const QByteArray before = fileText(m_store->file());
 
     entry(*m_window, "mnuDing")->trigger();
@@ -360,7 +360,7 @@ void StoreTest::nameIsUsedExactlyAsTyped()
     seedTigersRecords();
     m_store->setValues(tigerOptions, {"About"}, {"Hide"});
     OpenedWindows opened;
-    start(*m_window, *m_fakes, {}, name);
+    QVERIFY(start(*m_window, *m_fakes, {}, name));
     QCOMPARE(m_window->windowTitle(), name);
     QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("0"));
     QVERIFY2(opened.names.contains(QLatin1String("frmAbout")), "not Tiger's options");
@@ -395,7 +395,7 @@ void StoreTest::timedTestIsSaved()
 {
     QFETCH(QStringList, before);
     m_store->setValues(tiger, recordKeys, before);
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     clickStopwatch(*m_window);
     for (int i = 0; i < 9; ++i)
         answerRight(*m_window);
@@ -424,7 +424,9 @@ void StoreTest::emptyNameLeavesTheStoreAlone()
     const QByteArray before = fileText(m_store->file());
     const QDateTime modified = QFileInfo(m_store->file()).lastModified();
 
-    QVERIFY(!startPlayer(*m_window, QString()));
+    bool started = true;
+    QVERIFY(startPlayer(*m_window, QString(), started));
+    QVERIFY(!started);
     delete m_window;
     m_window = nullptr;
 
@@ -441,7 +443,7 @@ void StoreTest::numbersAreSavedInPlainForm()
     const QStringList texts
         = {" 25", "2.0", "+92", "27.9", "Monday, June 02", "20 ", "5e0", "80.5", "-0", "Tuesday, May 27"};
     m_store->setValues(tiger, recordKeys, texts);
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     QCOMPARE(shownRecords(*m_window), texts);
     exitByMenu(*m_window);
     QCOMPARE(
@@ -507,7 +509,7 @@ void StoreTest::damagedNumber()
     QFETCH(QString, text);
     seedTigersRecords();
     m_store->setValue(tiger, key, text);
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
 
     QFETCH(QString, shown);
     QCOMPARE(labelText(*m_window, qPrintable(labelOf(key))), shown);
@@ -556,7 +558,7 @@ void StoreTest::partlyUnreadableFile()
                             "Dinger=on\n");
     writeFile(m_store->file(), damagedFile);
     OpenedWindows opened;
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     QCOMPARE(labelText(*m_window, "lblHSRight_0"), QStringLiteral("25"));
     QCOMPARE(labelText(*m_window, "lblHSDate_0"), QStringLiteral("Monday, June 02"));
     QVERIFY(!opened.names.contains(QLatin1String("frmAbout")));
@@ -598,7 +600,7 @@ void StoreTest::unwritableStore()
         QVERIFY(QDir().mkpath(m_store->file()));
     else
         writeFile(QFileInfo(m_store->file()).path(), "in the way");
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     entry(*m_window, "mnuExit")->trigger();
 
@@ -606,7 +608,7 @@ void StoreTest::unwritableStore()
     const RecordingMessages::Box box = m_fakes->messages.boxes[0];
     QVERIFY2(box.text.contains(QLatin1String("could not be saved")), qPrintable(box.text));
     QVERIFY2(box.text.contains(m_store->file()), qPrintable(box.text));
-    QCOMPARE(box.caption, QStringLiteral("Kelvaro"));
+    QCOMPARE(box.caption, QString()); // the application's title
     QCOMPARE(unloaded.size(), 1);
     QVERIFY(!m_window->isVisible());
 }
@@ -624,8 +626,8 @@ void StoreTest::twoPlayersAtOnce()
     seedTigersRecords();
     m_store->setValues(lion, {"Right"}, {"7"});
     frmMain second(m_fakes->services());
-    start(*m_window, *m_fakes, {}, tiger);
-    start(second, *m_fakes, {}, lion);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
+    QVERIFY(start(second, *m_fakes, {}, lion));
     entry(*m_window, "mnuDing")->trigger();
     entry(second, "mnuShowTips")->trigger();
     exitByMenu(firstClosesFirst ? *m_window : second);
@@ -647,7 +649,7 @@ void StoreTest::playFirstRound(int place)
     FakeServices fakes;
     frmMain window(fakes.services());
     OpenedWindows opened;
-    start(window, fakes, {}, name);
+    QVERIFY(start(window, fakes, {}, name));
     if (QTest::currentTestFailed())
         return;
     QVERIFY2(shownRecords(window) == newPlayersRecords,
@@ -728,7 +730,7 @@ void StoreTest::everyNameKeepsItsOwnRecords()
     {
         FakeServices fakes;
         frmMain window(fakes.services());
-        start(window, fakes, {}, name);
+        QVERIFY(start(window, fakes, {}, name));
         QCOMPARE(shownRecords(window), recordsOfPlace(place));
         QCOMPARE(shownOptions(window), optionsOfPlace(place).mid(0, 3));
         entry(window, "mnuShowTips")->trigger();
@@ -761,7 +763,7 @@ void StoreTest::everyNameKeepsItsOwnRecords()
 
     FakeServices fakes;
     frmMain again(fakes.services());
-    start(again, fakes, {}, name);
+    QVERIFY(start(again, fakes, {}, name));
     QCOMPARE(shownOptions(again)[1], switched);
     QCOMPARE(shownRecords(again), recordsOfPlace(place));
 }
@@ -836,7 +838,7 @@ void StoreTest::recordsInTodaysFiles()
     writeFile(m_store->file(), file);
     const QMap<QString, QString> contentsBefore = storeContents();
     OpenedWindows opened;
-    start(*m_window, *m_fakes, {}, name);
+    QVERIFY(start(*m_window, *m_fakes, {}, name));
     if (own) {
         QCOMPARE(shownRecords(*m_window), tigersRecords);
         QCOMPARE(shownOptions(*m_window), (QStringList {"on", "off", "off"}));
@@ -912,7 +914,7 @@ void StoreTest::otherFilesAreNotRead()
     m_store->setValue(tiger, QStringLiteral("Right"), QStringLiteral("7"));
 
     OpenedWindows opened;
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     QCOMPARE(shownRecords(*m_window), (QStringList {"0", "0", "0", "0", "", "7", "0", "0", "0", ""}));
     QCOMPARE(shownOptions(*m_window), (QStringList {"off", "on", "on"}));
     QVERIFY(opened.names.contains(QLatin1String("frmAbout")));
@@ -936,7 +938,7 @@ void StoreTest::signalClosesAndSaves()
     QFETCH(int, signal);
     seedTigersRecords();
     platform::handleTermination(m_window, *m_window);
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     entry(*m_window, "mnuDing")->trigger();
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
 
@@ -965,41 +967,18 @@ void StoreTest::signalDuringTheStart()
     platform::handleTermination(m_window, *m_window);
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     QStringList raisedIn;
-    bool leftOpen = false;
-    // Raises the signal while `box` is up. Should the box outlive it by
-    // many turns of the event loop, it is closed from here, so that the
-    // fault shows as a failure and not as a hang.
-    const auto raiseIn = [this, &raisedIn, &leftOpen](QWidget *box) {
+    // The box is not closed here: the signal has to close it.
+    const Answer raiseIn = [&raisedIn](QWidget *box) {
         raisedIn << box->objectName();
         ::raise(SIGTERM);
-        auto *watch = new QTimer(m_window);
-        watch->setInterval(0);
-        QPointer<QWidget> open(box);
-        connect(watch, &QTimer::timeout, m_window, [watch, open, &leftOpen, turns = 0]() mutable {
-            if (!open || !open->isVisible()) {
-                watch->deleteLater();
-            } else if (++turns == 500) {
-                leftOpen = true;
-                if (auto *name = open->findChild<QLineEdit *>(QStringLiteral("txtLogin")))
-                    name->clear();
-                const char *button = open->objectName() == QLatin1String("frmLogin") ? "cmdLogin" : "cmdOK";
-                open->findChild<QPushButton *>(QLatin1String(button))->click();
-            }
-        });
-        watch->start();
     };
-    whenModal(m_window, [this, atLogin, raiseIn](QWidget *login) {
-        if (atLogin) {
-            raiseIn(login);
-            return;
-        }
-        whenModal(m_window, raiseIn);
-        typeName(login, tiger);
-    });
-
-    const bool started = m_window->load();
+    bool started = true;
+    const bool closed = atLogin
+        ? runStart(*m_window, started, raiseIn)
+        : runStart(
+            *m_window, started, [](QWidget *login) { typeName(login, tiger); }, raiseIn);
     QCOMPARE(raisedIn, QStringList(atLogin ? "frmLogin" : "frmAbout"));
-    QVERIFY2(!leftOpen, "the box closes with the window");
+    QVERIFY2(closed, "the box closes with the window");
     QVERIFY2(!started, "the start ends there");
     QCOMPARE(unloaded.size(), 1);
     QVERIFY(!m_window->isVisible());

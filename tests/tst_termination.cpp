@@ -143,7 +143,7 @@ void TerminationTest::commitDataSavesAndGoesOn()
         m_store->setValues(tiger, recordKeys, tigersRecords);
     else
         breakStore(*m_store);
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
     entry(*m_window, "mnuDing")->trigger();
     clickStopwatch(*m_window);
@@ -209,18 +209,20 @@ void TerminationTest::commitDataDuringTheStart()
         during = fileText(m_store->file());
         stillOpen = window->isVisible();
     };
-    whenModal(m_window, [this, atLogin, commitIn](QWidget *login) {
-        if (atLogin)
-            commitIn(login);
-        whenModal(m_window, [atLogin, commitIn](QWidget *about) {
+    bool started = false;
+    QVERIFY(runStart(
+        *m_window, started,
+        [atLogin, commitIn](QWidget *login) {
+            if (atLogin)
+                commitIn(login);
+            typeName(login, tiger);
+        },
+        [atLogin, commitIn](QWidget *about) {
             if (!atLogin)
                 commitIn(about);
             okButton(about)->click();
-        });
-        typeName(login, tiger);
-    });
-
-    QVERIFY(m_window->load());
+        }));
+    QVERIFY(started);
     QVERIFY(stillOpen);
     if (atLogin) {
         QCOMPARE(during, before);
@@ -259,18 +261,23 @@ void TerminationTest::signalWithABoxOpen()
         breakStore(*m_store);
     else
         m_store->setValues(tiger, recordKeys, tigersRecords);
-    start(window, *m_fakes, {}, tiger);
+    QVERIFY(start(window, *m_fakes, {}, tiger));
     entry(window, "mnuDing")->trigger();
     QSignalSpy unloaded(&window, &frmMain::unloaded);
 
     ModalWatch watch;
-    whenModal(&window, [signal](QWidget *) { ::raise(signal); });
-    if (box == QLatin1String("Put a number in!"))
-        QTest::keyClick(answerBox(window), Qt::Key_Return);
-    else if (failedSave)
-        entry(window, "mnuExit")->trigger();
-    else
-        entry(window, "mnuPickTables")->trigger();
+    // The signal has to close the box: the driver fails when it stays open.
+    ModalDriver driver;
+    driver.expect(box == QLatin1String("frmTables") ? box : QString(), [signal](QWidget *) { ::raise(signal); });
+    QVERIFY2(driver.run([&] {
+        if (box == QLatin1String("Put a number in!"))
+            QTest::keyClick(answerBox(window), Qt::Key_Return);
+        else if (failedSave)
+            entry(window, "mnuExit")->trigger();
+        else
+            entry(window, "mnuPickTables")->trigger();
+    }),
+             qPrintable(driver.failure()));
 
     QCOMPARE(watch.leftOpen, QStringList());
     QTRY_COMPARE(unloaded.size(), 1);
@@ -291,7 +298,7 @@ void TerminationTest::signalWithAnUnwritableStore()
 {
     breakStore(*m_store);
     platform::handleTermination(m_window, *m_window);
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(saveFailed));
@@ -327,7 +334,7 @@ void TerminationTest::signalHandlerIsSafe()
     QVERIFY2(!inherited.contains("socket:[" + QByteArray::number(qulonglong(socketStatus.st_ino)) + "]"),
              inherited.constData());
 
-    start(*m_window, *m_fakes, {}, tiger);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
     entry(*m_window, "mnuDing")->trigger();
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
 

@@ -54,7 +54,7 @@ void TickSoundTest::ticksOfTwoTests()
     CountedTick sound;
     const platform::Services services {fakes.random, fakes.dates, fakes.messages, sound, fakes.help};
     frmMain window(services);
-    start(window, fakes);
+    QVERIFY(start(window, fakes));
     entry(window, "mnuDing")->trigger();
     QVERIFY(entry(window, "mnuDing")->isChecked());
 

@@ -131,7 +131,7 @@ void TimedTest::score()
         m_store->setValues(tiger, timedScoreKeys[0], storedHigh);
         m_store->setValues(tiger, timedScoreKeys[1], {"7", "7", "50", "14", "Friday, May 30"});
     }
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
 
     clickStopwatch(*m_window);
     for (int i = 0; i < right; ++i)
@@ -166,9 +166,9 @@ void TimedTest::countdown()
     QFETCH(QString, dinger);
     QFETCH(int, beepsPerTick);
     m_store->setValue(tigerOptions, QStringLiteral("Dinger"), dinger);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     // A picked table gives way to random factors for the test.
-    pickTable(*m_window, 7);
+    QVERIFY(pickTable(*m_window, 7));
     QVERIFY(!m_window->blnRandomNumbers);
     answerRight(*m_window);
 
@@ -234,7 +234,7 @@ void TimedTest::frameToggle()
 {
     m_store->setValues(tiger, timedScoreKeys[0], {"15", "1", "93", "16", "Monday, May 05"});
     m_store->setValues(tiger, timedScoreKeys[1], {"12", "3", "80", "15", "Friday, May 30"});
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QWidget *high = scoreFrame(*m_window, 0);
     QWidget *last = scoreFrame(*m_window, 1);
     QCOMPARE(qobject_cast<QGroupBox *>(high)->title(), QStringLiteral("High Timed Score"));
@@ -277,7 +277,7 @@ void TimedTest::doubleClickOnAFrameIsOneClick_data()
 void TimedTest::doubleClickOnAFrameIsOneClick()
 {
     QFETCH(bool, throughTheWindow);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     QWidget *high = scoreFrame(*m_window, 0);
     QWidget *last = scoreFrame(*m_window, 1);
     const QPoint bare(last->width() - 4, last->height() - 4);
@@ -310,7 +310,7 @@ void TimedTest::doubleClickOnAFrameIsOneClick()
 
 void TimedTest::resetAfterTheTestUnlocksAnswering()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     clickStopwatch(*m_window);
     answerRight(*m_window);
     answerWrong(*m_window);
@@ -341,7 +341,7 @@ void TimedTest::resetAfterTheTestUnlocksAnswering()
 
 void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     clickStopwatch(*m_window);
     answerRight(*m_window);
     answerRight(*m_window);
@@ -376,7 +376,7 @@ void TimedTest::resetDuringTheTestLetsTheCountdownRunOn()
 
 void TimedTest::stopwatchAfterResetRestartsTheCountdown()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     clickStopwatch(*m_window);
     tick(*m_window, 10);
     entry(*m_window, "mnuReset")->trigger();
@@ -403,7 +403,7 @@ void TimedTest::stopwatchAfterResetRestartsTheCountdown()
 
 void TimedTest::testEndsWhileThePutANumberInBoxIsOpen()
 {
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     clickStopwatch(*m_window);
     answerRight(*m_window);
     answerRight(*m_window);
@@ -447,7 +447,7 @@ void TimedTest::closingDuringTheTestKeepsTheEarlierRecords()
     const QStringList last {"12", "3", "80", "15", "Friday, May 30"};
     m_store->setValues(tiger, timedScoreKeys[0], high);
     m_store->setValues(tiger, timedScoreKeys[1], last);
-    start(*m_window, *m_fakes);
+    QVERIFY(start(*m_window, *m_fakes));
     clickStopwatch(*m_window);
     for (int i = 0; i < 20; ++i)
         answerRight(*m_window);

@@ -59,6 +59,30 @@ QSettings openStore()
                      QStringLiteral("Kelvaro"));
 }
 
+// Written down from the About box's design: the double blank in the second
+// line and the blanks at the end of the tenth and fifteenth are part of it.
+const QStringList disclaimerLines = {
+    "While I make every effort to deliver high quality products, I do not",
+    "guarantee my software to be free from defects.  My software is provided",
+    "as is, and you use the software at your own risk.",
+    "",
+    "I make no warranties as to performance, merchantability, fitness for",
+    "a particular purpose, or any other warranties whether expressed",
+    "or implied.",
+    "",
+    "No oral or written communication from or information provided by me",
+    "shall create a warranty.   ",
+    "",
+    "Under no circumstances shall I be liable for direct, indirect, special,",
+    "incidental, or consequential damages resulting from the use, misuse",
+    "or inability to use this software, even if I have been advised of the",
+    "possibility of such damages. ",
+    "",
+    "These exclusions and limitations may not apply in all jurisdictions. You",
+    "may have additional rights and some of these limitations may not apply",
+    "to you.",
+};
+
 void MainWindowTest::init()
 {
     m_store = new StoreFolder;
@@ -70,43 +94,187 @@ void MainWindowTest::cleanup()
 {
     delete m_window;
     m_window = nullptr;
+    // The About box opened from the menu has no parent.
+    for (QWidget *about : openWindows("frmAbout"))
+        delete about;
     delete m_fakes;
     delete m_store;
 }
 
-bool startPlayer(frmMain &window, const QString &name)
+namespace {
+
+QString describe(const QWidget *window)
 {
-    bool named = false;
-    QTimer driver;
-    driver.setInterval(0);
-    QObject::connect(&driver, &QTimer::timeout, &window, [&] {
-        QWidget *modal = QApplication::activeModalWidget();
-        if (!modal)
-            return;
-        if (modal->objectName() == QLatin1String("frmLogin") && !named) {
-            named = true;
-            typeName(modal, name);
-        } else if (modal->objectName() == QLatin1String("frmAbout")) {
-            okButton(modal)->click();
-        }
-    });
-    driver.start();
-    const bool started = window.load();
-    driver.stop();
-    return started;
+    if (!window)
+        return QStringLiteral("a window that is gone");
+    return QStringLiteral("%1 (\"%2\")").arg(window->objectName(), window->windowTitle());
 }
 
-void start(frmMain &window, FakeServices &fakes, std::initializer_list<int> firstFactors, const QString &name)
+bool isGone(const QPointer<QWidget> &window)
+{
+    return !window || !window->isVisible();
+}
+
+// `ok`, with a warning saying what went wrong when it is false.
+bool warnUnless(bool ok, const char *failure)
+{
+    if (!ok)
+        qWarning("%s", failure);
+    return ok;
+}
+
+// Closes a modal window as its close button would, but without asking it.
+void putAway(const QPointer<QWidget> &window)
+{
+    if (isGone(window))
+        return;
+    if (auto *dialog = qobject_cast<QDialog *>(window.data()))
+        dialog->done(QDialog::Rejected);
+    else
+        window->close();
+}
+
+} // namespace
+
+ModalDriver::ModalDriver(int timeoutMs, int callTimeoutMs)
+    : m_timeout(timeoutMs)
+{
+    m_poll.setInterval(0);
+    QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] { poll(); });
+    m_deadline.setSingleShot(true);
+    m_deadline.setInterval(callTimeoutMs);
+    QObject::connect(&m_deadline, &QTimer::timeout, &m_deadline, [this] {
+        // From now on every window is put away as soon as it opens.
+        m_expired = true;
+        if (QApplication::activeModalWidget())
+            fail(QStringLiteral("the call ran for %1 ms").arg(m_deadline.interval()));
+        putAwayAll();
+    });
+}
+
+void ModalDriver::expect(const QString &objectName, Answer answer)
+{
+    m_expected.insert(objectName, {std::move(answer), true, 0});
+}
+
+void ModalDriver::allow(const QString &objectName, Answer answer)
+{
+    m_expected.insert(objectName, {std::move(answer), false, 0});
+}
+
+bool ModalDriver::run(const std::function<void()> &call)
+{
+    m_poll.start();
+    m_deadline.start();
+    call();
+    // A window the call left open is answered (or put away) here.
+    if (!QTest::qWaitFor([] { return !QApplication::activeModalWidget(); }, m_timeout)) {
+        fail(QStringLiteral("a window stayed open after the call"));
+        putAwayAll();
+    }
+    m_poll.stop();
+    m_deadline.stop();
+    for (auto it = m_expected.cbegin(); it != m_expected.cend(); ++it) {
+        if (it->required && it->count == 0)
+            fail(QStringLiteral("%1 never opened").arg(it.key()));
+    }
+    return m_failures.isEmpty();
+}
+
+QString ModalDriver::failure() const
+{
+    return m_failures.join(QStringLiteral("; "));
+}
+
+void ModalDriver::poll()
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    if (!modal || m_seen.contains(modal))
+        return;
+    m_seen.append(modal);
+    const QPointer<QWidget> window = modal;
+    const auto expected = m_expected.find(modal->objectName());
+    if (m_expired || expected == m_expected.end()) {
+        fail(QStringLiteral("%1 opened unexpectedly").arg(describe(modal)));
+        putAway(window);
+        return;
+    }
+    ++expected->count;
+    // Answered from a posted call, not from this timer's turn: a timer does
+    // not fire again while its turn runs, and the answer may open another
+    // window that needs the timer.
+    QMetaObject::invokeMethod(
+        &m_poll, [this, window, answer = expected->answer] { answerWith(window, answer); },
+        Qt::QueuedConnection);
+}
+
+void ModalDriver::answerWith(const QPointer<QWidget> &window, const Answer &answer)
+{
+    if (isGone(window))
+        return;
+    answer(window);
+    // Some answers close the window later (through a signal, say).
+    if (QTest::qWaitFor([&window] { return isGone(window); }, m_timeout))
+        return;
+    fail(QStringLiteral("%1 stayed open %2 ms after its answer").arg(describe(window)).arg(m_timeout));
+    putAway(window);
+}
+
+// Puts away every modal window, the innermost first.
+void ModalDriver::putAwayAll()
+{
+    QStringList open;
+    for (int i = 0; i < 20; ++i) {
+        const QPointer<QWidget> modal = QApplication::activeModalWidget();
+        if (!modal || open.contains(describe(modal)))
+            break;
+        open << describe(modal);
+        putAway(modal);
+    }
+    if (!open.isEmpty())
+        fail(QStringLiteral("put away, still open: %1").arg(open.join(QStringLiteral(", "))));
+}
+
+void ModalDriver::fail(const QString &what)
+{
+    qWarning("%s", qPrintable(what));
+    m_failures.append(what);
+}
+
+bool runStart(frmMain &window, bool &started, const Answer &atLogin, const Answer &atAbout)
+{
+    ModalDriver driver;
+    driver.expect(QStringLiteral("frmLogin"), atLogin);
+    driver.allow(
+        QStringLiteral("frmAbout"), atAbout ? atAbout : [](QWidget *about) {
+            if (QPushButton *ok = okButton(about))
+                ok->click();
+        });
+    started = false;
+    return driver.run([&] { started = window.load(); });
+}
+
+bool startPlayer(frmMain &window, const QString &name, bool &started)
+{
+    return runStart(window, started, [&name](QWidget *login) { typeName(login, name); });
+}
+
+bool start(frmMain &window, FakeServices &fakes, std::initializer_list<int> firstFactors, const QString &name)
 {
     fakes.random.queueFactors(firstFactors);
-    QVERIFY(startPlayer(window, name));
+    bool started = false;
+    if (!startPlayer(window, name, started)
+        || !warnUnless(started, "the start ended without the main window"))
+        return false;
     window.show();
-    QVERIFY(becameActive(&window));
+    return warnUnless(becameActive(&window), "the main window did not become the active window");
 }
 
 void typeName(QWidget *login, const QString &name)
 {
     auto *box = login->findChild<QLineEdit *>(QStringLiteral("txtLogin"));
+    if (!box)
+        return;
     // keyClicks() types Latin-1 only; other letters come as the text of a
     // key, as from a keyboard in another layout.
     for (const QChar letter : name) {
@@ -118,37 +286,48 @@ void typeName(QWidget *login, const QString &name)
     QTest::keyClick(box, Qt::Key_Return);
 }
 
-void pickTable(frmMain &window, int table)
+bool pickTables(frmMain &window, const Answer &act)
 {
-    bool picked = false;
-    whenModal(&window, [table, &picked](QWidget *dialog) {
-        const QPointer<QWidget> guard = dialog;
+    bool active = false;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("frmTables"), [&](QWidget *dialog) {
+        active = becameActive(dialog);
+        if (active)
+            act(dialog);
+        else
+            putAway(dialog);
+    });
+    if (!driver.run([&window] { entry(window, "mnuPickTables")->trigger(); })
+        || !warnUnless(active, "Pick Table did not become the active window"))
+        return false;
+    window.activateWindow();
+    return warnUnless(becameActive(&window), "the main window did not become the active window again");
+}
+
+bool pickTable(frmMain &window, int table)
+{
+    return pickTables(window, [table](QWidget *dialog) {
         QRadioButton *option = tableOption(dialog, table - 2);
         QPushButton *ok = okButton(dialog);
         if (option && ok) {
             QTest::mouseClick(option, Qt::LeftButton);
             QTest::mouseClick(ok, Qt::LeftButton);
-            picked = true;
         }
-        putAway(guard);
     });
-    entry(window, "mnuPickTables")->trigger();
-    QVERIFY(picked);
-    // A window manager gives the main window back the focus when the
-    // dialog goes; the offscreen platform leaves it with the hidden dialog.
-    window.activateWindow();
-    QVERIFY(becameActive(&window));
+}
+
+QWidget *openAboutFromMenu(frmMain &window)
+{
+    entry(window, "mnuHelpAbout")->trigger();
+    const QList<QWidget *> boxes = openWindows("frmAbout");
+    if (boxes.size() != 1 || !becameActive(boxes[0]))
+        return nullptr;
+    return boxes[0];
 }
 
 bool becameActive(QWidget *window)
 {
     return QTest::qWaitFor([window] { return window->isActiveWindow(); });
-}
-
-void putAway(const QPointer<QWidget> &dialog)
-{
-    if (dialog && dialog->isVisible())
-        qobject_cast<QDialog *>(dialog.data())->done(QDialog::Rejected);
 }
 
 QList<QWidget *> openWindows(const char *objectName)
@@ -161,18 +340,11 @@ QList<QWidget *> openWindows(const char *objectName)
     return windows;
 }
 
-void whenModal(QObject *context, std::function<void(QWidget *)> act)
+bool runsApart(const char *testFunction)
 {
-    auto *poll = new QTimer(context);
-    poll->setInterval(0);
-    QObject::connect(poll, &QTimer::timeout, context, [poll, act] {
-        if (QWidget *modal = QApplication::activeModalWidget()) {
-            poll->stop();
-            poll->deleteLater();
-            act(modal);
-        }
-    });
-    poll->start();
+    const QStringList apart
+        = qEnvironmentVariable("KELVARO_TESTS_RUN_APART").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    return apart.contains(QLatin1String(testFunction));
 }
 
 QLineEdit *answerBox(const frmMain &window)

@@ -4,12 +4,14 @@
 
 #include <QDate>
 #include <QList>
+#include <QMap>
 #include <QObject>
 #include <QPointer>
 #include <QSettings>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 
@@ -55,8 +57,10 @@ public:
     QDate date {2025, 6, 3};
 };
 
-// Records every message box instead of showing it. `whileOpen` runs as if
-// the player did something while the box was up.
+// Records every message box instead of showing it, with the text and the
+// caption the program passes (empty when the box is to show the
+// application's title). `whileOpen` runs as if the player did something
+// while the box was up.
 class RecordingMessages final : public platform::MessageBoxes
 {
 public:
@@ -67,7 +71,7 @@ public:
     };
     void show(QWidget *, const QString &text, const QString &caption) override
     {
-        boxes.append({text, caption.isEmpty() ? QStringLiteral("Kelvaro") : caption});
+        boxes.append({text, caption});
         if (whileOpen)
             whileOpen();
     }
@@ -131,8 +135,12 @@ private:
 // The store as the program opens it (in the folder of a StoreFolder).
 QSettings openStore();
 
+// The About box's disclaimer, line by line, as the player reads it.
+extern const QStringList disclaimerLines;
+
 // A fresh store folder, fresh fakes and a new main window for every test
-// function of a test class that derives from this one.
+// function of a test class that derives from this one. An About box left
+// open from the menu goes with the window.
 class MainWindowTest : public QObject
 {
     Q_OBJECT
@@ -147,38 +155,105 @@ private slots:
     void cleanup();
 };
 
-// Runs the main window's start: types `name` into the Login dialog and
-// presses Enter, and closes the About box with OK if it opens. Returns what
-// load() returned.
-bool startPlayer(frmMain &window, const QString &name);
+// What a test does in a window, as the player would.
+using Answer = std::function<void(QWidget *)>;
+
+// Drives the modal windows (run with exec()) that a call opens, and never
+// lets one of them hang the test: each window gets its answer; a window
+// still open `timeoutMs` after its answer, or one nobody expected, is
+// closed; so is every modal window still open once the call has run for
+// `callTimeoutMs`. Each of these is a failure, told in a warning and in
+// failure().
+class ModalDriver
+{
+public:
+    explicit ModalDriver(int timeoutMs = 2000, int callTimeoutMs = 30000);
+    ModalDriver(const ModalDriver &) = delete;
+    ModalDriver &operator=(const ModalDriver &) = delete;
+
+    // Answers each window of this object name that opens. With expect(),
+    // run() fails when none opened.
+    void expect(const QString &objectName, Answer answer);
+    void allow(const QString &objectName, Answer answer);
+
+    // Makes the call and answers its windows until no modal window is
+    // left. False when anything above went wrong.
+    [[nodiscard]] bool run(const std::function<void()> &call);
+
+    // What went wrong, for a failure message.
+    QString failure() const;
+
+private:
+    struct Expected
+    {
+        Answer answer;
+        bool required = false;
+        int count = 0;
+    };
+    void poll();
+    void answerWith(const QPointer<QWidget> &window, const Answer &answer);
+    void putAwayAll();
+    void fail(const QString &what);
+
+    const int m_timeout;
+    QTimer m_poll;
+    QTimer m_deadline;
+    QMap<QString, Expected> m_expected;
+    QList<QPointer<QWidget>> m_seen;
+    QStringList m_failures;
+    bool m_expired = false;
+};
+
+// Runs the main window's start: `atLogin` answers the Login dialog, which
+// must open; `atAbout` answers an About box that opens at start (OK when not
+// given). `started` is what load() returned. False when a window of the
+// start misbehaved (see ModalDriver).
+[[nodiscard]] bool runStart(frmMain &window, bool &started, const Answer &atLogin,
+                            const Answer &atAbout = {});
+
+// The start as the player `name` makes it: the name typed into the Login
+// dialog and Enter pressed; an About box at start closed with OK.
+[[nodiscard]] bool startPlayer(frmMain &window, const QString &name, bool &started);
 
 // Queues the draws of the first problem's factors, logs in as `name`, shows
-// the main window and waits until it is the active window.
-void start(frmMain &window, FakeServices &fakes, std::initializer_list<int> firstFactors = {7, 8},
-           const QString &name = tiger);
+// the main window and waits until it is the active window. False when any
+// of that failed.
+[[nodiscard]] bool start(frmMain &window, FakeServices &fakes,
+                         std::initializer_list<int> firstFactors = {7, 8}, const QString &name = tiger);
 
 // Types a name into the Login dialog and presses Enter.
 void typeName(QWidget *login, const QString &name);
 
-// Picks a table (2 to 12) in the Pick Table dialog, opened from the menu,
-// and clicks OK; the main window is then the active window again.
-void pickTable(frmMain &window, int table);
+// Opens Pick Table from the menu and lets `act` answer it once it is the
+// active window. The main window is then made the active window again, as
+// a window manager does when the dialog goes. False when the dialog did not
+// open, did not become active or stayed open.
+[[nodiscard]] bool pickTables(frmMain &window, const Answer &act);
+// Picks a table (2 to 12) in Pick Table and clicks OK.
+[[nodiscard]] bool pickTable(frmMain &window, int table);
+
+// Opens the About box from the menu (it is not modal). Null unless exactly
+// one About box is open and it has become the active window.
+QWidget *openAboutFromMenu(frmMain &window);
 
 // Waits until the window has become the program's active window (the
 // offscreen platform delivers the activation later, and
 // qWaitForWindowActive() only waits for the window to be exposed there).
-bool becameActive(QWidget *window);
-
-// A dialog that an action left open is put away, so that a fault in it
-// fails the test instead of hanging it.
-void putAway(const QPointer<QWidget> &dialog);
+[[nodiscard]] bool becameActive(QWidget *window);
 
 // The top-level windows with this object name that are on the screen.
 QList<QWidget *> openWindows(const char *objectName);
 
-// Acts on the next modal window as soon as it is open (for windows shown
-// with exec()). The action runs once.
-void whenModal(QObject *context, std::function<void(QWidget *)> act);
+// A test function that runs long starts with this. CTest runs such a
+// function as an entry of its own, with its own timeout and the label
+// "long", and names it in KELVARO_TESTS_RUN_APART for the entry of the
+// whole suite, which then skips it.
+#define KELVARO_RUN_APART_FROM_THE_SUITE()                                                                   \
+    do {                                                                                                     \
+        if (testing::runsApart(QTest::currentTestFunction()))                                                \
+            QSKIP("runs long: CTest runs it as an entry of its own");                                        \
+    } while (false)
+bool runsApart(const char *testFunction);
 
 // Types into the answer box and presses Enter.
 void answer(frmMain &window, const QString &text);

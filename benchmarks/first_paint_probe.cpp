@@ -1,4 +1,7 @@
-#include "startup_probe.h"
+// Built into the benchmark programs only: ends the program at once, with
+// status 0, as soon as its first window has been painted. Timing whole runs
+// then measures the time from process start to the first window on screen,
+// and the memory it took to get there.
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -8,11 +11,7 @@
 
 #include <cstdlib>
 
-namespace platform {
-
 namespace {
-
-constexpr char probeVariable[] = "KELVARO_EXIT_AFTER_FIRST_PAINT";
 
 // Watches every event of the application for the first paint of a visible
 // widget. The paint of a window reaches the window first and then each of
@@ -43,16 +42,13 @@ private:
     bool m_seen = false;
 };
 
-} // namespace
-
-void exitAfterFirstPaintIfAsked()
+// Runs as the application object is created, before main() goes on.
+void installProbe()
 {
-    if (!qEnvironmentVariableIsSet(probeVariable))
-        return;
     QCoreApplication *app = QCoreApplication::instance();
-    if (!app)
-        return;
     app->installEventFilter(new FirstPaintProbe(app));
 }
 
-} // namespace platform
+} // namespace
+
+Q_COREAPP_STARTUP_FUNCTION(installProbe)
