@@ -80,8 +80,6 @@ public:
     qint16 reviewCount() const { return intReviewCount; }
     static constexpr qint16 reviewCapacity = 32767;
 
-    // The help component behind Help > Contents && Index.
-    platform::CommonDialog *helpComponent() const { return dlgCommon; }
 
 signals:
     // The window has closed and saved: the program ends with it.
