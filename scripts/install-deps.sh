@@ -10,6 +10,8 @@ packages=(
 )
 if [ "${1:-}" = "--tests" ]; then
     packages+=(xvfb xauth xdotool imagemagick desktop-file-utils appstream time)
+    # The help beside a modal dialog, under a real X server and window manager.
+    packages+=(x11-utils openbox)
 fi
 
 missing=()

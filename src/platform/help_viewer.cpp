@@ -109,13 +109,25 @@ void HelpWindow::go(const QString &page)
 
 bool HelpWindow::event(QEvent *event)
 {
-    // A modal dialog opened over the program: once it is up, the help
-    // window goes with it.
-    if (event->type() == QEvent::WindowBlocked) {
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal dialog opened over the program: once it is up, the help
+        // window goes with it.
         QTimer::singleShot(0, this, [this] {
             if (QWidget *modal = QApplication::activeModalWidget())
                 stayUsableUnder(modal);
         });
+        break;
+    case QEvent::Paint:
+        // By its first paint the window has its frame, which may be larger
+        // than the caller's was (a grip for resizing, say).
+        if (m_fitFrame) {
+            m_fitFrame = false;
+            QTimer::singleShot(0, this, &HelpWindow::keepOnScreen);
+        }
+        break;
+    default:
+        break;
     }
     return QMainWindow::event(event);
 }
@@ -168,6 +180,18 @@ void HelpWindow::placeBeside(const QWidget *caller)
     setGeometry(frameBeside(callerFrame, screen, preferredHelpSize.grownBy(frame), least.grownBy(frame))
                     .marginsRemoved(frame));
     m_placed = true;
+    m_fitFrame = true;
+}
+
+void HelpWindow::keepOnScreen()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place(qMin(frame.left(), screen.right() + 1 - frame.width()),
+                 qMin(frame.top(), screen.bottom() + 1 - frame.height()));
+    place = QPoint(qMax(place.x(), screen.left()), qMax(place.y(), screen.top()));
+    if (place != frame.topLeft())
+        move(place);
 }
 
 QRect frameBeside(const QRect &caller, const QRect &screen, const QSize &preferred, const QSize &minimum)

@@ -59,6 +59,7 @@ private:
     void go(const QString &page);
     void stayUsableUnder(QWidget *modal);
     void placeBeside(const QWidget *caller);
+    void keepOnScreen();
 
     QTextBrowser *m_page = nullptr;
     QToolButton *m_back = nullptr;
@@ -67,6 +68,7 @@ private:
     QToolButton *m_index = nullptr;
     QToolButton *m_close = nullptr;
     bool m_placed = false;
+    bool m_fitFrame = false;
 };
 
 // Where a window of the preferred frame size goes beside the frame of
