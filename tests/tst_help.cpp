@@ -430,12 +430,13 @@ void HelpTest::usableBesideModalDialogs_data()
 {
     QTest::addColumn<QString>("dialog");
     QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("destroyed"); // when it closes
     QTest::newRow("Login") << "frmLogin"
-                           << "login.html";
+                           << "login.html" << false;
     QTest::newRow("About box at start") << "frmAbout"
-                                        << "contents.html";
-    QTest::newRow("Pick Table") << "frmTables"
-                                << "pick-table.html";
+                                        << "contents.html" << true;
+    QTest::newRow("Pick Table, closed with its close button") << "frmTables"
+                                                              << "pick-table.html" << true;
 }
 
 // F1 in a dialog that waits for the player opens help that can be read,
@@ -455,9 +456,11 @@ void HelpTest::usableBesideModalDialogs()
             faults << fault;
     };
     bool asked = false;
+    QPointer<QWidget> asking;
     // Everything a player does with the help while the dialog waits.
     const auto useHelpBeside = [&](QWidget *caller) {
         asked = true;
+        asking = caller;
         expect(becameActive(caller), QStringLiteral("the dialog never became active"));
         pressThroughWindow(caller, Qt::Key_F1);
         QWidget *help = program.viewer.window();
@@ -503,6 +506,7 @@ void HelpTest::usableBesideModalDialogs()
         QVERIFY(program.window.load());
     } else if (dialog == QLatin1String("frmAbout")) {
         whenModal(&program.window, [&](QWidget *login) {
+            DialogGuard guard {login};
             typeName(login, tiger);
             whenModal(&program.window, [&](QWidget *about) {
                 DialogGuard guard {about};
@@ -523,9 +527,11 @@ void HelpTest::usableBesideModalDialogs()
     QVERIFY(asked);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
     QTRY_VERIFY(openWindows(qPrintable(dialog)).isEmpty());
+    QFETCH(bool, destroyed);
+    if (destroyed)
+        QTRY_VERIFY(!asking);
 
-    // The dialog has gone (the About box for good); the help stays, and
-    // works.
+    // The dialog has gone; the help stays, and works.
     const QPointer<QWidget> help = program.viewer.window();
     QVERIFY(help);
     QVERIFY(help->isVisible());
