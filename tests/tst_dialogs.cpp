@@ -563,9 +563,8 @@ void DialogsTest::helpInDialogs()
             tables->close();
         }));
     }
-    QCOMPARE(m_fakes->help.requests.size(), 1);
-    QCOMPARE(m_fakes->help.requests[0].command, 1);
-    QTEST(m_fakes->help.requests[0].topic, "topic");
+    QFETCH(int, topic);
+    QCOMPARE(m_fakes->help.requests, QStringList {QStringLiteral("topic %1").arg(topic)});
 }
 
 // ---------------------------------------------------------------------------

@@ -319,10 +319,7 @@ void DrillTest::helpContents()
 {
     QVERIFY(start(*m_window, *m_fakes));
     entry(*m_window, "mnuHelpContents")->trigger();
-    QCOMPARE(m_fakes->help.requests.size(), 1);
-    QCOMPARE(m_fakes->help.requests[0].file, QStringLiteral("Kelvaro.hlp"));
-    QCOMPARE(m_fakes->help.requests[0].command, 15);
-    QCOMPARE(m_window->helpComponent()->helpCommand(), 15);
+    QCOMPARE(m_fakes->help.requests, QStringList {"contents"});
 }
 
 void DrillTest::contextHelp_data()
@@ -382,10 +379,8 @@ void DrillTest::contextHelp()
     QTest::keyClick(keyTarget, Qt::Key_F1);
     if (!menu.isEmpty())
         keyTarget->close();
-    QCOMPARE(m_fakes->help.requests.size(), 1);
-    QCOMPARE(m_fakes->help.requests[0].command, 1);
     QFETCH(int, topic);
-    QCOMPARE(m_fakes->help.requests[0].topic, topic);
+    QCOMPARE(m_fakes->help.requests, QStringList {QStringLiteral("topic %1").arg(topic)});
 }
 
 void DrillTest::exitAndCloseBoxSave_data()

@@ -1,12 +1,131 @@
+#include "main_window/frmMain.h"
 #include "platform/help_viewer.h"
+#include "test_support.h"
 
+#include <QAccessible>
+#include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
+#include <QMenuBar>
+#include <QAbstractButton>
+#include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QScrollBar>
+#include <QSet>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QWindow>
 
-// The help window that stands in for the help viewer.
+using namespace testing;
+
+namespace {
+
+// The help pages as the program carries them.
+QStringList helpPages()
+{
+    return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+}
+
+QString helpText(const QString &page)
+{
+    QFile file(QStringLiteral(":/help/") + page);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
+}
+
+// The links of a page's HTML, in order: target and text.
+QList<QPair<QString, QString>> links(const QString &html)
+{
+    static const QRegularExpression link(QStringLiteral("<a href=\"([^\"]*)\">([^<]*)</a>"));
+    QList<QPair<QString, QString>> found;
+    for (const QRegularExpressionMatch &match : link.globalMatch(html))
+        found.append({match.captured(1), match.captured(2)});
+    return found;
+}
+
+QTextBrowser *pageOf(const QWidget *help)
+{
+    return help->findChild<QTextBrowser *>(QStringLiteral("helpPage"));
+}
+
+QString shownPage(const QWidget *help)
+{
+    return pageOf(help)->source().fileName();
+}
+
+QAbstractButton *helpButton(const QWidget *help, const char *name)
+{
+    return help->findChild<QAbstractButton *>(QLatin1String(name));
+}
+
+// A click as the platform delivers it: through the window, so that a
+// window that a modal dialog blocks does not get it.
+void clickThroughWindow(QWidget *widget, QPoint position = QPoint(-1, -1))
+{
+    QWidget *window = widget->window();
+    if (position == QPoint(-1, -1))
+        position = widget->rect().center();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, widget->mapTo(window, position));
+}
+
+void pressThroughWindow(QWidget *widget, Qt::Key key)
+{
+    QTest::keyClick(widget->window()->windowHandle(), key);
+}
+
+// Clicks the link with this text on the page on show; false when the page
+// has no such link.
+bool clickLink(QWidget *help, const QString &text)
+{
+    QTextBrowser *page = pageOf(help);
+    for (QTextBlock block = page->document()->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (!fragment.charFormat().isAnchor() || fragment.text() != text)
+                continue;
+            QTextCursor cursor(page->document());
+            cursor.setPosition(fragment.position() + fragment.length() / 2);
+            page->setTextCursor(cursor);
+            page->ensureCursorVisible();
+            clickThroughWindow(page->viewport(), page->cursorRect(cursor).center());
+            return true;
+        }
+    }
+    return false;
+}
+
+// Whether the platform counts a window as blocked by a modal dialog, as
+// the window was last told.
+class BlockWatch final : public QObject
+{
+public:
+    explicit BlockWatch(QWidget *window) { window->installEventFilter(this); }
+    bool blocked = false;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::WindowBlocked)
+            blocked = true;
+        else if (event->type() == QEvent::WindowUnblocked)
+            blocked = false;
+        return false;
+    }
+};
+
+// The main window with fake services, except for the real help viewer.
+struct ProgramWithHelp
+{
+    StoreFolder store;
+    FakeServices fakes;
+    platform::HelpWindowViewer viewer;
+    frmMain window {platform::Services {fakes.random, fakes.dates, fakes.messages, fakes.sound, viewer}};
+};
+
+} // namespace
+
 class HelpTest : public QObject
 {
     Q_OBJECT
@@ -14,76 +133,422 @@ class HelpTest : public QObject
 private slots:
     void topicsLeadToTheirPages_data();
     void topicsLeadToTheirPages();
-    void everyPageLinksOnlyToPagesThatExist();
+    void commonDialogShowsTheContents_data();
+    void commonDialogShowsTheContents();
+    void everyPageIsReachableAndEveryLinkLeadsToAPage();
+    void indexCoversEveryPage();
+    void indexLeadsToWhatPlayersLookFor_data();
+    void indexLeadsToWhatPlayersLookFor();
+    void backForwardContentsAndClose();
+    void reachesAScreenReaderAsAWindow();
+    void f1InTheHelpWindowShowsTheContents();
+    void placedBesideItsCaller_data();
+    void placedBesideItsCaller();
+    void contentsFromTheMenuOpenBesideTheMainWindow();
+    void usableBesideModalDialogs_data();
+    void usableBesideModalDialogs();
 };
 
 void HelpTest::topicsLeadToTheirPages_data()
 {
-    QTest::addColumn<int>("command");
-    QTest::addColumn<int>("topic");
+    QTest::addColumn<int>("topic"); // 0: the contents
     QTest::addColumn<QString>("page");
-    QTest::newRow("contents") << 15 << 0 << "contents.html";
-    QTest::newRow("main window") << 1 << 1 << "main-window.html";
-    QTest::newRow("login") << 1 << 2 << "login.html";
-    QTest::newRow("menu entries") << 1 << 3 << "main-window.html";
-    QTest::newRow("timed-test button") << 1 << 5 << "timed-test.html";
-    QTest::newRow("File menu") << 1 << 210 << "file-menu.html";
-    QTest::newRow("Options menu") << 1 << 220 << "options.html";
-    QTest::newRow("Review menu") << 1 << 230 << "review.html";
-    QTest::newRow("Pick Table") << 1 << 240 << "pick-table.html";
-    QTest::newRow("unknown topic") << 1 << 999 << "contents.html";
+    QTest::newRow("contents") << 0 << "contents.html";
+    QTest::newRow("main window") << 1 << "main-window.html";
+    QTest::newRow("login") << 2 << "login.html";
+    QTest::newRow("menu entries") << 3 << "main-window.html";
+    QTest::newRow("timed-test button") << 5 << "timed-test.html";
+    QTest::newRow("File menu") << 210 << "file-menu.html";
+    QTest::newRow("Options menu") << 220 << "options.html";
+    QTest::newRow("Review menu") << 230 << "review.html";
+    QTest::newRow("Pick Table") << 240 << "pick-table.html";
+    QTest::newRow("unknown topic") << 999 << "contents.html";
 }
 
 void HelpTest::topicsLeadToTheirPages()
 {
-    QFETCH(int, command);
     QFETCH(int, topic);
     QFETCH(QString, page);
     platform::HelpWindowViewer viewer;
-    viewer.showHelp(QStringLiteral("Kelvaro.hlp"), command, topic);
+    if (topic)
+        viewer.showTopic(topic);
+    else
+        viewer.showContents();
 
-    QTextBrowser *window = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("helpWindow"))
-            window = qobject_cast<QTextBrowser *>(widget);
-    }
-    QVERIFY(window);
-    QVERIFY(window->isVisible());
-    QVERIFY(!window->isModal());
-    QCOMPARE(window->source().fileName(), page);
-    QVERIFY(!window->toPlainText().trimmed().isEmpty());
+    const QList<QWidget *> windows = openWindows("helpWindow");
+    QCOMPARE(windows.size(), 1);
+    QWidget *help = windows[0];
+    QVERIFY(!help->isModal());
+    QCOMPARE(shownPage(help), page);
+    QVERIFY(!pageOf(help)->toPlainText().trimmed().isEmpty());
 
     // A second request reuses the same window.
-    viewer.showHelp(QStringLiteral("Kelvaro.hlp"), 15, 0);
-    int windows = 0;
-    for (QWidget *widget : QApplication::topLevelWidgets())
-        windows += widget->objectName() == QLatin1String("helpWindow");
-    QCOMPARE(windows, 1);
-    QCOMPARE(window->source().fileName(), QStringLiteral("contents.html"));
+    viewer.showContents();
+    QCOMPARE(openWindows("helpWindow"), windows);
+    QCOMPARE(shownPage(help), QStringLiteral("contents.html"));
 }
 
-void HelpTest::everyPageLinksOnlyToPagesThatExist()
+void HelpTest::commonDialogShowsTheContents_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QStringList>("requests");
+    QTest::newRow("the program's help, contents") << "Kelvaro.hlp" << 15 << QStringList {"contents"};
+    QTest::newRow("another command") << "Kelvaro.hlp" << 1 << QStringList {};
+    QTest::newRow("another help file") << "Other.hlp" << 15 << QStringList {};
+}
+
+void HelpTest::commonDialogShowsTheContents()
+{
+    QFETCH(QString, file);
+    QFETCH(int, command);
+    RecordingHelp viewer;
+    platform::CommonDialog dialog(viewer);
+    dialog.setHelpFile(file);
+    dialog.setHelpCommand(command);
+    dialog.showHelp();
+    QTEST(viewer.requests, "requests");
+}
+
+void HelpTest::everyPageIsReachableAndEveryLinkLeadsToAPage()
+{
+    const QStringList pages = helpPages();
+    QVERIFY(pages.contains(QStringLiteral("contents.html")));
+    QVERIFY(pages.contains(QStringLiteral("index.html")));
+
+    // Every page can be reached from the contents by following links.
+    QSet<QString> reached {QStringLiteral("contents.html")};
+    QStringList toRead {QStringLiteral("contents.html")};
+    while (!toRead.isEmpty()) {
+        const QString page = toRead.takeFirst();
+        const QString html = helpText(page);
+        QVERIFY2(!html.isEmpty(), qPrintable(page));
+        for (const auto &[target, text] : links(html)) {
+            QVERIFY2(pages.contains(target), qPrintable(page + " links to " + target));
+            if (!reached.contains(target)) {
+                reached.insert(target);
+                toRead.append(target);
+            }
+        }
+    }
+    for (const QString &page : pages)
+        QVERIFY2(reached.contains(page), qPrintable(page + " cannot be reached from the contents"));
+}
+
+void HelpTest::indexCoversEveryPage()
+{
+    const QList<QPair<QString, QString>> entries = links(helpText(QStringLiteral("index.html")));
+    QSet<QString> indexed;
+    QStringList keywords;
+    for (const auto &[target, keyword] : entries) {
+        QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target),
+                 qPrintable(keyword + " leads to " + target));
+        indexed.insert(target);
+        keywords.append(keyword);
+    }
+    // The first link goes back to the contents; the entries are in
+    // alphabetical order.
+    QCOMPARE(keywords.takeFirst(), QStringLiteral("Contents"));
+    QStringList sorted = keywords;
+    std::sort(sorted.begin(), sorted.end(),
+              [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    QCOMPARE(keywords, sorted);
+    for (const QString &page : helpPages()) {
+        if (page != QLatin1String("contents.html") && page != QLatin1String("index.html"))
+            QVERIFY2(indexed.contains(page), qPrintable(page + " has no entry in the index"));
+    }
+}
+
+void HelpTest::indexLeadsToWhatPlayersLookFor_data()
+{
+    QTest::addColumn<QString>("keyword");
+    QTest::addColumn<QString>("page");
+    QTest::newRow("a child's name") << "name"
+                                    << "login.html";
+    QTest::newRow("the stopwatch") << "stopwatch"
+                                   << "timed-test.html";
+    QTest::newRow("high score") << "high score"
+                                << "timed-test.html";
+    QTest::newRow("the score box") << "score box"
+                                   << "main-window.html";
+    QTest::newRow("Whoops!") << "Whoops!"
+                             << "answering.html";
+    QTest::newRow("Try Again") << "Try Again"
+                               << "review.html";
+    QTest::newRow("wrong answers") << "wrong answers"
+                                   << "review.html";
+    QTest::newRow("one table") << "one table"
+                               << "pick-table.html";
+    QTest::newRow("Random") << "Random"
+                            << "pick-table.html";
+    QTest::newRow("Remove 1's") << "Remove 1's"
+                                << "options.html";
+    QTest::newRow("Timer Ding") << "Timer Ding"
+                                << "options.html";
+    QTest::newRow("Reset") << "Reset"
+                           << "options.html";
+    QTest::newRow("Exit") << "Exit"
+                          << "file-menu.html";
+    QTest::newRow("the About box") << "About box"
+                                   << "about.html";
+    QTest::newRow("a parent's question") << "where things are kept"
+                                         << "for-parents.html";
+}
+
+void HelpTest::indexLeadsToWhatPlayersLookFor()
+{
+    QFETCH(QString, keyword);
+    platform::HelpWindowViewer viewer;
+    viewer.showContents();
+    QWidget *help = viewer.window();
+    clickThroughWindow(helpButton(help, "cmdIndex"));
+    QCOMPARE(shownPage(help), QStringLiteral("index.html"));
+    QVERIFY2(clickLink(help, keyword), "no such entry");
+    QTEST(shownPage(help), "page");
+}
+
+void HelpTest::backForwardContentsAndClose()
 {
     platform::HelpWindowViewer viewer;
-    viewer.showHelp(QStringLiteral("Kelvaro.hlp"), 15, 0);
-    QTextBrowser *window = nullptr;
-    for (QWidget *widget : QApplication::topLevelWidgets()) {
-        if (widget->objectName() == QLatin1String("helpWindow"))
-            window = qobject_cast<QTextBrowser *>(widget);
-    }
+    viewer.showTopic(2);
+    QWidget *help = viewer.window();
+    QAbstractButton *back = helpButton(help, "cmdBack");
+    QAbstractButton *forward = helpButton(help, "cmdForward");
+    QVERIFY(!back->isEnabled());
+    QVERIFY(!forward->isEnabled());
+
+    clickThroughWindow(helpButton(help, "cmdIndex"));
+    QCOMPARE(shownPage(help), QStringLiteral("index.html"));
+    QVERIFY(clickLink(help, QStringLiteral("Try Again")));
+    QCOMPARE(shownPage(help), QStringLiteral("review.html"));
+    QVERIFY(back->isEnabled());
+
+    clickThroughWindow(back);
+    QCOMPARE(shownPage(help), QStringLiteral("index.html"));
+    clickThroughWindow(back);
+    QCOMPARE(shownPage(help), QStringLiteral("login.html"));
+    QVERIFY(!back->isEnabled());
+    QVERIFY(forward->isEnabled());
+    clickThroughWindow(forward);
+    QCOMPARE(shownPage(help), QStringLiteral("index.html"));
+
+    clickThroughWindow(helpButton(help, "cmdContents"));
+    QCOMPARE(shownPage(help), QStringLiteral("contents.html"));
+    // A click on a button leaves the keys with the page.
+    QCOMPARE(help->focusWidget(), pageOf(help));
+
+    clickThroughWindow(helpButton(help, "cmdClose"));
+    QVERIFY(!help->isVisible());
+    // Asked again, the same window comes back.
+    viewer.showTopic(240);
+    QCOMPARE(viewer.window(), help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(shownPage(help), QStringLiteral("pick-table.html"));
+}
+
+void HelpTest::reachesAScreenReaderAsAWindow()
+{
+    platform::HelpWindowViewer viewer;
+    viewer.showContents();
+    QAccessibleInterface *window = QAccessible::queryAccessibleInterface(viewer.window());
     QVERIFY(window);
-    const QStringList pages = {"contents.html",  "main-window.html", "answering.html",  "timed-test.html",
-                               "options.html",   "review.html",      "pick-table.html", "login.html",
-                               "file-menu.html", "about.html",       "for-parents.html"};
-    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
-    for (const QString &page : pages) {
-        QFile file(QStringLiteral(":/help/") + page);
-        QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(page));
-        const QString html = QString::fromUtf8(file.readAll());
-        for (const QRegularExpressionMatch &match : link.globalMatch(html))
-            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + match.captured(1)),
-                     qPrintable(page + QStringLiteral(" links to ") + match.captured(1)));
+    QCOMPARE(window->role(), QAccessible::Window);
+    QCOMPARE(window->text(QAccessible::Name), QStringLiteral("Kelvaro Help"));
+    QStringList buttons;
+    for (const char *name : {"cmdBack", "cmdForward", "cmdContents", "cmdIndex", "cmdClose"}) {
+        QAccessibleInterface *button
+            = QAccessible::queryAccessibleInterface(helpButton(viewer.window(), name));
+        QCOMPARE(button->role(), QAccessible::Button);
+        buttons << button->text(QAccessible::Name);
     }
+    QCOMPARE(buttons, (QStringList {"Back", "Forward", "Contents", "Index", "Close"}));
+}
+
+void HelpTest::f1InTheHelpWindowShowsTheContents()
+{
+    platform::HelpWindowViewer viewer;
+    platform::ContextHelp contextHelp(viewer);
+    viewer.showTopic(230);
+    QWidget *help = viewer.window();
+    QVERIFY(becameActive(help));
+    pressThroughWindow(help, Qt::Key_F1);
+    QCOMPARE(shownPage(help), QStringLiteral("contents.html"));
+    // Looking for a highlighted menu entry must not give the window a menu.
+    QVERIFY(!help->findChild<QMenuBar *>());
+}
+
+void HelpTest::placedBesideItsCaller_data()
+{
+    // Frames of 480 x 560, and no less than 240 x 240; 8 pixels apart.
+    QTest::addColumn<QRect>("screen");
+    QTest::addColumn<QRect>("caller");
+    QTest::addColumn<QRect>("help");
+    QTest::newRow("room on the right")
+        << QRect(0, 0, 1920, 1080) << QRect(100, 100, 400, 300) << QRect(508, 100, 480, 560);
+    QTest::newRow("room only on the left")
+        << QRect(0, 0, 1920, 1080) << QRect(1500, 200, 400, 300) << QRect(1012, 200, 480, 560);
+    QTest::newRow("kept on the screen")
+        << QRect(0, 0, 1920, 1080) << QRect(1000, 700, 300, 300) << QRect(1308, 520, 480, 560);
+    QTest::newRow("narrower beside, on the roomier side")
+        << QRect(0, 0, 800, 800) << QRect(156, 129, 382, 407) << QRect(546, 129, 254, 560);
+    QTest::newRow("no room beside, below")
+        << QRect(0, 0, 800, 800) << QRect(50, 50, 700, 200) << QRect(50, 258, 480, 542);
+    QTest::newRow("a second screen") << QRect(1920, 0, 1280, 1024) << QRect(2000, 100, 400, 300)
+                                     << QRect(2408, 100, 480, 560);
+    QTest::newRow("no room at all, over it")
+        << QRect(0, 0, 800, 800) << QRect(0, 0, 800, 800) << QRect(320, 0, 480, 560);
+}
+
+void HelpTest::placedBesideItsCaller()
+{
+    QFETCH(QRect, screen);
+    QFETCH(QRect, caller);
+    QTEST(platform::frameBeside(caller, screen, QSize(480, 560), QSize(240, 240)), "help");
+}
+
+void HelpTest::contentsFromTheMenuOpenBesideTheMainWindow()
+{
+    ProgramWithHelp program;
+    QVERIFY(start(program.window, program.fakes));
+    entry(program.window, "mnuHelpContents")->trigger();
+    QWidget *help = program.viewer.window();
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(shownPage(help), QStringLiteral("contents.html"));
+    QVERIFY(help->screen()->availableGeometry().contains(help->frameGeometry()));
+    QVERIFY(!help->frameGeometry().intersects(program.window.frameGeometry()));
+}
+
+void HelpTest::usableBesideModalDialogs_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("page");
+    QTest::addColumn<bool>("destroyed"); // when it closes
+    QTest::newRow("Login") << "frmLogin"
+                           << "login.html" << false;
+    QTest::newRow("About box at start") << "frmAbout"
+                                        << "contents.html" << true;
+    QTest::newRow("Pick Table, closed with its close button") << "frmTables"
+                                                              << "pick-table.html" << true;
+}
+
+// F1 in a dialog that waits for the player opens help that can be read,
+// scrolled, followed and closed beside it, outlives it and stays usable
+// under the next modal dialog.
+void HelpTest::usableBesideModalDialogs()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, page);
+    ProgramWithHelp program;
+    if (dialog != QLatin1String("frmAbout"))
+        program.store.setValue(tigerOptions, QStringLiteral("About"), QStringLiteral("Hide"));
+
+    QStringList faults;
+    const auto expect = [&faults](bool ok, const QString &fault) {
+        if (!ok)
+            faults << fault;
+    };
+    bool asked = false;
+    QPointer<QWidget> asking;
+    // Everything a player does with the help while the dialog waits.
+    const auto useHelpBeside = [&](QWidget *caller) {
+        asked = true;
+        asking = caller;
+        expect(becameActive(caller), QStringLiteral("the dialog never became active"));
+        pressThroughWindow(caller, Qt::Key_F1);
+        QWidget *help = program.viewer.window();
+        if (!help || !help->isVisible()) {
+            faults << QStringLiteral("F1 opened no help window");
+            return;
+        }
+        expect(shownPage(help) == page, "F1 showed " + shownPage(help));
+        expect(caller->screen()->availableGeometry().contains(help->frameGeometry()),
+               "help is off the screen");
+        expect(!help->frameGeometry().intersects(caller->frameGeometry()), "help covers the dialog");
+
+        clickThroughWindow(helpButton(help, "cmdIndex"));
+        expect(shownPage(help) == QLatin1String("index.html"), "the Index button did nothing");
+        QScrollBar *scrollBar = pageOf(help)->verticalScrollBar();
+        expect(scrollBar->maximum() > 0, "the index is too short to scroll");
+        pressThroughWindow(help, Qt::Key_PageDown);
+        expect(scrollBar->value() > 0, "Page Down did not scroll");
+        expect(clickLink(help, QStringLiteral("Try Again"))
+                   && shownPage(help) == QLatin1String("review.html"),
+               "the link did not lead on");
+        clickThroughWindow(helpButton(help, "cmdBack"));
+        expect(shownPage(help) == QLatin1String("index.html"), "Back did nothing");
+        clickThroughWindow(helpButton(help, "cmdForward"));
+        expect(shownPage(help) == QLatin1String("review.html"), "Forward did nothing");
+        clickThroughWindow(helpButton(help, "cmdContents"));
+        expect(shownPage(help) == QLatin1String("contents.html"), "Contents did nothing");
+        clickThroughWindow(helpButton(help, "cmdClose"));
+        expect(!help->isVisible(), "Close did not close the help");
+        expect(QApplication::activeModalWidget() == caller, "the dialog stopped waiting");
+
+        // Open again as the dialog goes.
+        pressThroughWindow(caller, Qt::Key_F1);
+        expect(help->isVisible(), "F1 did not open the help again");
+    };
+
+    // The driver closes a dialog that a failed check left open.
+    bool started = false;
+    if (dialog == QLatin1String("frmLogin")) {
+        QVERIFY(runStart(program.window, started, [&](QWidget *login) {
+            useHelpBeside(login);
+            typeName(login, tiger);
+        }));
+        QVERIFY(started);
+    } else if (dialog == QLatin1String("frmAbout")) {
+        QVERIFY(runStart(
+            program.window, started, [](QWidget *login) { typeName(login, tiger); },
+            [&](QWidget *about) {
+                useHelpBeside(about);
+                okButton(about)->click();
+            }));
+        QVERIFY(started);
+    } else {
+        QVERIFY(start(program.window, program.fakes));
+        QVERIFY(pickTables(program.window, [&](QWidget *tables) {
+            useHelpBeside(tables);
+            tables->close();
+        }));
+    }
+    QVERIFY(asked);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join(QStringLiteral("; "))));
+    QTRY_VERIFY(openWindows(qPrintable(dialog)).isEmpty());
+    QFETCH(bool, destroyed);
+    if (destroyed)
+        QTRY_VERIFY(!asking);
+
+    // The dialog has gone; the help stays, and works.
+    const QPointer<QWidget> help = program.viewer.window();
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    clickThroughWindow(helpButton(help, "cmdIndex"));
+    QCOMPARE(shownPage(help), QStringLiteral("index.html"));
+
+    // A later modal dialog that was not asked for help does not block it.
+    if (!program.window.isVisible()) {
+        program.window.show();
+        QVERIFY(becameActive(&program.window));
+    }
+    BlockWatch watch(help);
+    bool usable = false;
+    ModalDriver driver;
+    driver.expect(QStringLiteral("frmTables"), [&](QWidget *tables) {
+        usable = QTest::qWaitFor([&] { return !watch.blocked; }) && help;
+        if (usable) {
+            clickThroughWindow(helpButton(help, "cmdContents"));
+            usable = shownPage(help) == QLatin1String("contents.html");
+        }
+        tables->close();
+    });
+    QVERIFY2(driver.run([&program] { entry(program.window, "mnuPickTables")->trigger(); }),
+             qPrintable(driver.failure()));
+    QVERIFY2(usable, "the help window is blocked by the next modal dialog");
+    // And it outlives that dialog too.
+    QTRY_VERIFY(openWindows("frmTables").isEmpty());
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
 }
 
 QTEST_MAIN(HelpTest)

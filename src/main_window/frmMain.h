@@ -67,8 +67,6 @@ public:
     // stays open, as the player may still cancel the logout.
     void commitData(const std::function<bool()> &mayShowFailure) override;
 
-    // The help component behind Help > Contents && Index.
-    platform::CommonDialog *helpComponent() const { return dlgCommon; }
 
 signals:
     // The window has closed and saved: the program ends with it.

@@ -4,14 +4,251 @@
 #include "platform/pictures.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScreen>
 #include <QTextBrowser>
+#include <QTimer>
+#include <QToolButton>
 #include <QUrl>
+#include <QVBoxLayout>
 
 namespace platform {
+
+namespace {
+
+// The help window's client area where the screen has room for it, and the
+// least it is made beside its caller (if its buttons need no more) before
+// it would rather cover the caller.
+constexpr QSize preferredHelpSize(460, 540);
+constexpr QSize leastHelpSize(220, 220);
+
+QUrl pageUrl(const QString &page)
+{
+    return QUrl(QStringLiteral("qrc:/help/") + page);
+}
+
+} // namespace
+
+HelpWindow::HelpWindow()
+{
+    setObjectName(QStringLiteral("helpWindow"));
+    setWindowTitle(tr("%1 Help").arg(QLatin1String(applicationTitle)));
+    setWindowIcon(picture(QStringLiteral("notebook")));
+
+    auto *client = new QWidget(this);
+    const auto makeButton = [client](const QString &caption, const char *name) {
+        // Tool buttons, narrower than push buttons, so that the window fits
+        // beside a dialog on a small screen. A click on one leaves the keys
+        // with the page, to go on scrolling it.
+        auto *button = new QToolButton(client);
+        button->setText(caption);
+        button->setObjectName(QLatin1String(name));
+        return button;
+    };
+    m_back = makeButton(tr("&Back"), "cmdBack");
+    m_forward = makeButton(tr("&Forward"), "cmdForward");
+    m_contents = makeButton(tr("&Contents"), "cmdContents");
+    m_index = makeButton(tr("&Index"), "cmdIndex");
+    // Without a window manager there is no close box to click.
+    m_close = makeButton(tr("C&lose"), "cmdClose");
+    m_back->setEnabled(false);
+    m_forward->setEnabled(false);
+
+    m_page = new QTextBrowser(client);
+    m_page->setObjectName(QStringLiteral("helpPage"));
+    m_page->setOpenLinks(true);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addWidget(m_back);
+    buttons->addWidget(m_forward);
+    buttons->addWidget(m_contents);
+    buttons->addWidget(m_index);
+    buttons->addStretch();
+    buttons->addWidget(m_close);
+    auto *layout = new QVBoxLayout(client);
+    layout->addLayout(buttons);
+    layout->addWidget(m_page);
+    setCentralWidget(client);
+    setTabOrder(m_page, m_back);
+    m_page->setFocus();
+    resize(preferredHelpSize);
+
+    connect(m_back, &QToolButton::clicked, m_page, &QTextBrowser::backward);
+    connect(m_forward, &QToolButton::clicked, m_page, &QTextBrowser::forward);
+    connect(m_contents, &QToolButton::clicked, this, [this] { go(QStringLiteral("contents.html")); });
+    connect(m_index, &QToolButton::clicked, this, [this] { go(QStringLiteral("index.html")); });
+    connect(m_close, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_page, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
+    connect(m_page, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
+}
+
+void HelpWindow::showPage(const QString &page)
+{
+    QWidget *modal = QApplication::activeModalWidget();
+    stayUsableUnder(modal);
+    go(page);
+    // Beside the window that asked, unless it is already there and leaves
+    // that window in sight.
+    const QWidget *caller = modal ? modal : QApplication::activeWindow();
+    if (caller && caller != this && (!isVisible() || frameGeometry().intersects(caller->frameGeometry())))
+        placeBeside(caller);
+    show();
+    raise();
+    activateWindow();
+}
+
+void HelpWindow::go(const QString &page)
+{
+    const QUrl url = pageUrl(page);
+    if (m_page->source() != url)
+        m_page->setSource(url);
+}
+
+bool HelpWindow::event(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::WindowBlocked:
+        // A modal dialog opened over the program: once it is up, the help
+        // window goes with it.
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget *modal = QApplication::activeModalWidget())
+                stayUsableUnder(modal);
+        });
+        break;
+    case QEvent::Paint:
+        // By its first paint the window has its frame, which may be larger
+        // than the caller's was (a grip for resizing, say).
+        if (m_fitFrame) {
+            m_fitFrame = false;
+            QTimer::singleShot(0, this, &HelpWindow::keepOnScreen);
+        }
+        break;
+    default:
+        break;
+    }
+    return QMainWindow::event(event);
+}
+
+bool HelpWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    // The modal dialog it stays under is done, or about to be deleted: out
+    // from under it, to the next modal dialog or to none, so that the help
+    // outlives it.
+    if (watched == parentWidget() && event->type() == QEvent::Hide && !event->spontaneous()) {
+        QWidget *next = QApplication::activeModalWidget();
+        stayUsableUnder(next == watched ? nullptr : next);
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void HelpWindow::stayUsableUnder(QWidget *modal)
+{
+    if (modal == this || parentWidget() == modal)
+        return;
+    if (QWidget *previous = parentWidget())
+        previous->removeEventFilter(this);
+    const bool shown = isVisible();
+    const QRect place = geometry();
+    // A new parent hides the window; it comes back where it was, without
+    // taking the focus from the dialog.
+    setParent(modal, windowFlags());
+    if (shown || m_placed)
+        setGeometry(place);
+    if (modal)
+        modal->installEventFilter(this);
+    if (shown) {
+        setAttribute(Qt::WA_ShowWithoutActivating);
+        show();
+        setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+}
+
+void HelpWindow::placeBeside(const QWidget *caller)
+{
+    // A window's frame is known only once it is on the screen; the caller's
+    // shows how the desktop frames windows.
+    const QRect callerFrame = caller->frameGeometry();
+    const QRect callerClient = caller->geometry();
+    const QMargins frame(callerClient.left() - callerFrame.left(), callerClient.top() - callerFrame.top(),
+                         callerFrame.right() - callerClient.right(),
+                         callerFrame.bottom() - callerClient.bottom());
+    const QRect screen = caller->screen()->availableGeometry();
+    const QSize least = minimumSizeHint().expandedTo(leastHelpSize);
+    setGeometry(frameBeside(callerFrame, screen, preferredHelpSize.grownBy(frame), least.grownBy(frame))
+                    .marginsRemoved(frame));
+    m_placed = true;
+    m_fitFrame = true;
+}
+
+void HelpWindow::keepOnScreen()
+{
+    const QRect screen = this->screen()->availableGeometry();
+    const QRect frame = frameGeometry();
+    QPoint place(qMin(frame.left(), screen.right() + 1 - frame.width()),
+                 qMin(frame.top(), screen.bottom() + 1 - frame.height()));
+    place = QPoint(qMax(place.x(), screen.left()), qMax(place.y(), screen.top()));
+    if (place != frame.topLeft())
+        move(place);
+}
+
+QRect frameBeside(const QRect &caller, const QRect &screen, const QSize &preferred, const QSize &minimum)
+{
+    constexpr int gap = 8;
+    enum Side { right, left, below, above, count };
+    const QRect strips[count] = {
+        QRect(QPoint(caller.right() + 1 + gap, screen.top()), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(caller.left() - 1 - gap, screen.bottom())),
+        QRect(QPoint(screen.left(), caller.bottom() + 1 + gap), screen.bottomRight()),
+        QRect(screen.topLeft(), QPoint(screen.right(), caller.top() - 1 - gap)),
+    };
+    const auto holds = [](const QRect &strip, const QSize &size) {
+        return strip.width() >= size.width() && strip.height() >= size.height();
+    };
+
+    int side = -1;
+    for (int i = 0; i < count && side < 0; ++i) {
+        if (holds(strips[i], preferred))
+            side = i;
+    }
+    if (side < 0) {
+        qint64 bestRoom = 0;
+        for (int i = 0; i < count; ++i) {
+            const QSize size = preferred.boundedTo(strips[i].size());
+            const qint64 room = qint64(size.width()) * size.height();
+            if (holds(strips[i], minimum) && room > bestRoom) {
+                bestRoom = room;
+                side = i;
+            }
+        }
+    }
+
+    const QRect strip = side < 0 ? screen : strips[side];
+    QRect frame(QPoint(), preferred.boundedTo(strip.size()));
+    switch (side) {
+    case right:
+        frame.moveTopLeft(QPoint(strip.left(), caller.top()));
+        break;
+    case left:
+        frame.moveTopRight(QPoint(strip.right(), caller.top()));
+        break;
+    case below:
+        frame.moveTopLeft(QPoint(caller.left(), strip.top()));
+        break;
+    case above:
+        frame.moveBottomLeft(QPoint(caller.left(), strip.bottom()));
+        break;
+    default:
+        frame.moveTopRight(strip.topRight());
+        break;
+    }
+    // Kept inside its strip, as near the caller as that allows.
+    frame.moveLeft(qMax(strip.left(), qMin(frame.left(), strip.right() + 1 - frame.width())));
+    frame.moveTop(qMax(strip.top(), qMin(frame.top(), strip.bottom() + 1 - frame.height())));
+    return frame;
+}
 
 HelpWindowViewer::~HelpWindowViewer()
 {
@@ -41,24 +278,21 @@ QString HelpWindowViewer::pageForTopic(int topic)
     }
 }
 
-void HelpWindowViewer::showHelp(const QString &helpFile, int command, int topic)
+void HelpWindowViewer::showTopic(int topic)
 {
-    // Only the program's own help file is known; anything else opens its
-    // contents rather than nothing.
-    Q_UNUSED(helpFile);
-    if (!m_window) {
-        m_window = new QTextBrowser;
-        m_window->setObjectName(QStringLiteral("helpWindow"));
-        m_window->setWindowTitle(QStringLiteral("%1 Help").arg(QLatin1String(applicationTitle)));
-        m_window->setWindowIcon(platform::picture(QStringLiteral("notebook")));
-        m_window->setOpenLinks(true);
-        m_window->resize(520, 600);
-    }
-    const QString page = command == HelpContext ? pageForTopic(topic) : QStringLiteral("contents.html");
-    m_window->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
-    m_window->show();
-    m_window->raise();
-    m_window->activateWindow();
+    show(pageForTopic(topic));
+}
+
+void HelpWindowViewer::showContents()
+{
+    show(QStringLiteral("contents.html"));
+}
+
+void HelpWindowViewer::show(const QString &page)
+{
+    if (!m_window)
+        m_window = new HelpWindow;
+    m_window->showPage(page);
 }
 
 CommonDialog::CommonDialog(HelpViewer &viewer, QObject *parent)
@@ -67,9 +301,10 @@ CommonDialog::CommonDialog(HelpViewer &viewer, QObject *parent)
 {
 }
 
-void CommonDialog::showHelp()
+void CommonDialog::showHelp() const
 {
-    m_viewer.showHelp(m_helpFile, m_helpCommand, m_helpContext);
+    if (m_helpFile == QLatin1String(helpFileName) && m_helpCommand == HelpFinder)
+        m_viewer.showContents();
 }
 
 ContextHelp::ContextHelp(HelpViewer &viewer, QObject *parent)
@@ -96,11 +331,14 @@ int ContextHelp::currentTopic()
             return topic ? topic : windowTopic;
         }
     }
-    // A highlighted title on the menu bar.
+    // A highlighted title on the menu bar (asking a main window for its
+    // menu bar would give the help window one).
     if (auto *mainWindow = qobject_cast<QMainWindow *>(window)) {
-        if (QAction *entry = mainWindow->menuBar()->activeAction()) {
-            const int topic = topicOf(entry);
-            return topic ? topic : windowTopic;
+        if (auto *menuBar = qobject_cast<QMenuBar *>(mainWindow->menuWidget())) {
+            if (QAction *entry = menuBar->activeAction()) {
+                const int topic = topicOf(entry);
+                return topic ? topic : windowTopic;
+            }
         }
     }
     if (const int topic = topicOf(QApplication::focusWidget()))
@@ -114,9 +352,9 @@ bool ContextHelp::eventFilter(QObject *watched, QEvent *event)
         const auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
             if (const int topic = currentTopic())
-                m_viewer.showHelp(QString::fromLatin1(helpFileName), HelpContext, topic);
+                m_viewer.showTopic(topic);
             else
-                m_viewer.showHelp(QString::fromLatin1(helpFileName), HelpFinder, 0);
+                m_viewer.showContents();
             return true;
         }
     }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QMainWindow>
 #include <QObject>
 #include <QPointer>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
+class QToolButton;
 class QTextBrowser;
-class QWidget;
 
 namespace platform {
 
@@ -13,11 +16,11 @@ namespace platform {
 // menu entry's help topic number.
 inline constexpr char helpTopicProperty[] = "helpTopic";
 
-// The program's help file and the two commands it uses.
+// The program's help file, and the help command that opens its contents
+// and index.
 inline constexpr char helpFileName[] = "Kelvaro.hlp";
 enum HelpCommand : int {
-    HelpContext = 1, // open the page of one topic number
-    HelpFinder = 15, // open the contents
+    HelpFinder = 15,
 };
 
 // Receives requests for the program's help. It runs beside the program:
@@ -26,11 +29,57 @@ class HelpViewer
 {
 public:
     virtual ~HelpViewer() = default;
-    virtual void showHelp(const QString &helpFile, int command, int topic) = 0;
+    // The page of a help topic number; the contents for a number that has
+    // no page of its own.
+    virtual void showTopic(int topic) = 0;
+    // The contents, with the index one click away.
+    virtual void showContents() = 0;
 };
 
-// The help window: the program's help pages in a small browser window of
-// its own, created when first asked for.
+// The help window: the help pages with Back, Forward, Contents, Index and
+// Close buttons. It opens beside the window that asked for it and stays
+// usable while a modal dialog waits: a window the modal dialog owns is not
+// blocked by it, so the help window moves under the modal dialog on top
+// while there is one, and back out when that dialog goes.
+class HelpWindow final : public QMainWindow
+{
+    Q_OBJECT
+
+public:
+    HelpWindow();
+
+    // Shows a page of the help ("login.html") beside the window in front.
+    void showPage(const QString &page);
+
+protected:
+    bool event(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void go(const QString &page);
+    void stayUsableUnder(QWidget *modal);
+    void placeBeside(const QWidget *caller);
+    void keepOnScreen();
+
+    QTextBrowser *m_page = nullptr;
+    QToolButton *m_back = nullptr;
+    QToolButton *m_forward = nullptr;
+    QToolButton *m_contents = nullptr;
+    QToolButton *m_index = nullptr;
+    QToolButton *m_close = nullptr;
+    bool m_placed = false;
+    bool m_fitFrame = false;
+};
+
+// Where a window of the preferred frame size goes beside the frame of
+// `caller` on a screen's free area `screen`: right of it, left of it, below
+// or above it, in that order of choice, where the whole size fits; else in
+// the roomiest of those strips that still gives it `minimum`; else, when
+// the caller leaves no such room, at the screen's right edge over it.
+QRect frameBeside(const QRect &caller, const QRect &screen, const QSize &preferred, const QSize &minimum);
+
+// The help viewer of the program: one help window, created when first
+// asked for.
 class HelpWindowViewer final : public HelpViewer
 {
 public:
@@ -39,17 +88,23 @@ public:
     HelpWindowViewer(const HelpWindowViewer &) = delete;
     HelpWindowViewer &operator=(const HelpWindowViewer &) = delete;
 
-    void showHelp(const QString &helpFile, int command, int topic) override;
+    void showTopic(int topic) override;
+    void showContents() override;
 
     // The page a topic number leads to; the contents for an unknown one.
     static QString pageForTopic(int topic);
 
+    // The help window, once it exists.
+    HelpWindow *window() const { return m_window; }
+
 private:
-    QPointer<QTextBrowser> m_window;
+    void show(const QString &page);
+
+    QPointer<HelpWindow> m_window;
 };
 
-// The common dialog component as the main window uses it: set the help
-// file and command, then ask it to show the help.
+// The common dialog component as the main window uses it: it is given the
+// help file and the help command, and ShowHelp passes the request on.
 class CommonDialog final : public QObject
 {
     Q_OBJECT
@@ -57,20 +112,17 @@ class CommonDialog final : public QObject
 public:
     explicit CommonDialog(HelpViewer &viewer, QObject *parent = nullptr);
 
-    QString helpFile() const { return m_helpFile; }
     void setHelpFile(const QString &file) { m_helpFile = file; }
-    int helpCommand() const { return m_helpCommand; }
     void setHelpCommand(int command) { m_helpCommand = command; }
-    int helpContext() const { return m_helpContext; }
-    void setHelpContext(int topic) { m_helpContext = topic; }
-
-    void showHelp();
+    // The contents for HelpFinder on the program's help file. The viewer
+    // holds no other file and the program sends no other command, so
+    // anything else shows nothing.
+    void showHelp() const;
 
 private:
     HelpViewer &m_viewer;
     QString m_helpFile = QString::fromLatin1(helpFileName);
     int m_helpCommand = 0;
-    int m_helpContext = 0;
 };
 
 // F1 anywhere in the program asks the help viewer for a topic: that of the

@@ -86,20 +86,14 @@ public:
     int beeps = 0;
 };
 
+// Records what the help viewer was asked to show: "contents", or "topic"
+// and the number.
 class RecordingHelp final : public platform::HelpViewer
 {
 public:
-    struct Request
-    {
-        QString file;
-        int command;
-        int topic;
-    };
-    void showHelp(const QString &file, int command, int topic) override
-    {
-        requests.append({file, command, topic});
-    }
-    QList<Request> requests;
+    void showTopic(int topic) override { requests.append(QStringLiteral("topic %1").arg(topic)); }
+    void showContents() override { requests.append(QStringLiteral("contents")); }
+    QStringList requests;
 };
 
 struct FakeServices
