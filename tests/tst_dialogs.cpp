@@ -472,18 +472,17 @@ void DialogsTest::pickTableDialog()
     QString caption;
     Qt::WindowFlags flags;
     QRect geometry;
-    bool sameFont = false;
+    bool ownFonts = false;
     QStringList tabOrder;
     pickTables([&](QWidget *dialog) {
         caption = dialog->windowTitle();
         flags = dialog->windowFlags();
         geometry = dialog->geometry();
-        // Every option has the font that lets "Random" show as whole as it
-        // can, though it runs to the dialog's right edge.
-        QWidget *random = tableOption(dialog, 11);
-        sameFont = random->font().pointSizeF() <= dialog->font().pointSizeF();
-        for (int i = 0; i < 11; ++i)
-            sameFont = sameFont && tableOption(dialog, i)->font() == random->font();
+        // Only an option whose text needs it gets a smaller font: "2s" keeps
+        // the dialog's, "Random" runs to the dialog's right edge.
+        const qreal dialogPoints = dialog->font().pointSizeF();
+        ownFonts = tableOption(dialog, 0)->font().pointSizeF() == dialogPoints
+            && tableOption(dialog, 11)->font().pointSizeF() < dialogPoints;
         QWidget *focus = tableOption(dialog, 0);
         for (int i = 0; i < 13; ++i) {
             tabOrder << focus->objectName();
@@ -496,7 +495,7 @@ void DialogsTest::pickTableDialog()
     QCOMPARE(caption, QStringLiteral(" Pick Table"));
     QVERIFY(flags & Qt::WindowCloseButtonHint);
     QCOMPARE(geometry, QRect(443, 278, 122, 240)); // at 6648, 4164; 1824 x 3600 twips
-    QVERIFY(sameFont);
+    QVERIFY(ownFonts);
     QStringList expected;
     for (int i = 0; i <= 10; ++i)
         expected << QStringLiteral("optTables_%1").arg(i);

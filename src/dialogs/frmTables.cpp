@@ -61,12 +61,9 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
         optTables[i] = static_cast<QRadioButton *>(platform::createControl(optTablesRows[i], this, "frmTables", i));
         group->addButton(optTables[i], i);
     }
+    // Each option's text shows whole: "Random" runs to the dialog's right
+    // edge, and an option whose text does not fit gets a smaller font.
     optTables[randomElement]->setChecked(true);
-    // "Random" runs to the dialog's right edge; the same font, small enough
-    // for it to show whole, serves every option.
-    platform::shrinkFontToFit(optTables[randomElement], platform::twips(1824 - 960));
-    for (QRadioButton *option : optTables)
-        option->setFont(optTables[randomElement]->font());
 
     cmdOK = static_cast<QPushButton *>(platform::createControl(cmdOKRow, this, "frmTables"));
     // Neither the default nor a cancel button: Enter does not press it.
