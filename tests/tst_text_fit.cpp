@@ -221,8 +221,8 @@ void TextFitTest::cleanup()
 void TextFitTest::everyTextShowsWhole_data()
 {
     QTest::addColumn<QString>("language");
-    for (const char *language : {"en", "de", "fr", "es"})
-        QTest::newRow(language) << QString::fromLatin1(language);
+    for (const QString &language : QStringList {"en"} + platform::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 void TextFitTest::everyTextShowsWhole()

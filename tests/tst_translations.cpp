@@ -15,7 +15,15 @@ using namespace testing;
 
 namespace {
 
-const QStringList translatedLanguages = {"de", "es", "fr"};
+// The languages with a .ts file in the tree.
+QStringList tsLanguages()
+{
+    QStringList languages;
+    const QDir folder(QStringLiteral(KELVARO_TS_FOLDER));
+    for (const QString &file : folder.entryList({QStringLiteral("kelvaro_*.ts")}, QDir::Files, QDir::Name))
+        languages << file.mid(8).chopped(3);
+    return languages;
+}
 
 struct Message
 {
@@ -116,6 +124,8 @@ private slots:
     void translationFilesAreComplete_data();
     void translationFilesAreComplete();
     void translationsAreBuiltIn();
+    void desktopEntryAndMetainfo_data();
+    void desktopEntryAndMetainfo();
 
     // Choosing and loading
     void chooseLanguage_data();
@@ -145,7 +155,7 @@ void TranslationsTest::cleanup()
 void TranslationsTest::translationFilesAreComplete_data()
 {
     QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
+    for (const QString &language : tsLanguages())
         QTest::newRow(qPrintable(language)) << language;
 }
 
@@ -194,7 +204,49 @@ void TranslationsTest::translationFilesAreComplete()
 // included, without any set-up.
 void TranslationsTest::translationsAreBuiltIn()
 {
-    QCOMPARE(platform::translatedLanguages(), translatedLanguages);
+    QCOMPARE(platform::translatedLanguages(), tsLanguages());
+    for (const char *language : {"de", "es", "fr"})
+        QVERIFY2(tsLanguages().contains(QLatin1String(language)), language);
+}
+
+void TranslationsTest::desktopEntryAndMetainfo_data()
+{
+    translationFilesAreComplete_data();
+}
+
+// The desktop's menus and the software centres describe Kelvaro in every
+// language it speaks, and call it Kelvaro in all of them.
+void TranslationsTest::desktopEntryAndMetainfo()
+{
+    QFETCH(QString, language);
+    const QDir folder(QStringLiteral(KELVARO_DESKTOP_FOLDER));
+    QFile entryFile(folder.filePath(QStringLiteral("org.kelvaro.Kelvaro.desktop")));
+    QVERIFY(entryFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList entry = QString::fromUtf8(entryFile.readAll()).split(QLatin1Char('\n'));
+    const auto value = [&entry](const QString &key) {
+        for (const QString &line : entry) {
+            if (line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        }
+        return QString();
+    };
+    for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+        const QString english = value(QLatin1String(key));
+        const QString translated = value(QStringLiteral("%1[%2]").arg(QLatin1String(key), language));
+        QVERIFY2(!translated.isEmpty() && translated != english, key);
+    }
+    QVERIFY(value(QStringLiteral("Name[%1]").arg(language)).isEmpty());
+
+    QFile metainfoFile(folder.filePath(QStringLiteral("org.kelvaro.Kelvaro.metainfo.xml.in")));
+    QVERIFY(metainfoFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString metainfo = QString::fromUtf8(metainfoFile.readAll());
+    const QString lang = QStringLiteral(" xml:lang=\"%1\">").arg(language);
+    QCOMPARE(metainfo.count(QStringLiteral("<summary") + lang), 1);
+    QCOMPARE(metainfo.count(QStringLiteral("<p") + lang), metainfo.count(QStringLiteral("<p>")));
+    QCOMPARE(metainfo.count(QStringLiteral("<li") + lang), metainfo.count(QStringLiteral("<li>")));
+    QCOMPARE(metainfo.count(QStringLiteral("<caption") + lang), metainfo.count(QStringLiteral("<caption>")));
+    QVERIFY(metainfo.count(QStringLiteral("<keyword") + lang) > 0);
+    QVERIFY(!metainfo.contains(QStringLiteral("<name") + lang));
 }
 
 void TranslationsTest::chooseLanguage_data()
@@ -202,7 +254,7 @@ void TranslationsTest::chooseLanguage_data()
     QTest::addColumn<QStringList>("uiLanguages");
     QTest::addColumn<QStringList>("available");
     QTest::addColumn<QString>("chosen");
-    const QStringList ours = translatedLanguages;
+    const QStringList ours = {"de", "es", "fr"};
     QTest::newRow("German") << QStringList {"de-DE", "de"} << ours << "de";
     QTest::newRow("Swiss German") << QStringList {"de-CH"} << ours << "de";
     QTest::newRow("French") << QStringList {"fr-FR", "fr"} << ours << "fr";
@@ -284,9 +336,7 @@ void TranslationsTest::englishIsTheDesignsTexts()
 
 void TranslationsTest::everyWindowSpeaksTheLanguage_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : translatedLanguages)
-        QTest::newRow(qPrintable(language)) << language;
+    translationFilesAreComplete_data();
 }
 
 // Window by window, control by control, every text, tooltip, accessible
@@ -307,10 +357,8 @@ void TranslationsTest::everyWindowSpeaksTheLanguage()
 void TranslationsTest::questionAndCorrectionKeepTheirForm_data()
 {
     QTest::addColumn<QString>("locale");
-    QTest::newRow("English") << "en_US";
-    QTest::newRow("German") << "de_DE";
-    QTest::newRow("French") << "fr_FR";
-    QTest::newRow("Spanish") << "es_ES";
+    for (const QString &language : QStringList {"en"} + tsLanguages())
+        QTest::newRow(qPrintable(language)) << language;
 }
 
 // Whatever sign a language writes between the factors, the question keeps
