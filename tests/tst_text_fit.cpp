@@ -211,6 +211,7 @@ private slots:
     void everyQuestionAndDateFits_data();
     void everyQuestionAndDateFits();
     void aShorterDateGetsTheFontBack();
+    void aFittedFontIsTheLargestThatFits();
 };
 
 void TextFitTest::cleanup()
@@ -316,6 +317,50 @@ void TextFitTest::aShorterDateGetsTheFontBack()
     tick(window, 60);
     QCOMPARE(date->text(), QStringLiteral("Friday, May 02"));
     QCOMPARE(date->font(), own);
+}
+
+// A control whose text needs a smaller font gets the largest that fits, a
+// quarter point at a time, and keeps its place and size: in English, with
+// this machine's fonts, "When:", the version, "10s" and "Random".
+void TextFitTest::aFittedFontIsTheLargestThatFits()
+{
+    const QStringList shrunk
+        = {"lblWhenLabel_0", "lblWhenLabel_1", "lblVersion", "optTables_8", "optTables_11"};
+    QStringList problems;
+    QStringList seen;
+    QList<RecordingMessages::Box> messages;
+    playEveryWindow(
+        [&](QWidget *window) {
+            for (QWidget *control : window->findChildren<QWidget *>()) {
+                if (!shrunk.contains(control->objectName()) || !control->isVisibleTo(window))
+                    continue;
+                seen << control->objectName();
+                const QFont fitted = control->font();
+                const auto cut = [&] {
+                    return fitProblems(window).filter(QLatin1Char('/') + control->objectName()
+                                                      + QLatin1Char(' '));
+                };
+                if (!cut().isEmpty())
+                    problems << control->objectName() + QLatin1String(" is cut");
+                QFont larger = fitted;
+                larger.setPointSizeF(fitted.pointSizeF() + 0.25);
+                control->setFont(larger);
+                if (cut().isEmpty())
+                    problems << QStringLiteral("%1 would fit in %2 pt, but has %3 pt")
+                                    .arg(control->objectName())
+                                    .arg(larger.pointSizeF())
+                                    .arg(fitted.pointSizeF());
+                control->setFont(fitted);
+            }
+        },
+        &messages);
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    seen.removeDuplicates();
+    seen.sort();
+    QStringList expected = shrunk;
+    expected.sort();
+    QCOMPARE(seen, expected);
 }
 
 QTEST_MAIN(TextFitTest)

@@ -39,8 +39,14 @@ QSize textRoom(const QAbstractButton *button, QSize room)
 
 bool textFits(const QWidget *widget, QSize room)
 {
+    // Without a text there is nothing to fit; an empty label's preferred
+    // height is still a line's.
+    if (const auto *label = qobject_cast<const QLabel *>(widget); label && label->text().isEmpty())
+        return true;
     QSize needed = widget->sizeHint();
     if (const auto *button = qobject_cast<const QAbstractButton *>(widget)) {
+        if (button->text().isEmpty())
+            return true;
         needed = button->fontMetrics().size(Qt::TextShowMnemonic, button->text());
         room = textRoom(button, room);
     }
