@@ -261,6 +261,8 @@ void TranslationsTest::chooseLanguage_data()
     QTest::newRow("Mexican Spanish") << QStringList {"es-MX"} << ours << "es";
     QTest::newRow("English") << QStringList {"en-US", "en"} << ours << "en";
     QTest::newRow("C locale") << QStringList {"C"} << ours << "en";
+    QTest::newRow("POSIX locale") << QStringList {"POSIX", "de"} << ours << "en";
+    QTest::newRow("unknown to Qt, German next") << QStringList {"xx-garbage", "de"} << ours << "de";
     QTest::newRow("nothing") << QStringList {} << ours << "en";
     QTest::newRow("no translation") << QStringList {"it-IT", "it"} << ours << "en";
     QTest::newRow("no translation, German next") << QStringList {"it-IT", "de"} << ours << "de";

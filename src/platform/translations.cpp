@@ -41,9 +41,16 @@ QString chooseLanguage(const QStringList &uiLanguages, const QStringList &availa
 {
     for (const QString &tag : uiLanguages) {
         const QLocale locale(tag);
-        // The C locale is the POSIX default, whose messages are English.
-        if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        if (locale.language() == QLocale::English)
             return english;
+        if (locale.language() == QLocale::C) {
+            // The C or POSIX locale, whose messages are English; any other
+            // tag that reads as C is one Qt does not know.
+            if (tag.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0
+                || tag.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0)
+                return english;
+            continue;
+        }
         for (const QString &name : {locale.name(), QLocale::languageToCode(locale.language())}) {
             if (available.contains(name))
                 return name;

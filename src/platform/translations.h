@@ -12,8 +12,9 @@ namespace platform {
 // of preference (as QLocale::uiLanguages() lists them) and the languages it
 // has translations for: the first of the player's languages that is English
 // (the language the texts are written in, so it needs no translation) or
-// has a translation. A translation made for a region ("pt_BR") is taken
-// before one for the language as a whole ("pt"). English when none is.
+// has a translation; the C and POSIX locales count as English. A
+// translation made for a region ("pt_BR") is taken before one for the
+// language as a whole ("pt"). English when none is.
 QString chooseLanguage(const QStringList &uiLanguages, const QStringList &available);
 
 // The languages with a translation in the program's resources: "de", "fr", ...
