@@ -9,6 +9,9 @@ packages=(
     g++ cmake ninja-build
     # Qt Widgets and Qt Test, with the offscreen and X11 platforms.
     qt6-base-dev
+    # The translations: Qt Linguist's tools at build time, Qt's own
+    # translations at run time.
+    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
     # The timed test's tick, played through libcanberra by the
     # kelvaro_tick_player plugin, found with pkg-config.
     pkgconf libcanberra-dev
@@ -32,6 +35,8 @@ if [ "${1:-}" = "--tests" ]; then
         libcanberra-pulse pulseaudio pulseaudio-utils
         # scripts/check-package.sh: building and checking the Debian package.
         dpkg-dev lintian man-db
+        # The translation tests run the program under other locales.
+        locales
     )
 fi
 
@@ -40,20 +45,33 @@ for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [ "$status" = "install ok installed" ] || missing+=("$package")
 done
-[ ${#missing[@]} -gt 0 ] || exit 0
+# The translation tests run the program under these locales.
+locales=()
+if [ "${1:-}" = "--tests" ]; then
+    for locale in de_DE fr_FR es_ES it_IT en_US; do
+        locale -a 2>/dev/null | grep -qix "$locale.utf-\?8" || locales+=("$locale")
+    done
+fi
+[ ${#missing[@]} -gt 0 ] || [ ${#locales[@]} -gt 0 ] || exit 0
 
 if [ "$(id -u)" -ne 0 ]; then
     if command -v sudo >/dev/null 2>&1; then
         echo "Missing: ${missing[*]}; installing them through sudo"
         exec sudo -- "$(realpath "$0")" "$@"
     fi
-    echo "Missing: ${missing[*]}. As root, run:" >&2
+    echo "Missing: ${missing[*]} ${locales[*]}. As root, run:" >&2
     echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
     exit 1
 fi
 
-echo "Installing: ${missing[*]}"
-export DEBIAN_FRONTEND=noninteractive
-# Waits for another apt or dpkg run to finish rather than failing on its lock.
-apt-get -o DPkg::Lock::Timeout=600 update -qq
-apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+    echo "Installing: ${missing[*]}"
+    export DEBIAN_FRONTEND=noninteractive
+    # Waits for another apt or dpkg run to finish rather than failing on its lock.
+    apt-get -o DPkg::Lock::Timeout=600 update -qq
+    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
+fi
+for locale in "${locales[@]}"; do
+    echo "Generating the locale $locale.UTF-8"
+    localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+done

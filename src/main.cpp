@@ -3,6 +3,7 @@
 #include "platform/pictures.h"
 #include "platform/services.h"
 #include "platform/termination.h"
+#include "platform/translations.h"
 #include "platform/window_system.h"
 
 #include <QApplication>
@@ -16,6 +17,8 @@ int main(int argc, char *argv[])
     // Ties the windows to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::applicationId));
     QApplication::setWindowIcon(platform::picture(QStringLiteral("notebook")));
+    // The desktop's language, where Kelvaro has a translation for it.
+    platform::loadTranslations();
     // The main window ends the program when it closes, whatever else is open.
     QApplication::setQuitOnLastWindowClosed(false);
 

@@ -57,30 +57,32 @@ void PictureBox::paintEvent(QPaintEvent *)
     }
 }
 
-const QStringList &frmAbout::disclaimer()
+QStringList frmAbout::disclaimer()
 {
-    static const QStringList lines = {
-        QStringLiteral("While I make every effort to deliver high quality products, I do not"),
-        QStringLiteral("guarantee my software to be free from defects.  My software is provided"),
-        QStringLiteral("as is, and you use the software at your own risk."),
-        QString(),
-        QStringLiteral("I make no warranties as to performance, merchantability, fitness for"),
-        QStringLiteral("a particular purpose, or any other warranties whether expressed"),
-        QStringLiteral("or implied."),
-        QString(),
-        QStringLiteral("No oral or written communication from or information provided by me"),
-        QStringLiteral("shall create a warranty.   "),
-        QString(),
-        QStringLiteral("Under no circumstances shall I be liable for direct, indirect, special,"),
-        QStringLiteral("incidental, or consequential damages resulting from the use, misuse"),
-        QStringLiteral("or inability to use this software, even if I have been advised of the"),
-        QStringLiteral("possibility of such damages. "),
-        QString(),
-        QStringLiteral("These exclusions and limitations may not apply in all jurisdictions. You"),
-        QStringLiteral("may have additional rights and some of these limitations may not apply"),
-        QStringLiteral("to you."),
-    };
-    return lines;
+    // One text with its line breaks, as every language breaks its lines
+    // where its box needs them.
+    static constexpr char text[]
+        = QT_TRANSLATE_NOOP("frmAbout",
+                            "While I make every effort to deliver high quality products, I do not\n"
+                            "guarantee my software to be free from defects.  My software is provided\n"
+                            "as is, and you use the software at your own risk.\n"
+                            "\n"
+                            "I make no warranties as to performance, merchantability, fitness for\n"
+                            "a particular purpose, or any other warranties whether expressed\n"
+                            "or implied.\n"
+                            "\n"
+                            "No oral or written communication from or information provided by me\n"
+                            "shall create a warranty.   \n"
+                            "\n"
+                            "Under no circumstances shall I be liable for direct, indirect, special,\n"
+                            "incidental, or consequential damages resulting from the use, misuse\n"
+                            "or inability to use this software, even if I have been advised of the\n"
+                            "possibility of such damages. \n"
+                            "\n"
+                            "These exclusions and limitations may not apply in all jurisdictions. You\n"
+                            "may have additional rights and some of these limitations may not apply\n"
+                            "to you.");
+    return tr(text).split(QLatin1Char('\n'));
 }
 
 namespace {
@@ -96,7 +98,7 @@ const Control controls[] = {
     {"lblTitle",       Kind::Label,    "",                                                              1056,  240, 3276,  480, fonts::aboutTitle,   colours::darkBlue, none, {}, false},
     {"lblVersion",     Kind::Label,    "",                                                              1056,  780, 3396,  228, fonts::aboutVersion, none,             none, {}, false},
     {"picDisclaimer",  Kind::Custom,   "",                                                               240, 1920, 5292, 3708, platformFont,        none,             none, {}, false},
-    {"chkDontShow",    Kind::CheckBox, QT_TRANSLATE_NOOP("frmAbout", "Don't show this message on startup"), 240, 5760, 2892, 192, platformFont,      none,             none, {}, false},
+    {"chkDontShow",    Kind::CheckBox, QT_TRANSLATE_NOOP("frmAbout", "Don't show this message on startup"), 240, 5760, 2892, 192, platformFont,      none,             none, {}, true},
 };
 
 // The two etched separators, each a grey line with a white one just below:
@@ -164,6 +166,7 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
                             .arg(platform::versionMajor)
                             .arg(platform::versionMinor)
                             .arg(platform::versionRevision));
+    platform::fitText(lblVersion);
     lblTitle->setText(title);
     chkDontShow->setChecked(m_main.strShowAbout != QStringLiteral("Show"));
     new platform::ActivationWatch(this, [this] { formActivate(); });

@@ -40,8 +40,8 @@ class frmAbout final : public QDialog
 public:
     explicit frmAbout(frmMain &main, QWidget *parent = nullptr);
 
-    // The disclaimer, line by line.
-    static const QStringList &disclaimer();
+    // The disclaimer, line by line, in the player's language.
+    static QStringList disclaimer();
 
     void cmdOKClick();
     void chkDontShowClick();

@@ -58,12 +58,11 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     for (int i = 0; i < 12; ++i) {
         const Control &row = optTablesRows[i];
         optTables[i] = static_cast<QRadioButton *>(platform::createControl(row, this, "frmTables", i));
-        // An option whose caption does not fit its place (up to the
-        // dialog's right edge, where "Random" runs) gets a smaller font of
-        // its own; the others keep the dialog's font, easy to read.
-        platform::shrinkFontToFit(optTables[i], platform::twips(qMin(row.left + row.width, clientWidth) - row.left));
         group->addButton(optTables[i], i);
     }
+    // Each option's text shows whole (the table's builder fits it): "Random"
+    // runs to the dialog's right edge, and only an option whose text does not
+    // fit gets a smaller font, so the tables read in the dialog's font.
     optTables[randomElement]->setChecked(true);
 
     cmdOK = static_cast<QPushButton *>(platform::createControl(cmdOKRow, this, "frmTables"));

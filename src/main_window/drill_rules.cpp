@@ -32,15 +32,14 @@ qint16 factorFromDraw(float r, bool removeOnes)
     return qint16(std::floor(removeOnes ? draw * 11 + 2 : draw * 12 + 1));
 }
 
-QString questionText(qint16 first, qint16 second)
+QString questionText(qint16 first, qint16 second, const QString &form)
 {
-    return signedForm(first) + QStringLiteral("  X ") + signedForm(second) + QStringLiteral(" =");
+    return form.arg(signedForm(first), signedForm(second));
 }
 
-QString correctionText(qint16 first, qint16 second, qint16 product)
+QString correctionText(qint16 first, qint16 second, qint16 product, const QString &form)
 {
-    return plainForm(first) + QStringLiteral(" X ") + plainForm(second) + QStringLiteral(" = ")
-        + plainForm(product);
+    return form.arg(plainForm(first), plainForm(second), plainForm(product));
 }
 
 std::optional<qint16> recordValue(const QString &text)

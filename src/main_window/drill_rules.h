@@ -23,10 +23,18 @@ qint16 percentRight(qint16 right, qint16 wrong);
 // otherwise 1 to 12.
 qint16 factorFromDraw(float r, bool removeOnes);
 
-// The question as the question label shows it: " 7  X  8 =".
-QString questionText(qint16 first, qint16 second);
-// The correction after a wrong answer: "7 X 8 = 56".
-QString correctionText(qint16 first, qint16 second, qint16 product);
+// How the question and the correction are written, in English: %1 and %2
+// are the factors, %3 the product. A language that writes a product
+// differently translates them in the main window's context.
+inline constexpr char questionForm[] = QT_TRANSLATE_NOOP("frmMain", "%1  X %2 =");
+inline constexpr char correctionForm[] = QT_TRANSLATE_NOOP("frmMain", "%1 X %2 = %3");
+
+// The question as the question label shows it, the factors in their signed
+// forms: " 7  X  8 =".
+QString questionText(qint16 first, qint16 second, const QString &form = QLatin1String(questionForm));
+// The correction after a wrong answer, in plain forms: "7 X 8 = 56".
+QString correctionText(qint16 first, qint16 second, qint16 product,
+                       const QString &form = QLatin1String(correctionForm));
 
 // A record value as stored, read back into a 16-bit count: the number
 // rounded down. A text that is not a number, or whose whole part lies

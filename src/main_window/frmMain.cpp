@@ -432,7 +432,7 @@ void frmMain::ShowProblem()
         intNextMult += 1;
     }
     intAnswer = qint16(intMult1 * intMult2);
-    lblQuestion->setText(drill::questionText(intMult1, intMult2));
+    lblQuestion->setText(drill::questionText(intMult1, intMult2, tr(drill::questionForm)));
 }
 
 void frmMain::Clear()
@@ -462,7 +462,8 @@ void frmMain::cmdEnterClick()
             return;
     }
 
-    const std::optional<double> answer = platform::readNumber(txtAnswer->text());
+    const std::optional<double> answer
+        = platform::readNumber(txtAnswer->text(), platform::systemDecimalPoint());
     if (!answer) {
         // Not a number: nothing is counted and the problem stays, so the
         // player can put it right.
@@ -480,8 +481,9 @@ void frmMain::cmdEnterClick()
             intWrong += 1;
         setLabelText(lblWrong, signedForm(intWrong));
         if (blnWhoops)
-            m_services.messages.show(this, drill::correctionText(intMult1, intMult2, intAnswer),
-                                     tr(whoopsCaption));
+            m_services.messages.show(
+                this, drill::correctionText(intMult1, intMult2, intAnswer, tr(drill::correctionForm)),
+                tr(whoopsCaption));
         appendMissedProblem();
     } else {
         if (!countsFull)

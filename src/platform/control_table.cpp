@@ -17,6 +17,8 @@ namespace platform {
 namespace {
 
 constexpr char autoSizeProperty[] = "autoSize";
+// The font a label's row gives it, before any fitting.
+constexpr char tableFontProperty[] = "tableFont";
 
 QWidget *newControl(const Control &row, QWidget *parent, const char *context)
 {
@@ -66,7 +68,19 @@ QWidget *createControl(const Control &row, QWidget *parent, const char *context,
 {
     QWidget *widget = newControl(row, parent, context);
     applyRow(widget, row, element);
+    const bool hasText = row.kind == Kind::Label || row.kind == Kind::Button || row.kind == Kind::OptionButton
+        || row.kind == Kind::CheckBox;
+    if (hasText && !row.autoSize)
+        fitText(widget);
     return widget;
+}
+
+void fitText(QWidget *control)
+{
+    QRect room(QPoint(0, 0), control->size());
+    if (const QWidget *parent = control->parentWidget())
+        room &= parent->rect().translated(-control->pos());
+    shrinkFontToFit(control, room.size());
 }
 
 void applyRow(QWidget *widget, const Control &row, int element)
@@ -91,9 +105,10 @@ void applyRow(QWidget *widget, const Control &row, int element)
     if (auto *label = qobject_cast<QLabel *>(widget)) {
         label->setAlignment(row.alignment | Qt::AlignTop);
         label->setProperty(autoSizeProperty, row.autoSize);
-        if (row.autoSize)
-            label->adjustSize();
+        label->setProperty(tableFontProperty, label->font());
     }
+    if (row.autoSize)
+        widget->adjustSize();
 }
 
 void setLabelText(QLabel *label, const QString &text)
@@ -101,8 +116,13 @@ void setLabelText(QLabel *label, const QString &text)
     if (label->text() == text)
         return;
     label->setText(text);
-    if (label->property(autoSizeProperty).toBool())
+    if (label->property(autoSizeProperty).toBool()) {
         label->adjustSize();
+    } else if (const QVariant font = label->property(tableFontProperty); font.isValid()) {
+        // A long text gets a smaller font, a later short one the row's own.
+        label->setFont(font.value<QFont>());
+        fitText(label);
+    }
 }
 
 } // namespace platform

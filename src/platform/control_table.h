@@ -46,6 +46,8 @@ struct Control
     quint32 colour;
     quint32 background;
     Qt::Alignment alignment;
+    // The control takes the size of its text (labels and check boxes);
+    // otherwise its text is fitted to its box.
     bool autoSize;
 };
 
@@ -54,15 +56,22 @@ struct Control
 QString controlName(const char *name, int element = -1);
 
 // Creates the control a row describes as a child of `parent`, its text
-// translated in `context`. Not for Kind::Custom.
+// translated in `context`, and fits its text to its box (see fitText()).
+// The parent must have its size already. Not for Kind::Custom.
 QWidget *createControl(const Control &row, QWidget *parent, const char *context, int element = -1);
 
-// Gives an existing control the row's name, place, font, colours and, for a
-// label, alignment and auto-size.
+// Makes a fixed-size control's font smaller, for that control alone, if its
+// text would not show whole in its box, as far as the box lies inside its
+// parent: a translation, or the desktop's fonts, may need more room than
+// the layout gives.
+void fitText(QWidget *control);
+
+// Gives an existing control the row's name, place, font, colours, auto-size
+// and, for a label, alignment.
 void applyRow(QWidget *widget, const Control &row, int element = -1);
 
 // Sets a label's text; an auto-sized label then takes the size of its text,
-// keeping its left and top.
+// keeping its left and top, and a fixed one fits the text to its box.
 void setLabelText(QLabel *label, const QString &text);
 
 } // namespace platform

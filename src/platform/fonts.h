@@ -44,5 +44,12 @@ QFont makeFont(const fonts::Font &font);
 // width fits `width` pixels: the platform's default font may be wider than
 // the layout was made for.
 void shrinkFontToFit(QWidget *widget, int width);
+// Makes the widget's font smaller, if need be, until its text shows whole
+// within `room`, measured from the widget's top-left corner: the platform's
+// fonts, and other languages' words, may be wider or taller than the layout
+// was made for. A label's text and margins must fit; a button's, option's or
+// check box's text must fit the inside that its style leaves for text. Never
+// below 6 points.
+void shrinkFontToFit(QWidget *widget, QSize room);
 
 } // namespace platform

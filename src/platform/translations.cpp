@@ -1,0 +1,100 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QPointer>
+#include <QTranslator>
+
+namespace platform {
+
+namespace {
+
+const QString english = QStringLiteral("en");
+constexpr char translationsFolder[] = ":/i18n";
+constexpr char kelvaroPrefix[] = "kelvaro_";
+
+QString chosenLanguage = english;
+QPointer<QTranslator> kelvaroTranslator;
+QPointer<QTranslator> qtTranslator;
+
+void removeTranslator(QPointer<QTranslator> &translator)
+{
+    if (!translator)
+        return;
+    QCoreApplication::removeTranslator(translator);
+    delete translator;
+}
+
+QTranslator *installed(const QString &file, const QString &folder)
+{
+    auto *translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator))
+        return translator;
+    delete translator;
+    return nullptr;
+}
+
+} // namespace
+
+QString chooseLanguage(const QStringList &uiLanguages, const QStringList &available)
+{
+    for (const QString &tag : uiLanguages) {
+        const QLocale locale(tag);
+        if (locale.language() == QLocale::English)
+            return english;
+        if (locale.language() == QLocale::C) {
+            // The C or POSIX locale, whose messages are English; any other
+            // tag that reads as C is one Qt does not know.
+            if (tag.compare(QLatin1String("C"), Qt::CaseInsensitive) == 0
+                || tag.compare(QLatin1String("POSIX"), Qt::CaseInsensitive) == 0)
+                return english;
+            continue;
+        }
+        for (const QString &name : {locale.name(), QLocale::languageToCode(locale.language())}) {
+            if (available.contains(name))
+                return name;
+        }
+    }
+    return english;
+}
+
+QStringList translatedLanguages()
+{
+    const QString prefix = QLatin1String(kelvaroPrefix);
+    QStringList languages;
+    const QStringList files = QDir(QLatin1String(translationsFolder))
+                                  .entryList({prefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString &file : files)
+        languages.append(file.mid(prefix.size()).chopped(3));
+    return languages;
+}
+
+QString loadTranslations(const QLocale &locale)
+{
+    removeTranslator(kelvaroTranslator);
+    removeTranslator(qtTranslator);
+    chosenLanguage = chooseLanguage(locale.uiLanguages(), translatedLanguages());
+    if (chosenLanguage == english)
+        return chosenLanguage;
+
+    kelvaroTranslator
+        = installed(QLatin1String(kelvaroPrefix) + chosenLanguage, QLatin1String(translationsFolder));
+    if (!kelvaroTranslator) {
+        chosenLanguage = english;
+        return chosenLanguage;
+    }
+    // Qt's own texts in the same language, where the system has them
+    // (Debian: qt6-translations-l10n); without them Qt's few texts stay
+    // English.
+    qtTranslator = installed(QStringLiteral("qtbase_") + chosenLanguage,
+                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return chosenLanguage;
+}
+
+QString uiLanguage()
+{
+    return chosenLanguage;
+}
+
+} // namespace platform

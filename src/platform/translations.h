@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+// Kelvaro speaks the desktop's language where it has a translation for it,
+// and English otherwise. It has no language setting of its own.
+namespace platform {
+
+// The language Kelvaro is shown in, given the player's languages in order
+// of preference (as QLocale::uiLanguages() lists them) and the languages it
+// has translations for: the first of the player's languages that is English
+// (the language the texts are written in, so it needs no translation) or
+// has a translation; the C and POSIX locales count as English. A
+// translation made for a region ("pt_BR") is taken before one for the
+// language as a whole ("pt"). English when none is.
+QString chooseLanguage(const QStringList &uiLanguages, const QStringList &available);
+
+// The languages with a translation in the program's resources: "de", "fr", ...
+QStringList translatedLanguages();
+
+// Installs the translators of Kelvaro's texts and of Qt's own (the message
+// boxes' buttons, for one) for the languages of `locale`, in place of any
+// installed before; call it before the first window is made. Returns the
+// language chosen, as uiLanguage() does.
+QString loadTranslations(const QLocale &locale = QLocale::system());
+
+// The language of this run's texts: "en" (English, no translator), or the
+// language whose translation loadTranslations() installed ("de"). Pages that
+// exist per language, such as the help, are looked up under this name, with
+// the English ones as the fallback.
+QString uiLanguage();
+
+} // namespace platform

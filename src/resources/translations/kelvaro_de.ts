@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Ich gebe mir alle Mühe, gute Software zu liefern,
+garantiere aber nicht, dass meine Software fehlerfrei ist.
+Sie wird geliefert, wie sie ist, und die Nutzung erfolgt auf
+eigene Gefahr.
+
+Ich gebe keinerlei Gewähr, weder ausdrücklich noch
+stillschweigend, auch nicht für Leistung, Marktgängigkeit
+oder Eignung für einen bestimmten Zweck.
+
+Keine mündliche oder schriftliche Mitteilung oder Auskunft
+von mir begründet eine Gewähr.
+
+Ich hafte in keinem Fall für direkte, indirekte, besondere,
+Neben- oder Folgeschäden aus der Nutzung, dem
+Missbrauch oder der Unmöglichkeit der Nutzung dieser
+Software, auch wenn ich auf die Möglichkeit solcher
+Schäden hingewiesen wurde.
+
+Diese Ausschlüsse und Beschränkungen gelten nicht in
+jedem Land. Es kann weitere Rechte geben, und manche
+dieser Beschränkungen gelten dann vielleicht nicht.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Übe das Einmaleins!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Diese Meldung beim Start nicht mehr zeigen</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Haftungsausschluss</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Über %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Wie heißt du?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Anmelden</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  · %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Gib eine Zahl ein!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Hoppla!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Klick hier, um deine Antwort abzugeben</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Klick hier, um einen Test auf Zeit zu starten</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Klick hier, um dein letztes Ergebnis zu sehen</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Klick hier, um deinen Rekord zu sehen</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Deine Ergebnisse und Einstellungen konnten nicht gespeichert werden.
+Kelvaro konnte nicht in %1 schreiben.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Richtig</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Falsch</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Bester Test auf Zeit</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Letzter Test auf Zeit</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Prozent</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Am:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Test auf Zeit starten</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwort</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Antwort abgeben</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Wiederholen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Ticken</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>Tipps &amp;zeigen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Ohne Malaufgaben mit 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Neu anfangen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>&amp;Reihe wählen...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Fehler üben</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Liste löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Inhalt &amp;&amp; Index</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Über...</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Zufall</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Welche Reihe?</translation>
+    </message>
+</context>
+</TS>

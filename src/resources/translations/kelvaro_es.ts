@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Me esfuerzo por ofrecer productos de calidad, pero no
+garantizo que mi software esté libre de defectos. Se
+ofrece tal cual, y quien lo usa lo hace por su cuenta y
+riesgo.
+
+No doy ninguna garantía de rendimiento, comerciabilidad
+o idoneidad para un fin determinado, ni ninguna otra
+garantía, expresa o implícita.
+
+Ninguna comunicación, oral o escrita, ni ninguna
+información que yo proporcione crea una garantía.
+
+En ningún caso seré responsable de daños directos,
+indirectos, especiales, incidentales o consecuentes
+derivados del uso, del mal uso o de la imposibilidad de
+usar este software, aunque se me haya advertido de la
+posibilidad de tales daños.
+
+Estas exclusiones y limitaciones no son válidas en todos
+los países. Puede haber otros derechos, y es posible que
+algunas de estas limitaciones no se apliquen.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>¡Practica las tablas de multiplicar!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>No mostrar este mensaje al empezar</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Aviso legal</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Acerca de %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versión %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>¿Cómo te llamas?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  X %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 X %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>¡Escribe un número!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>¡Uy!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Haz clic para comprobar tu respuesta</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Haz clic para empezar una prueba contrarreloj</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Haz clic para ver tu último resultado</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Haz clic para ver tu récord</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>No se han podido guardar tus resultados ni tus opciones.
+Kelvaro no ha podido escribir en %1.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Bien</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Mal</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Mejor prueba contrarreloj</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Última prueba contrarreloj</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Día:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Empezar una prueba contrarreloj</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Respuesta</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Comprobar tu respuesta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Archivo</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opciones</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Repasar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Ay&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tictac</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>&amp;Ver ayudas</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Quitar el 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>Empezar de &amp;nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>&amp;Elegir tabla...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Repetir los fallos</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Borrar la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Contenido e índice</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Acerca de...</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Al azar</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Aceptar</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> ¿Qué tabla?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,280 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Je fais tout mon possible pour livrer des produits de
+qualité, mais je ne garantis pas que mon logiciel soit sans
+défaut. Il est fourni tel quel, et on l’utilise à ses propres
+risques.
+
+Je ne donne aucune garantie de performance, de qualité
+marchande ou d’adéquation à un usage particulier, ni
+aucune autre garantie, expresse ou implicite.
+
+Aucune communication orale ou écrite de ma part, ni
+aucune information que je fournis, ne crée de garantie.
+
+Je ne serai en aucun cas responsable des dommages
+directs, indirects, spéciaux, accessoires ou consécutifs
+dus à l’utilisation, au mauvais usage ou à l’impossibilité
+d’utiliser ce logiciel, même si j’ai été averti de la
+possibilité de tels dommages.
+
+Ces exclusions et limitations ne sont pas valables dans
+tous les pays. D’autres droits peuvent exister, et certaines
+de ces limitations peuvent alors ne pas s’appliquer.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Révise tes tables de multiplication&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Ne plus afficher ce message au démarrage</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Clause de non-responsabilité</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>À propos de %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Quel est ton nom&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Se connecter</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  X %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 X %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Écris un nombre&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Oups&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Clique pour valider ta réponse</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Clique pour lancer un test chrono</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Clique pour voir ton dernier score</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Clique pour voir ton record</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Tes scores et tes réglages n’ont pas pu être enregistrés.
+Kelvaro n’a pas pu écrire dans %1.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Juste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Faux</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Meilleur test chrono</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Dernier test chrono</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Pour&#xa0;cent</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Le&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Lancer un test chrono</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Réponse</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Valider ta réponse</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Réviser</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tic-tac</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>&amp;Bulles d’aide</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Sans les calculs avec 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Recommencer</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>&amp;Choisir une table...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Refaire les erreurs</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Effacer la liste</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Sommaire et index</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Hasard</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Quelle table&#xa0;?</translation>
+    </message>
+</context>
+</TS>

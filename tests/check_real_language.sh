@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# Starts the real program under a virtual X server with the desktop's
+# language set as a player's desktop sets it (LANG, LANGUAGE), and checks
+# the captions of its first two windows as the X server sees them: the
+# Login dialog, and after a name the About box. The translations are built
+# into the executable, so nothing else is needed. Prints one PASS or FAIL
+# line per case. Exits 77 (skipped) when xvfb-run or xdotool is missing.
+#
+# usage: check_real_language.sh KELVARO_EXECUTABLE
+set -u
+
+if [ $# -ne 1 ] || [ ! -x "$1" ]; then
+    echo "usage: $0 KELVARO_EXECUTABLE" >&2
+    exit 2
+fi
+
+for tool in xvfb-run xauth xdotool timeout; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests)"
+        exit 77
+    fi
+done
+
+if [ -z "${KELVARO_UNDER_XVFB:-}" ]; then
+    KELVARO_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$BASH" "$0" "$@"
+fi
+
+kelvaro=$(realpath "$1")
+wait_seconds=20
+
+work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-language.XXXXXX") || exit 1
+pid=
+end_program() {
+    if [ -n "$pid" ]; then
+        kill -KILL "$pid" 2>/dev/null
+        wait "$pid" 2>/dev/null
+        pid=
+    fi
+}
+trap 'end_program; rm -rf "$work"' EXIT
+trap 'exit 1' INT TERM HUP
+
+if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
+    export XDG_RUNTIME_DIR=$work/runtime
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+fi
+
+# The visible window of the program titled exactly TITLE, once it is up.
+window_titled() {
+    timeout "$wait_seconds" xdotool search --sync --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null |
+        head -n 1
+}
+
+failures=0
+# check NAME LANG LANGUAGE LOGIN_CAPTION ABOUT_CAPTION
+check() {
+    local name=$1 lang=$2 language=$3 login=$4 about=$5 problem= window
+    local config=$work/$name
+    mkdir "$config"
+    env -u LC_ALL -u LC_MESSAGES LANG="$lang" LANGUAGE="$language" XDG_CONFIG_HOME="$config" \
+        QT_QPA_PLATFORM=xcb "$kelvaro" >"$config.log" 2>&1 &
+    pid=$!
+    window=$(window_titled "$login")
+    if [ -z "$window" ]; then
+        problem="no Login dialog titled \"$login\""
+    elif ! xdotool windowfocus --sync "$window" || ! xdotool type --delay 20 Tiger || ! xdotool key Return; then
+        problem="could not type a name"
+    elif [ -z "$(window_titled "$about")" ]; then
+        problem="no About box titled \"$about\""
+    fi
+    end_program
+    if [ -z "$problem" ]; then
+        echo "PASS: $name"
+    else
+        echo "FAIL: $name: $problem"
+        sed 's/^/    /' "$config.log"
+        failures=$((failures + 1))
+    fi
+}
+
+check german de_DE.UTF-8 "" "Anmelden" "Über Kelvaro"
+check french fr_FR.UTF-8 "" "Se connecter" "À propos de Kelvaro"
+check spanish es_ES.UTF-8 "" "Entrar" "Acerca de Kelvaro"
+check english en_US.UTF-8 "" "Login" "About Kelvaro"
+check c C.UTF-8 "" "Login" "About Kelvaro"
+check language-before-lang de_DE.UTF-8 es "Entrar" "Acerca de Kelvaro"
+check not-translated it_IT.UTF-8 "" "Login" "About Kelvaro"
+
+[ "$failures" -eq 0 ]

@@ -1,0 +1,179 @@
+#include "tour.h"
+
+#include "main_window/frmMain.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <memory>
+
+namespace testing {
+
+QMap<QString, QString> windowTexts(const QWidget *window)
+{
+    QMap<QString, QString> texts;
+    const QString prefix = window->objectName() + QLatin1Char('/');
+    const auto add = [&](const QString &place, const QString &text) {
+        if (!text.isEmpty())
+            texts.insert(prefix + place, text);
+    };
+    add(QStringLiteral("windowTitle"), window->windowTitle());
+    QList<const QWidget *> widgets {window};
+    for (const QWidget *child : window->findChildren<QWidget *>())
+        widgets.append(child);
+    for (const QWidget *widget : std::as_const(widgets)) {
+        const QString name = widget->objectName();
+        if (name.isEmpty() || name.startsWith(QLatin1String("qt_")))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(widget))
+            add(name, label->text());
+        else if (const auto *button = qobject_cast<const QAbstractButton *>(widget))
+            add(name, button->text());
+        else if (const auto *group = qobject_cast<const QGroupBox *>(widget))
+            add(name, group->title());
+        add(name + QLatin1String(".toolTip"), widget->toolTip());
+        add(name + QLatin1String(".accessibleName"), widget->accessibleName());
+        add(name + QLatin1String(".accessibleDescription"), widget->accessibleDescription());
+    }
+    for (const QAction *action : window->findChildren<QAction *>()) {
+        if (!action->objectName().isEmpty())
+            add(action->objectName(), action->text());
+    }
+    return texts;
+}
+
+void playEveryWindow(const std::function<void(QWidget *)> &visit, QList<RecordingMessages::Box> *messages)
+{
+    StoreFolder store;
+    // The About box is opened from the menu, as a window of its own.
+    store.setValue(tigerOptions, QStringLiteral("About"), QStringLiteral("Hide"));
+    FakeServices fakes;
+    const auto window = std::make_unique<frmMain>(fakes.services());
+
+    fakes.random.queueFactors({7, 8});
+    bool started = false;
+    QVERIFY(runStart(*window, started, [&](QWidget *login) {
+        visit(login);
+        typeName(login, tiger);
+    }));
+    QVERIFY(started);
+    window->show();
+    QVERIFY(becameActive(window.get()));
+
+    // A timed test, nine right answers, so that both records show values
+    // and a date. Past the scripted draws every problem is 2 X 2.
+    clickStopwatch(*window);
+    for (int i = 0; i < 9; ++i)
+        answer(*window, QStringLiteral("4"));
+    tick(*window, 60);
+    entry(*window, "mnuReset")->trigger();
+    visit(window.get());
+    QWidget *lastScore = scoreFrame(*window, 1);
+    QTest::mouseClick(lastScore, Qt::LeftButton, {}, QPoint(lastScore->width() - 4, lastScore->height() - 4));
+    QVERIFY(scoreFrame(*window, 0)->isVisible());
+    visit(window.get());
+
+    // An empty answer, which then counts as a wrong one.
+    answer(*window, QString());
+
+    ModalDriver driver;
+    driver.expect(QStringLiteral("frmTables"), [&](QWidget *dialog) {
+        visit(dialog);
+        dialog->close();
+    });
+    QVERIFY2(driver.run([&window] { entry(*window, "mnuPickTables")->trigger(); }), qPrintable(driver.failure()));
+    window->activateWindow();
+    QVERIFY(becameActive(window.get()));
+
+    entry(*window, "mnuHelpAbout")->trigger();
+    const QPointer<QWidget> about = openWindows("frmAbout").value(0);
+    QVERIFY(about);
+    // The disclaimer is printed when the box becomes the active window.
+    QVERIFY(becameActive(about));
+    visit(about);
+    about->close();
+
+    // A folder where the store's file belongs: the save at the end fails.
+    QVERIFY(QFile::remove(store.file()));
+    QVERIFY(QDir().mkpath(store.file()));
+    window->close();
+
+    for (RecordingMessages::Box box : std::as_const(fakes.messages.boxes)) {
+        box.text.replace(store.file(), QStringLiteral("<store>"));
+        messages->append(box);
+    }
+}
+
+QMap<QString, QString> programTexts()
+{
+    QMap<QString, QString> texts;
+    QList<RecordingMessages::Box> messages;
+    playEveryWindow([&texts](QWidget *window) { texts.insert(windowTexts(window)); }, &messages);
+    for (qsizetype i = 0; i < messages.size(); ++i) {
+        const QString place = QStringLiteral("message %1").arg(i + 1);
+        texts.insert(place, messages[i].text);
+        texts.insert(place + QLatin1String(".caption"), messages[i].caption);
+    }
+    return texts;
+}
+
+namespace {
+
+// Texts whose words are the same in English and in a language.
+bool sameWords(const QString &language, const QString &text)
+{
+    static const QRegularExpression designsQuestion(QStringLiteral("^ ?\\d+  X  ?\\d+ =$"));
+    static const QRegularExpression designsCorrection(QStringLiteral("^\\d+ X \\d+ = \\d+$"));
+    static const QMap<QString, QStringList> same = {
+        {QStringLiteral("de"), {"OK", "Version 1.1.29"}},
+        {QStringLiteral("fr"), {"OK", "Version 1.1.29", "Total", "&Options"}},
+        {QStringLiteral("es"), {"Total"}},
+    };
+    // French and Spanish write a product with a cross, as English does.
+    const bool writesACross = language == QLatin1String("fr") || language == QLatin1String("es");
+    if (writesACross && (designsQuestion.match(text).hasMatch() || designsCorrection.match(text).hasMatch()))
+        return true;
+    return same.value(language).contains(text);
+}
+
+// Texts that are the same in every language.
+bool neverTranslated(const QString &place, const QString &text)
+{
+    static const QRegularExpression letter(QStringLiteral("\\p{L}"));
+    return !letter.match(text).hasMatch() || text == QLatin1String("Kelvaro") || text == tiger
+        || place.contains(QLatin1String("lblHSDate"));
+}
+
+} // namespace
+
+QStringList untranslated(const QMap<QString, QString> &english, const QMap<QString, QString> &shown,
+                         const QString &language)
+{
+    QStringList problems;
+    for (auto it = english.cbegin(); it != english.cend(); ++it) {
+        if (!shown.contains(it.key())) {
+            problems << QStringLiteral("%1: shown in English only").arg(it.key());
+            continue;
+        }
+        const QString text = shown.value(it.key());
+        if (language == QLatin1String("en")) {
+            if (text != it.value())
+                problems << QStringLiteral("%1: \"%2\" instead of \"%3\"").arg(it.key(), text, it.value());
+        } else if (text == it.value() && !neverTranslated(it.key(), text) && !sameWords(language, text)) {
+            problems << QStringLiteral("%1: still English, \"%2\"").arg(it.key(), text);
+        }
+    }
+    for (auto it = shown.cbegin(); it != shown.cend(); ++it) {
+        if (!english.contains(it.key()))
+            problems << QStringLiteral("%1: not shown in English").arg(it.key());
+    }
+    return problems;
+}
+
+} // namespace testing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "test_support.h"
+
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+// A walk through every window of the program, for the tests of its
+// languages: what each window shows, in whatever language is loaded.
+namespace testing {
+
+// Every text a window shows or hands to assistive tools, hidden controls
+// included, keyed by window and place: "frmMain/lblRightLabel",
+// "frmMain/cmdEnter.toolTip", "frmMain/mnuExit" (a menu entry),
+// "frmAbout/picDisclaimer.accessibleDescription", "frmLogin/windowTitle".
+QMap<QString, QString> windowTexts(const QWidget *window);
+
+// Plays every window of the program as a player does, with a fresh store
+// and the fake services, in the language loaded at the time. `visit` sees
+// each window while it is on the screen: the Login dialog; the main window
+// after a timed test, once with the last and once with the high timed
+// score in front; the Pick Table dialog; the About box with its disclaimer
+// printed. Fills `messages` with the message boxes shown on the way: the
+// empty answer's, the correction after a wrong answer, and the one about a
+// failed save (the store's file written as "<store>").
+void playEveryWindow(const std::function<void(QWidget *)> &visit, QList<RecordingMessages::Box> *messages);
+
+// Every text the program shows on that walk, with the message boxes as
+// "message 1", "message 1.caption", ...
+QMap<QString, QString> programTexts();
+
+// What is wrong with `shown` as the program's texts in `language` ("de"),
+// given the same walk in English: a text that stayed English though its
+// words differ in that language, or a place that one walk saw and the other
+// did not. For "en", any text that differs from English. Texts that are the
+// same in every language (the name Kelvaro, the player's name, numbers,
+// dates) are left out.
+QStringList untranslated(const QMap<QString, QString> &english, const QMap<QString, QString> &shown,
+                         const QString &language);
+
+} // namespace testing

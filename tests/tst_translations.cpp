@@ -1,0 +1,488 @@
+#include "main_window/frmMain.h"
+#include "platform/text_number.h"
+#include "platform/translations.h"
+#include "test_support.h"
+#include "tour.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+#include <QXmlStreamReader>
+
+using namespace testing;
+
+namespace {
+
+// The languages with a .ts file in the tree.
+QStringList tsLanguages()
+{
+    QStringList languages;
+    const QDir folder(QStringLiteral(KELVARO_TS_FOLDER));
+    for (const QString &file : folder.entryList({QStringLiteral("kelvaro_*.ts")}, QDir::Files, QDir::Name))
+        languages << file.mid(8).chopped(3);
+    return languages;
+}
+
+struct Message
+{
+    QString context;
+    QString source;
+    QString translation;
+    QString type;
+};
+
+// The messages of a .ts file, as Qt Linguist and lupdate write it.
+QList<Message> readTsFile(const QString &path, QString *language)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QList<Message> messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    Message message;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isEndElement() && xml.name() == QLatin1String("message"))
+            messages.append(message);
+        if (!xml.isStartElement())
+            continue;
+        const QStringView name = xml.name();
+        if (name == QLatin1String("TS")) {
+            *language = xml.attributes().value(QLatin1String("language")).toString();
+        } else if (name == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (name == QLatin1String("message")) {
+            message = Message {context, {}, {}, {}};
+        } else if (name == QLatin1String("source")) {
+            message.source = xml.readElementText();
+        } else if (name == QLatin1String("translation")) {
+            message.type = xml.attributes().value(QLatin1String("type")).toString();
+            message.translation = xml.readElementText();
+        }
+    }
+    if (xml.hasError())
+        qWarning("%s: %s", qPrintable(path), qPrintable(xml.errorString()));
+    return messages;
+}
+
+QStringList placeholders(const QString &text)
+{
+    static const QRegularExpression placeholder(QStringLiteral("%\\d"));
+    QStringList found;
+    for (auto it = placeholder.globalMatch(text); it.hasNext();)
+        found.append(it.next().captured());
+    found.sort();
+    return found;
+}
+
+// The number of access keys: single ampersands, "&&" being a shown one.
+int accessKeys(const QString &text)
+{
+    int count = 0;
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&')) {
+            if (text[i + 1] != QLatin1Char('&'))
+                ++count;
+            ++i;
+        }
+    }
+    return count;
+}
+
+// The store's file as text, without the lines of the two dates.
+QStringList storeWithoutDates(const QString &file, QStringList *dates)
+{
+    QFile store(file);
+    if (!store.open(QIODevice::ReadOnly | QIODevice::Text))
+        return {QStringLiteral("<cannot read %1>").arg(file)};
+    QStringList lines = QString::fromUtf8(store.readAll()).split(QLatin1Char('\n'));
+    for (qsizetype i = lines.size() - 1; i >= 0; --i) {
+        if (lines[i].startsWith(QLatin1String("HSDate=")) || lines[i].startsWith(QLatin1String("Date="))) {
+            dates->prepend(lines[i]);
+            lines.removeAt(i);
+        }
+    }
+    return lines;
+}
+
+} // namespace
+
+// Kelvaro in German, French and Spanish: the translations are complete, the
+// language is chosen as the desktop asks, every window speaks it, and
+// nothing stored depends on it.
+class TranslationsTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup();
+
+    // The translation files
+    void translationFilesAreComplete_data();
+    void translationFilesAreComplete();
+    void translationsAreBuiltIn();
+    void desktopEntryAndMetainfo_data();
+    void desktopEntryAndMetainfo();
+
+    // Choosing and loading
+    void chooseLanguage_data();
+    void chooseLanguage();
+    void loadTranslations_data();
+    void loadTranslations();
+
+    // What the player sees
+    void englishIsTheDesignsTexts();
+    void everyWindowSpeaksTheLanguage_data();
+    void everyWindowSpeaksTheLanguage();
+    void questionAndCorrectionKeepTheirForm_data();
+    void questionAndCorrectionKeepTheirForm();
+
+    // What is stored and read
+    void storeIsTheSameInEveryLanguage();
+    void decimalComma_data();
+    void decimalComma();
+};
+
+void TranslationsTest::cleanup()
+{
+    // Every test starts in English.
+    platform::loadTranslations(QLocale(QLocale::English));
+}
+
+void TranslationsTest::translationFilesAreComplete_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : tsLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Every text has its translation, and each translation keeps what the code
+// fills in or acts on: placeholders, access keys, a leading blank, line
+// breaks, and the name Kelvaro.
+void TranslationsTest::translationFilesAreComplete()
+{
+    QFETCH(QString, language);
+    const QString path
+        = QDir(QStringLiteral(KELVARO_TS_FOLDER)).filePath(QStringLiteral("kelvaro_%1.ts").arg(language));
+    QString fileLanguage;
+    const QList<Message> messages = readTsFile(path, &fileLanguage);
+    QVERIFY2(!messages.isEmpty(), qPrintable(path));
+    QCOMPARE(fileLanguage, language);
+
+    QStringList problems;
+    int finished = 0;
+    for (const Message &message : messages) {
+        const QString where = QStringLiteral("%1 \"%2\"").arg(message.context, message.source.left(40));
+        if (message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete"))
+            continue;
+        if (message.type == QLatin1String("unfinished") || message.translation.isEmpty()) {
+            problems << where + QLatin1String(": unfinished");
+            continue;
+        }
+        ++finished;
+        const QString &source = message.source;
+        const QString &translation = message.translation;
+        if (placeholders(translation) != placeholders(source))
+            problems << where + QLatin1String(": other placeholders");
+        if (accessKeys(translation) != accessKeys(source))
+            problems << where + QLatin1String(": other number of access keys");
+        if (source.startsWith(QLatin1Char(' ')) != translation.startsWith(QLatin1Char(' ')))
+            problems << where + QLatin1String(": the leading blank");
+        if (source.contains(QLatin1Char('\n')) != translation.contains(QLatin1Char('\n')))
+            problems << where + QLatin1String(": line breaks");
+        if (source.contains(QLatin1String("Kelvaro")) && !translation.contains(QLatin1String("Kelvaro")))
+            problems << where + QLatin1String(": without the name Kelvaro");
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(finished > 0);
+}
+
+// The translations reach every program that links the core, this test
+// included, without any set-up.
+void TranslationsTest::translationsAreBuiltIn()
+{
+    QCOMPARE(platform::translatedLanguages(), tsLanguages());
+    for (const char *language : {"de", "es", "fr"})
+        QVERIFY2(tsLanguages().contains(QLatin1String(language)), language);
+}
+
+void TranslationsTest::desktopEntryAndMetainfo_data()
+{
+    translationFilesAreComplete_data();
+}
+
+// The desktop's menus and the software centres describe Kelvaro in every
+// language it speaks, and call it Kelvaro in all of them.
+void TranslationsTest::desktopEntryAndMetainfo()
+{
+    QFETCH(QString, language);
+    const QDir folder(QStringLiteral(KELVARO_DESKTOP_FOLDER));
+    QFile entryFile(folder.filePath(QStringLiteral("kelvaro.desktop")));
+    QVERIFY(entryFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QStringList entry = QString::fromUtf8(entryFile.readAll()).split(QLatin1Char('\n'));
+    const auto value = [&entry](const QString &key) {
+        for (const QString &line : entry) {
+            if (line.startsWith(key + QLatin1Char('=')))
+                return line.mid(key.size() + 1);
+        }
+        return QString();
+    };
+    for (const char *key : {"GenericName", "Comment", "Keywords"}) {
+        const QString english = value(QLatin1String(key));
+        const QString translated = value(QStringLiteral("%1[%2]").arg(QLatin1String(key), language));
+        QVERIFY2(!translated.isEmpty() && translated != english, key);
+    }
+    QVERIFY(value(QStringLiteral("Name[%1]").arg(language)).isEmpty());
+
+    QFile metainfoFile(folder.filePath(QStringLiteral("kelvaro.metainfo.xml.in")));
+    QVERIFY(metainfoFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    const QString metainfo = QString::fromUtf8(metainfoFile.readAll());
+    const QString lang = QStringLiteral(" xml:lang=\"%1\">").arg(language);
+    QCOMPARE(metainfo.count(QStringLiteral("<summary") + lang), 1);
+    QCOMPARE(metainfo.count(QStringLiteral("<p") + lang), metainfo.count(QStringLiteral("<p>")));
+    QCOMPARE(metainfo.count(QStringLiteral("<li") + lang), metainfo.count(QStringLiteral("<li>")));
+    QCOMPARE(metainfo.count(QStringLiteral("<caption") + lang), metainfo.count(QStringLiteral("<caption>")));
+    QVERIFY(metainfo.count(QStringLiteral("<keyword") + lang) > 0);
+    QVERIFY(!metainfo.contains(QStringLiteral("<name") + lang));
+}
+
+void TranslationsTest::chooseLanguage_data()
+{
+    QTest::addColumn<QStringList>("uiLanguages");
+    QTest::addColumn<QStringList>("available");
+    QTest::addColumn<QString>("chosen");
+    const QStringList ours = {"de", "es", "fr"};
+    QTest::newRow("German") << QStringList {"de-DE", "de"} << ours << "de";
+    QTest::newRow("Swiss German") << QStringList {"de-CH"} << ours << "de";
+    QTest::newRow("French") << QStringList {"fr-FR", "fr"} << ours << "fr";
+    QTest::newRow("Mexican Spanish") << QStringList {"es-MX"} << ours << "es";
+    QTest::newRow("English") << QStringList {"en-US", "en"} << ours << "en";
+    QTest::newRow("C locale") << QStringList {"C"} << ours << "en";
+    QTest::newRow("POSIX locale") << QStringList {"POSIX", "de"} << ours << "en";
+    QTest::newRow("unknown to Qt, German next") << QStringList {"xx-garbage", "de"} << ours << "de";
+    QTest::newRow("nothing") << QStringList {} << ours << "en";
+    QTest::newRow("no translation") << QStringList {"it-IT", "it"} << ours << "en";
+    QTest::newRow("no translation, German next") << QStringList {"it-IT", "de"} << ours << "de";
+    QTest::newRow("English before German") << QStringList {"en-GB", "de"} << ours << "en";
+    QTest::newRow("French before German") << QStringList {"fr", "de"} << ours << "fr";
+    QTest::newRow("a region's own translation")
+        << QStringList {"pt-BR"} << QStringList {"pt", "pt_BR"} << "pt_BR";
+    QTest::newRow("the language's translation")
+        << QStringList {"pt-PT"} << QStringList {"pt", "pt_BR"} << "pt";
+    QTest::newRow("another region's") << QStringList {"pt-PT"} << QStringList {"pt_BR"} << "en";
+}
+
+void TranslationsTest::chooseLanguage()
+{
+    QFETCH(QStringList, uiLanguages);
+    QFETCH(QStringList, available);
+    QFETCH(QString, chosen);
+    QCOMPARE(platform::chooseLanguage(uiLanguages, available), chosen);
+}
+
+void TranslationsTest::loadTranslations_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de_DE"
+                            << "de";
+    QTest::newRow("French") << "fr_FR"
+                            << "fr";
+    QTest::newRow("Spanish") << "es_ES"
+                             << "es";
+    QTest::newRow("English") << "en_US"
+                             << "en";
+    QTest::newRow("Italian, not translated") << "it_IT"
+                                             << "en";
+}
+
+// Kelvaro's texts and Qt's own come in the chosen language, or both stay
+// English; loading again replaces what was loaded before.
+void TranslationsTest::loadTranslations()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, language);
+    for (const char *before : {"de_DE", "fr_FR"}) {
+        platform::loadTranslations(QLocale(QLatin1String(before)));
+        QCOMPARE(platform::loadTranslations(QLocale(locale)), language);
+        QCOMPARE(platform::uiLanguage(), language);
+        const bool english = language == QLatin1String("en");
+        const QString right = QCoreApplication::translate("frmMain", "Right");
+        QCOMPARE(right == QLatin1String("Right"), english);
+        // A standard button of Qt's own.
+        const QString cancel = QCoreApplication::translate("QPlatformTheme", "Cancel");
+        QCOMPARE(cancel == QLatin1String("Cancel"), english);
+    }
+}
+
+// With English loaded, and after another language, every text is exactly
+// what it is with no translation loaded at all.
+void TranslationsTest::englishIsTheDesignsTexts()
+{
+    platform::loadTranslations(QLocale(QLocale::C));
+    const QMap<QString, QString> design = programTexts();
+    QVERIFY(!QTest::currentTestFailed());
+    QVERIFY(design.size() > 60);
+    QCOMPARE(design.value(QStringLiteral("frmMain/lblRightLabel")), QStringLiteral("Right"));
+
+    for (const char *before : {"en_US", "de_DE"}) {
+        platform::loadTranslations(QLocale(QLatin1String(before)));
+        QCOMPARE(platform::loadTranslations(QLocale(QStringLiteral("en_GB"))), QStringLiteral("en"));
+        const QStringList problems = untranslated(design, programTexts(), QStringLiteral("en"));
+        QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    }
+}
+
+void TranslationsTest::everyWindowSpeaksTheLanguage_data()
+{
+    translationFilesAreComplete_data();
+}
+
+// Window by window, control by control, every text, tooltip, accessible
+// name and description, menu entry and message is in the language, except
+// where its words are the same as in English.
+void TranslationsTest::everyWindowSpeaksTheLanguage()
+{
+    QFETCH(QString, language);
+    const QMap<QString, QString> english = programTexts();
+    QVERIFY(!QTest::currentTestFailed());
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    const QMap<QString, QString> shown = programTexts();
+    QVERIFY(!QTest::currentTestFailed());
+    const QStringList problems = untranslated(english, shown, language);
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TranslationsTest::questionAndCorrectionKeepTheirForm_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const QString &language : QStringList {"en"} + tsLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+// Whatever sign a language writes between the factors, the question keeps
+// the design's blanks (" 7  X  8 =") and the correction its plain numbers.
+void TranslationsTest::questionAndCorrectionKeepTheirForm()
+{
+    QFETCH(QString, locale);
+    platform::loadTranslations(QLocale(locale));
+    StoreFolder store;
+    FakeServices fakes;
+    frmMain window(fakes.services());
+    QVERIFY(start(window, fakes, {7, 8}));
+    static const QRegularExpression question(QStringLiteral("^ 7  \\S  8 =$"));
+    const QString shown = labelText(window, "lblQuestion");
+    QVERIFY2(question.match(shown).hasMatch(), qPrintable(shown));
+    answer(window, QStringLiteral("55"));
+    QCOMPARE(fakes.messages.boxes.size(), 1);
+    static const QRegularExpression correction(QStringLiteral("^7 \\S 8 = 56$"));
+    QVERIFY2(correction.match(fakes.messages.boxes[0].text).hasMatch(),
+             qPrintable(fakes.messages.boxes[0].text));
+    // The same sign in both.
+    QCOMPARE(shown.mid(4, 1), fakes.messages.boxes[0].text.mid(2, 1));
+}
+
+// The same moves by an English and a German player leave the same store,
+// sections, keys and values, except the two dates, which follow the
+// locale.
+void TranslationsTest::storeIsTheSameInEveryLanguage()
+{
+    QStringList stores[2];
+    QStringList dates[2];
+    const QString languages[2] = {QStringLiteral("en_US"), QStringLiteral("de_DE")};
+    for (int run = 0; run < 2; ++run) {
+        platform::loadTranslations(QLocale(languages[run]));
+        StoreFolder store;
+        FakeServices fakes;
+        auto *window = new frmMain(fakes.services());
+        QVERIFY(start(*window, fakes, {7, 8}));
+        answer(*window, QStringLiteral("56"));
+        answer(*window, QStringLiteral("3"));
+        for (const char *option : {"mnuDing", "mnuShowTips", "mnuRemoveOnes"})
+            entry(*window, option)->trigger();
+        QVERIFY(pickTable(*window, 7));
+        clickStopwatch(*window);
+        // Past the scripted draws every problem is 1 X 1.
+        for (int i = 0; i < 10; ++i)
+            answer(*window, QStringLiteral("1"));
+        tick(*window, 60);
+        entry(*window, "mnuHelpAbout")->trigger();
+        QWidget *about = openWindows("frmAbout").value(0);
+        QVERIFY(about);
+        QTest::mouseClick(about->findChild<QWidget *>(QStringLiteral("chkDontShow")), Qt::LeftButton);
+        about->close();
+        window->close();
+        delete window;
+        stores[run] = storeWithoutDates(store.file(), &dates[run]);
+    }
+    QCOMPARE(stores[1], stores[0]);
+    QCOMPARE(dates[0].size(), 2);
+    QCOMPARE(dates[1].size(), 2);
+    QVERIFY(stores[0].contains(QStringLiteral("About=Hide")));
+    QVERIFY(stores[0].contains(QStringLiteral("Dinger=on")));
+    QVERIFY(stores[0].contains(QStringLiteral("HSRight=10")));
+}
+
+void TranslationsTest::decimalComma_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("isNumber");
+    QTest::addColumn<double>("value");
+    QTest::newRow("de_DE: a comma") << "de_DE"
+                                    << "56,0" << true << 56.0;
+    QTest::newRow("de_DE: a fraction") << "de_DE"
+                                       << "56,5" << true << 56.5;
+    QTest::newRow("de_DE: a point still") << "de_DE"
+                                          << "56.0" << true << 56.0;
+    QTest::newRow("de_DE: blanks around") << "de_DE"
+                                          << " 56,0 " << true << 56.0;
+    QTest::newRow("de_DE: an exponent") << "de_DE"
+                                        << "5,6e1" << true << 56.0;
+    QTest::newRow("de_DE: a comma is no group separator") << "de_DE"
+                                                          << "1,000" << true << 1.0;
+    QTest::newRow("de_DE: two decimal marks") << "de_DE"
+                                              << "1.000,5" << false << 0.0;
+    QTest::newRow("de_DE: two commas") << "de_DE"
+                                       << "1,0,0" << false << 0.0;
+    QTest::newRow("de_DE: a lone comma") << "de_DE"
+                                         << "," << false << 0.0;
+    QTest::newRow("de_DE: letters") << "de_DE"
+                                    << "56,a" << false << 0.0;
+    QTest::newRow("fr_FR: a comma") << "fr_FR"
+                                    << "56,0" << true << 56.0;
+    QTest::newRow("es_ES: a comma") << "es_ES"
+                                    << "56,0" << true << 56.0;
+    QTest::newRow("it_IT: a comma") << "it_IT"
+                                    << "56,0" << true << 56.0;
+    QTest::newRow("en_US: a point") << "en_US"
+                                    << "56.0" << true << 56.0;
+    QTest::newRow("en_US: a comma") << "en_US"
+                                    << "56,0" << false << 0.0;
+    QTest::newRow("en_US: a group separator") << "en_US"
+                                              << "1,000" << false << 0.0;
+    QTest::newRow("C: a comma") << "C"
+                                << "56,0" << false << 0.0;
+    QTest::newRow("C: a point") << "C"
+                                << "56.0" << true << 56.0;
+}
+
+// Where the number locale writes decimals with a comma, a comma reads as
+// the decimal point; everywhere else it is refused, as it always was.
+void TranslationsTest::decimalComma()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(bool, isNumber);
+    QFETCH(double, value);
+    const std::optional<double> number = platform::readNumber(text, QLocale(locale).decimalPoint());
+    QCOMPARE(number.has_value(), isNumber);
+    if (isNumber)
+        QCOMPARE(*number, value);
+}
+
+QTEST_MAIN(TranslationsTest)
+#include "tst_translations.moc"
