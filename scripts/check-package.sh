@@ -110,7 +110,12 @@ for file in \
     /usr/share/icons/hicolor/16x16/apps/org.kelvaro.Kelvaro.png \
     /usr/share/icons/hicolor/32x32/apps/org.kelvaro.Kelvaro.png \
     /usr/share/icons/hicolor/128x128/apps/org.kelvaro.Kelvaro.png \
+    /usr/share/kelvaro/sounds/tick.wav \
     /usr/share/doc/kelvaro/help/contents.html \
+    /usr/share/doc/kelvaro/help/index.html \
+    /usr/share/doc/kelvaro/help/de/contents.html \
+    /usr/share/doc/kelvaro/help/fr/index.html \
+    /usr/share/doc/kelvaro/help/es/contents.html \
     /usr/share/doc/kelvaro/copyright \
     /usr/share/man/man6/kelvaro.6.gz; do
     grep -qxF "$file" "$work/contents" || fail "the package lacks $file"

@@ -1,5 +1,6 @@
 #include "main_window/frmMain.h"
 #include "platform/help_viewer.h"
+#include "platform/translations.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -29,9 +30,9 @@ QStringList helpPages()
     return QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
 }
 
-QString helpText(const QString &page)
+QString helpText(const QString &page, const QString &folder = QStringLiteral(":/help/"))
 {
-    QFile file(QStringLiteral(":/help/") + page);
+    QFile file(folder + page);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
@@ -136,6 +137,10 @@ private slots:
     void commonDialogShowsTheContents_data();
     void commonDialogShowsTheContents();
     void everyPageIsReachableAndEveryLinkLeadsToAPage();
+    void everyLanguageHasTheWholeHelp_data();
+    void everyLanguageHasTheWholeHelp();
+    void helpSpeaksThePlayersLanguage_data();
+    void helpSpeaksThePlayersLanguage();
     void indexCoversEveryPage();
     void indexLeadsToWhatPlayersLookFor_data();
     void indexLeadsToWhatPlayersLookFor();
@@ -233,6 +238,84 @@ void HelpTest::everyPageIsReachableAndEveryLinkLeadsToAPage()
     }
     for (const QString &page : pages)
         QVERIFY2(reached.contains(page), qPrintable(page + " cannot be reached from the contents"));
+}
+
+void HelpTest::everyLanguageHasTheWholeHelp_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("French") << "fr";
+    QTest::newRow("Spanish") << "es";
+}
+
+// Each language has every page of the English help, its own index, and
+// links that lead to its own pages in the English pages' order.
+void HelpTest::everyLanguageHasTheWholeHelp()
+{
+    QFETCH(QString, language);
+    const QString folder = QStringLiteral(":/help/%1/").arg(language);
+    const QStringList pages = QDir(folder).entryList({QStringLiteral("*.html")}, QDir::Files, QDir::Name);
+    QCOMPARE(pages, helpPages());
+    for (const QString &page : pages) {
+        const QString html = helpText(page, folder);
+        QVERIFY2(html != helpText(page), qPrintable(page + " is the English page"));
+        QStringList targets;
+        for (const auto &[target, text] : links(html)) {
+            QVERIFY2(pages.contains(target), qPrintable(page + " links to " + target));
+            QVERIFY2(!text.trimmed().isEmpty(), qPrintable(page + " has a link without text"));
+            targets << target;
+        }
+        if (page == QLatin1String("index.html"))
+            continue;
+        QStringList englishTargets;
+        for (const auto &[target, text] : links(helpText(page)))
+            englishTargets << target;
+        QCOMPARE(targets, englishTargets);
+    }
+}
+
+void HelpTest::helpSpeaksThePlayersLanguage_data()
+{
+    everyLanguageHasTheWholeHelp_data();
+}
+
+// With the program's texts in a language, the help window shows that
+// language's pages, and its own caption and buttons speak it too.
+void HelpTest::helpSpeaksThePlayersLanguage()
+{
+    QFETCH(QString, language);
+    struct BackToEnglish
+    {
+        ~BackToEnglish() { platform::loadTranslations(QLocale(QLocale::English)); }
+    } backToEnglish;
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+
+    platform::HelpWindowViewer viewer;
+    viewer.showContents();
+    QWidget *help = viewer.window();
+    QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/contents.html").arg(language)));
+    QVERIFY(help->windowTitle() != QLatin1String("Kelvaro Help"));
+    QVERIFY(help->windowTitle().contains(QLatin1String("Kelvaro")));
+    const QList<QPair<const char *, const char *>> englishButtons = {
+        {"cmdBack", "&Back"}, {"cmdForward", "&Forward"}, {"cmdContents", "&Contents"},
+        {"cmdIndex", "&Index"}, {"cmdClose", "C&lose"},
+    };
+    QSet<QChar> keys;
+    for (const auto &[name, english] : englishButtons) {
+        const QString text = helpButton(help, name)->text();
+        // "Index" is the same word in German and French.
+        if (QString(text).remove(QLatin1Char('&')) != QLatin1String("Index"))
+            QVERIFY2(text != QLatin1String(english), name);
+        const qsizetype amp = text.indexOf(QLatin1Char('&'));
+        QVERIFY2(amp >= 0 && amp + 1 < text.size(), qPrintable(text));
+        keys.insert(text.at(amp + 1).toLower());
+    }
+    QCOMPARE(keys.size(), englishButtons.size());
+
+    clickThroughWindow(helpButton(help, "cmdIndex"));
+    QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/index.html").arg(language)));
+    viewer.showTopic(240);
+    QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/pick-table.html").arg(language)));
 }
 
 void HelpTest::indexCoversEveryPage()

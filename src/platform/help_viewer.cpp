@@ -2,8 +2,10 @@
 
 #include "platform/app_info.h"
 #include "platform/pictures.h"
+#include "platform/translations.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QMenu>
@@ -25,8 +27,13 @@ namespace {
 constexpr QSize preferredHelpSize(460, 540);
 constexpr QSize leastHelpSize(220, 220);
 
+// A page in the language of the program's texts where the help has been
+// translated into it, else the English one.
 QUrl pageUrl(const QString &page)
 {
+    const QString language = uiLanguage();
+    if (language != QLatin1String("en") && QFile::exists(QStringLiteral(":/help/%1/%2").arg(language, page)))
+        return QUrl(QStringLiteral("qrc:/help/%1/%2").arg(language, page));
     return QUrl(QStringLiteral("qrc:/help/") + page);
 }
 
@@ -34,8 +41,10 @@ QUrl pageUrl(const QString &page)
 
 HelpWindow::HelpWindow()
 {
+    // The texts are translated under the class's own name, without the
+    // namespace, as the translation files list them.
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(tr("%1 Help").arg(QLatin1String(applicationTitle)));
+    setWindowTitle(QCoreApplication::translate("HelpWindow", "%1 Help").arg(QLatin1String(applicationTitle)));
     setWindowIcon(picture(QStringLiteral("notebook")));
 
     auto *client = new QWidget(this);
@@ -48,12 +57,12 @@ HelpWindow::HelpWindow()
         button->setObjectName(QLatin1String(name));
         return button;
     };
-    m_back = makeButton(tr("&Back"), "cmdBack");
-    m_forward = makeButton(tr("&Forward"), "cmdForward");
-    m_contents = makeButton(tr("&Contents"), "cmdContents");
-    m_index = makeButton(tr("&Index"), "cmdIndex");
+    m_back = makeButton(QCoreApplication::translate("HelpWindow", "&Back"), "cmdBack");
+    m_forward = makeButton(QCoreApplication::translate("HelpWindow", "&Forward"), "cmdForward");
+    m_contents = makeButton(QCoreApplication::translate("HelpWindow", "&Contents"), "cmdContents");
+    m_index = makeButton(QCoreApplication::translate("HelpWindow", "&Index"), "cmdIndex");
     // Without a window manager there is no close box to click.
-    m_close = makeButton(tr("C&lose"), "cmdClose");
+    m_close = makeButton(QCoreApplication::translate("HelpWindow", "C&lose"), "cmdClose");
     m_back->setEnabled(false);
     m_forward->setEnabled(false);
 

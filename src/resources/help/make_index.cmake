@@ -4,6 +4,39 @@
 # first, together).
 #
 #   cmake -DSOURCE_DIR=folder -DPAGES=a.html,b.html -DOUTPUT=index.html -P make_index.cmake
+#
+# In another language, its words for the page's title, its first line, the
+# link to the contents and the heading of the numbers come with -DTITLE,
+# -DINTRO, -DCONTENTS and -DNUMBERS. A keyword's accents and a leading
+# Spanish "¡" or "¿" do not count for its place or its letter heading.
+
+if(NOT DEFINED TITLE)
+    set(TITLE "Index")
+endif()
+if(NOT DEFINED INTRO)
+    set(INTRO "Look for a word, then click it to read about it.")
+endif()
+if(NOT DEFINED CONTENTS)
+    set(CONTENTS "Contents")
+endif()
+if(NOT DEFINED NUMBERS)
+    set(NUMBERS "Numbers")
+endif()
+
+# The keyword as it is sorted and filed: lower case, without accents.
+function(index_key out keyword)
+    string(TOLOWER "${keyword}" key)
+    string(REGEX REPLACE "^(¡|¿)" "" key "${key}")
+    foreach(pair "à;a" "á;a" "â;a" "ä;a" "À;a" "Á;a" "Â;a" "Ä;a" "ç;c" "Ç;c"
+                 "è;e" "é;e" "ê;e" "ë;e" "È;e" "É;e" "Ê;e" "Ë;e" "í;i" "î;i" "ï;i" "Í;i" "Î;i" "Ï;i"
+                 "ñ;n" "Ñ;n" "ó;o" "ô;o" "ö;o" "Ó;o" "Ô;o" "Ö;o" "ú;u" "û;u" "ü;u" "Ú;u" "Û;u" "Ü;u"
+                 "ß;ss" "œ;oe" "Œ;oe")
+        list(GET pair 0 from)
+        list(GET pair 1 to)
+        string(REPLACE "${from}" "${to}" key "${key}")
+    endforeach()
+    set(${out} "${key}" PARENT_SCOPE)
+endfunction()
 
 string(REPLACE "," ";" pages "${PAGES}")
 set(entries)
@@ -24,7 +57,7 @@ foreach(page IN LISTS pages)
             message(FATAL_ERROR "${page} has an empty keyword")
         endif()
         # Sorted by the keyword, then by the page.
-        string(TOLOWER "${keyword}" key)
+        index_key(key "${keyword}")
         list(APPEND entries "${key}\t${keyword}\t${page}\t${title}")
     endforeach()
 endforeach()
@@ -32,23 +65,24 @@ list(SORT entries)
 
 set(text "<html>
 <head>
-<title>Index</title>
+<title>${TITLE}</title>
 </head>
 <body>
-<p><a href=\"contents.html\">Contents</a></p>
-<h1>Index</h1>
-<p>Look for a word, then click it to read about it.</p>
+<p><a href=\"contents.html\">${CONTENTS}</a></p>
+<h1>${TITLE}</h1>
+<p>${INTRO}</p>
 ")
 set(letter "")
 foreach(entry IN LISTS entries)
     string(REPLACE "\t" ";" fields "${entry}")
+    list(GET fields 0 key)
     list(GET fields 1 keyword)
     list(GET fields 2 page)
     list(GET fields 3 title)
-    string(SUBSTRING "${keyword}" 0 1 initial)
+    string(SUBSTRING "${key}" 0 1 initial)
     string(TOUPPER "${initial}" initial)
     if(initial MATCHES "[0-9]")
-        set(initial "Numbers")
+        set(initial "${NUMBERS}")
     endif()
     if(NOT initial STREQUAL letter)
         if(NOT letter STREQUAL "")
