@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for Kelvaro's start-up: a bare Qt main window of the same
 // client size as Kelvaro's (3984 x 5652 twips), with a menu bar and a few
 // labels, and nothing else. It is built with the same first-paint probe as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The answer path: typing a right answer into the answer box and pressing
 // Enter, until the next problem has been painted. Run it with
 // `bench_answer -median 9` (scripts/bench.sh does); each figure is the time

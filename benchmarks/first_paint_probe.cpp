@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Built into the benchmark programs only: ends the program at once, with
 // status 0, as soon as its first window has been painted. Timing whole runs
 // then measures the time from process start to the first window on screen,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Kelvaro with its benchmarks and prints two sets of figures:
 #
 #  1. Start-up: the time from process start to the first paint of the first

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds Kelvaro from the default preset, into build/ (the
 # program is build/kelvaro). Arguments go to the configure step, e.g.
 # -DKELVARO_BENCHMARKS=OFF.

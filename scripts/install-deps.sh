@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Kelvaro needs to build and run, and with
 # --tests also those the tests and the benchmarks need, when any of them is
 # missing. Run by a normal user, it runs itself again through sudo.

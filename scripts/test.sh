@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, builds Kelvaro with its tests and runs them all,
 # then does the same in a second tree built with AddressSanitizer and
 # UndefinedBehaviorSanitizer. Both trees come from the presets in

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the real program under a virtual X server beside another program
 # (xmessage): the player picks the 7s in Pick Table, tabs to the Login
 # button, or reads the About box, turns to the other program and comes back.

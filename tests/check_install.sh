@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build tree into a temporary folder, once with --prefix and once
 # with DESTDIR, checks that every file a desktop needs is in its place and
 # runs desktop-file-validate and appstreamcli on the installed desktop entry

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under a virtual X server, first without a window
 # manager and then, when openbox is installed, with it, and uses its help as
 # a player does while a modal dialog waits: F1 in the Login dialog, in the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program under a virtual X server with the desktop's
 # language set as a player's desktop sets it (LANG, LANGUAGE), and checks
 # the captions of its first two windows as the X server sees them: the

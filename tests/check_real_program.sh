@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under a virtual X server and plays it as a player
 # does, with xdotool: ends it with a signal at the Login dialog, at the main
 # window, at the About box and with a box open, and runs two programs for two

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts a PulseAudio server of its own, with a null sink, and runs
 # tst_tick_sound against it: a whole timed test with Timer Ding on, then
 # Options > Reset and the first 10 ticks of a second test, on the real clock.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that the files which spell out Kelvaro's version or application id
 # carry the ones CMakeLists.txt sets: every four-part version number and
 # every org.kelvaro.* id in README.md and desktop/ (file names included),

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/drill_rules.h"
 #include "platform/date_source.h"
 #include "platform/text_number.h"

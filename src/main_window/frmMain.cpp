@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
 #include "dialogs/frmAbout.h"
@@ -705,50 +706,63 @@ void frmMain::mnuPickTablesClick()
 // ---------------------------------------------------------------------------
 // Player store
 
+// Each of the fourteen stored values: its section and key, and where it
+// lives between loading and saving. A record is loaded into its label and
+// saved from its field (a date, which has no field, as its label shows it);
+// an option is loaded into and saved from its field.
+struct frmMain::StoredValue
+{
+    bool inOptions;
+    store::Key key;
+    QLabel *label;
+    const qint16 *field;
+    QString *option;
+};
+
+std::vector<frmMain::StoredValue> frmMain::storedValues()
+{
+    // clang-format off
+    return {
+        // section  key              label            field            option
+        {false, store::HSRight,   lblHSRight[0],   &intHSRight,     nullptr},
+        {false, store::HSWrong,   lblHSWrong[0],   &intHSWrong,     nullptr},
+        {false, store::HSPercent, lblHSPercent[0], &intHSPercent,   nullptr},
+        {false, store::HSTotal,   lblHSTotal[0],   &intHSTotal,     nullptr},
+        {false, store::HSDate,    lblHSDate[0],    nullptr,         nullptr},
+        {false, store::Right,     lblHSRight[1],   &intLastRight,   nullptr},
+        {false, store::Wrong,     lblHSWrong[1],   &intLastWrong,   nullptr},
+        {false, store::Percent,   lblHSPercent[1], &intLastPercent, nullptr},
+        {false, store::Total,     lblHSTotal[1],   &intLastTotal,   nullptr},
+        {false, store::Date,      lblHSDate[1],    nullptr,         nullptr},
+        {true,  store::Dinger,    nullptr,         nullptr,         &strDinger},
+        {true,  store::Hints,     nullptr,         nullptr,         &strHints},
+        {true,  store::Ones,      nullptr,         nullptr,         &strOnes},
+        {true,  store::About,     nullptr,         nullptr,         &strShowAbout},
+    };
+    // clang-format on
+}
+
 void frmMain::GetRegistry()
 {
     const store::SettingsStore settings;
-    const QString records = store::recordsSection(strName);
-    const QString options = store::optionsSection(strName);
-
-    setLabelText(lblHSRight[0], settings.getSetting(records, store::HSRight));
-    setLabelText(lblHSWrong[0], settings.getSetting(records, store::HSWrong));
-    setLabelText(lblHSPercent[0], settings.getSetting(records, store::HSPercent));
-    setLabelText(lblHSTotal[0], settings.getSetting(records, store::HSTotal));
-    setLabelText(lblHSDate[0], settings.getSetting(records, store::HSDate));
-    setLabelText(lblHSRight[1], settings.getSetting(records, store::Right));
-    setLabelText(lblHSWrong[1], settings.getSetting(records, store::Wrong));
-    setLabelText(lblHSPercent[1], settings.getSetting(records, store::Percent));
-    setLabelText(lblHSTotal[1], settings.getSetting(records, store::Total));
-    setLabelText(lblHSDate[1], settings.getSetting(records, store::Date));
-
-    strDinger = settings.getSetting(options, store::Dinger);
-    strHints = settings.getSetting(options, store::Hints);
-    strOnes = settings.getSetting(options, store::Ones);
-    strShowAbout = settings.getSetting(options, store::About);
+    const QString sections[2] = {store::recordsSection(strName), store::optionsSection(strName)};
+    for (const StoredValue &value : storedValues()) {
+        const QString text = settings.getSetting(sections[value.inOptions], value.key);
+        if (value.label)
+            setLabelText(value.label, text);
+        else
+            *value.option = text;
+    }
 }
 
 void frmMain::SaveRegistry()
 {
     store::SettingsStore settings;
-    const QString records = store::recordsSection(strName);
-    const QString options = store::optionsSection(strName);
-
-    settings.saveSetting(records, store::HSRight, plainForm(intHSRight));
-    settings.saveSetting(records, store::HSWrong, plainForm(intHSWrong));
-    settings.saveSetting(records, store::HSPercent, plainForm(intHSPercent));
-    settings.saveSetting(records, store::HSTotal, plainForm(intHSTotal));
-    settings.saveSetting(records, store::HSDate, lblHSDate[0]->text());
-    settings.saveSetting(records, store::Right, plainForm(intLastRight));
-    settings.saveSetting(records, store::Wrong, plainForm(intLastWrong));
-    settings.saveSetting(records, store::Percent, plainForm(intLastPercent));
-    settings.saveSetting(records, store::Total, plainForm(intLastTotal));
-    settings.saveSetting(records, store::Date, lblHSDate[1]->text());
-
-    settings.saveSetting(options, store::Dinger, strDinger);
-    settings.saveSetting(options, store::Hints, strHints);
-    settings.saveSetting(options, store::Ones, strOnes);
-    settings.saveSetting(options, store::About, strShowAbout);
+    const QString sections[2] = {store::recordsSection(strName), store::optionsSection(strName)};
+    for (const StoredValue &value : storedValues()) {
+        const QString text = value.field ? plainForm(*value.field) : value.label ? value.label->text() : *value.option;
+        settings.saveSetting(sections[value.inOptions], value.key, text);
+    }
 
     if (!settings.commit()) {
         const QString failure = tr(saveFailed)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "platform/services.h"
@@ -7,6 +8,7 @@
 #include <QPointer>
 #include <QVector>
 #include <array>
+#include <vector>
 
 class QAction;
 class QDialog;
@@ -90,6 +92,8 @@ private:
     void appendMissedProblem();
     void takeNextReviewProblem();
     void showRecord(int element, qint16 right, qint16 wrong, qint16 percent, qint16 total);
+    struct StoredValue;
+    std::vector<StoredValue> storedValues();
     void setTips(bool on);
     void readRecordFields();
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_viewer.h"
 
 #include "platform/app_info.h"

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the help's index page: each keyword of each page's
 # <meta name="keywords" content="one, two"> becomes an entry that leads to
 # that page, in alphabetical order under its first letter (numbers come
