@@ -56,11 +56,11 @@ bool textFits(const QWidget *widget, QSize room)
 
 } // namespace
 
-QFont makeFont(const fonts::Font &spec)
+QFont makeFont(const fonts::Font &named)
 {
-    QFont font(QString::fromLatin1(spec.face));
-    font.setPointSizeF(spec.points);
-    font.setBold(spec.bold);
+    QFont font(QString::fromLatin1(named.face));
+    font.setPointSizeF(named.points);
+    font.setBold(named.bold);
     return font;
 }
 
