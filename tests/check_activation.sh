@@ -14,37 +14,16 @@
 # usage: check_activation.sh KELVARO_EXECUTABLE
 set -u
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 KELVARO_EXECUTABLE" >&2
-    exit 2
-fi
+work_name=activation
+tools=(xmessage xprop import convert compare)
+. "$(dirname "$0")/real_program.sh"
 
-for tool in xvfb-run xauth xdotool xmessage xprop import convert compare timeout; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests)"
-        exit 77
-    fi
-done
-
-# One X server for all the cases.
-if [ -z "${KELVARO_UNDER_XVFB:-}" ]; then
-    KELVARO_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$BASH" "$0" "$@"
-fi
-
-kelvaro=$(realpath "$1")
-wait_seconds=20
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-activation.XXXXXX") || exit 1
-programs=()
-end_programs() {
-    local pid
-    for pid in "${programs[@]}"; do
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    programs=()
-}
 window_manager=
+other_program=
+end_more() {
+    end_window_manager
+    [ -z "$other_program" ] || kill "$other_program" 2>/dev/null
+}
 end_window_manager() {
     if [ -n "$window_manager" ]; then
         kill "$window_manager" 2>/dev/null
@@ -52,22 +31,8 @@ end_window_manager() {
         window_manager=
     fi
 }
-other_program=
-trap 'end_programs; end_window_manager; [ -z "$other_program" ] || kill "$other_program" 2>/dev/null; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
 
 # --- Helpers ----------------------------------------------------------------
-
-problems=0
-problem() {
-    echo "    $*"
-    problems=$((problems + 1))
-}
 
 # Microseconds since the epoch.
 now() {
@@ -82,29 +47,6 @@ wait_until() {
         [ "$(now)" -lt "$end" ] || return 1
         sleep 0.1
     done
-}
-
-# Starts the program with its store in $config; its id is left in $pid.
-start_program() {
-    XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        "$kelvaro" >>"$config.log" 2>&1 &
-    pid=$!
-    programs+=("$pid")
-}
-
-# The visible window of program PID titled exactly TITLE, once it is up;
-# nothing after SECONDS (default $wait_seconds).
-window_of() {
-    timeout "${3:-$wait_seconds}" xdotool search --sync --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null |
-        head -n 1
-}
-
-# Waits for the window of program PID titled TITLE and leaves it in
-# $window; says so when it does not come.
-await_window() {
-    window=$(window_of "$1" "$2")
-    [ -n "$window" ] || problem "no window \"$2\" within $wait_seconds s"
-    [ -n "$window" ]
 }
 
 # Whether program PID shows no window titled TITLE.
@@ -206,36 +148,6 @@ looks_as() {
 
 looks_different() {
     ! looks_as "$@"
-}
-
-# Writes the lines into the store file before the program starts.
-seed() {
-    mkdir -p "$config/Kelvaro"
-    printf '%s\n' "$@" >>"$config/Kelvaro/Kelvaro.conf"
-}
-
-failures=0
-# Runs one case in a fresh store folder and reports it.
-run_case() {
-    local name=$1 started elapsed
-    shift
-    problems=0
-    config=$work/$name
-    mkdir "$config"
-    started=$(date +%s%N)
-    "$@"
-    end_programs
-    elapsed=$((($(date +%s%N) - started) / 1000000))
-    if [ "$problems" -eq 0 ]; then
-        printf 'PASS: %s (%d.%03d s)\n' "$name" $((elapsed / 1000)) $((elapsed % 1000))
-    else
-        printf 'FAIL: %s (%d.%03d s)\n' "$name" $((elapsed / 1000)) $((elapsed % 1000))
-        failures=$((failures + 1))
-        if [ -s "$config.log" ]; then
-            echo "    the program said:"
-            sed 's/^/      /' "$config.log"
-        fi
-    fi
 }
 
 # --- Cases ------------------------------------------------------------------

@@ -13,45 +13,16 @@
 # usage: check_real_help.sh KELVARO_EXECUTABLE
 set -u
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 KELVARO_EXECUTABLE" >&2
-    exit 2
-fi
+work_name=help
+tools=(xwininfo xprop import compare)
+. "$(dirname "$0")/real_program.sh"
 
-for tool in xvfb-run xauth xdotool xwininfo xprop import compare timeout; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests)"
-        exit 77
-    fi
-done
-
-if [ -z "${KELVARO_UNDER_XVFB:-}" ]; then
-    KELVARO_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$BASH" "$0" "$@"
-fi
-
-kelvaro=$(realpath "$1")
-wait_seconds=20
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-help.XXXXXX") || exit 1
 pid=
 wm=
-end_all() {
+end_more() {
     [ -n "$pid" ] && kill -KILL "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
     [ -n "$wm" ] && kill "$wm" 2>/dev/null && wait "$wm" 2>/dev/null
     pid= wm=
-}
-trap 'end_all; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
-
-problems=0
-problem() {
-    echo "    $*"
-    problems=$((problems + 1))
 }
 
 # The visible window of the program titled exactly TITLE; nothing when there
@@ -212,7 +183,6 @@ run() {
     fi
 }
 
-failures=0
 run "no-window-manager"
 if command -v openbox >/dev/null 2>&1; then
     openbox >/dev/null 2>&1 &

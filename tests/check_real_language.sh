@@ -10,49 +10,10 @@
 # usage: check_real_language.sh KELVARO_EXECUTABLE
 set -u
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 KELVARO_EXECUTABLE" >&2
-    exit 2
-fi
+work_name=language
+tools=()
+. "$(dirname "$0")/real_program.sh"
 
-for tool in xvfb-run xauth xdotool timeout; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests)"
-        exit 77
-    fi
-done
-
-if [ -z "${KELVARO_UNDER_XVFB:-}" ]; then
-    KELVARO_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$BASH" "$0" "$@"
-fi
-
-kelvaro=$(realpath "$1")
-wait_seconds=20
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-language.XXXXXX") || exit 1
-pid=
-end_program() {
-    if [ -n "$pid" ]; then
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-        pid=
-    fi
-}
-trap 'end_program; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
-
-# The visible window of the program titled exactly TITLE, once it is up.
-window_titled() {
-    timeout "$wait_seconds" xdotool search --sync --all --onlyvisible --pid "$pid" --name "^$1\$" 2>/dev/null |
-        head -n 1
-}
-
-failures=0
 # check NAME LANG LANGUAGE LOGIN_CAPTION ABOUT_CAPTION
 check() {
     local name=$1 lang=$2 language=$3 login=$4 about=$5 problem= window
@@ -61,15 +22,16 @@ check() {
     env -u LC_ALL -u LC_MESSAGES LANG="$lang" LANGUAGE="$language" XDG_CONFIG_HOME="$config" \
         QT_QPA_PLATFORM=xcb "$kelvaro" >"$config.log" 2>&1 &
     pid=$!
-    window=$(window_titled "$login")
+    programs+=("$pid")
+    window=$(window_of "$pid" "$login")
     if [ -z "$window" ]; then
         problem="no Login dialog titled \"$login\""
     elif ! xdotool windowfocus --sync "$window" || ! xdotool type --delay 20 Tiger || ! xdotool key Return; then
         problem="could not type a name"
-    elif [ -z "$(window_titled "$about")" ]; then
+    elif [ -z "$(window_of "$pid" "$about")" ]; then
         problem="no About box titled \"$about\""
     fi
-    end_program
+    end_programs
     if [ -z "$problem" ]; then
         echo "PASS: $name"
     else

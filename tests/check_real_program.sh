@@ -12,83 +12,9 @@
 # usage: check_real_program.sh KELVARO_EXECUTABLE
 set -u
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 KELVARO_EXECUTABLE" >&2
-    exit 2
-fi
-
-for tool in xvfb-run xauth xdotool timeout; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests)"
-        exit 77
-    fi
-done
-
-# One X server for all the cases, with no window manager.
-if [ -z "${KELVARO_UNDER_XVFB:-}" ]; then
-    KELVARO_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$BASH" "$0" "$@"
-fi
-
-kelvaro=$(realpath "$1")
-wait_seconds=20
-
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-real.XXXXXX") || exit 1
-programs=()
-# Leaves PID alone from now on: it has ended and been waited for.
-forget() {
-    local kept=() other
-    for other in "${programs[@]}"; do
-        [ "$other" = "$1" ] || kept+=("$other")
-    done
-    programs=("${kept[@]}")
-}
-end_programs() {
-    local pid
-    for pid in "${programs[@]}"; do
-        kill -KILL "$pid" 2>/dev/null
-        wait "$pid" 2>/dev/null
-    done
-    programs=()
-}
-trap 'end_programs; rm -rf "$work"' EXIT
-trap 'exit 1' INT TERM HUP
-
-if [ -z "${XDG_RUNTIME_DIR:-}" ]; then
-    export XDG_RUNTIME_DIR=$work/runtime
-    mkdir -m 700 "$XDG_RUNTIME_DIR"
-fi
-
-# --- Helpers ----------------------------------------------------------------
-
-problems=0
-problem() {
-    echo "    $*"
-    problems=$((problems + 1))
-}
-
-# Starts the program with its store in $config and the system's settings
-# folders in $config/system; its id is left in $pid.
-start_program() {
-    XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config/system QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
-        "$kelvaro" >>"$config.log" 2>&1 &
-    pid=$!
-    programs+=("$pid")
-}
-
-# The visible window of program PID titled exactly TITLE, once it is up;
-# nothing after $wait_seconds.
-window_of() {
-    timeout "$wait_seconds" xdotool search --sync --all --onlyvisible --pid "$1" --name "^$2\$" 2>/dev/null |
-        head -n 1
-}
-
-# Waits for the window of program PID titled TITLE; says so when it does
-# not come.
-await_window() {
-    window=$(window_of "$1" "$2")
-    [ -n "$window" ] || problem "no window \"$2\" within $wait_seconds s"
-    [ -n "$window" ]
-}
+work_name=real
+tools=()
+. "$(dirname "$0")/real_program.sh"
 
 # Gives WINDOW the keyboard and types TEXT into it, then Return.
 type_into() {
@@ -115,6 +41,14 @@ press_keys() {
 log_in() {
     start_program
     await_window "$pid" Login && type_into "$window" "$1"
+}
+
+# Logs in as NAME, a new player: closes the About box with Return and waits
+# for the main window, which is left in $window.
+log_in_new_player() {
+    log_in "$1" || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" "$1"
 }
 
 # Whether PID still runs (a program that ended but was not waited for yet
@@ -147,11 +81,6 @@ end_with() {
     [ "$status" -eq 0 ]
 }
 
-# The store file as the program writes it.
-store_file() {
-    echo "$config/Kelvaro/Kelvaro.conf"
-}
-
 # The value of KEY in [SECTION] of the store as written in the file, or
 # <missing>.
 stored() {
@@ -176,12 +105,6 @@ expect_stored() {
     done
 }
 
-# Writes the lines into the store file before the program starts.
-seed() {
-    mkdir -p "$config/Kelvaro"
-    printf '%s\n' "$@" >>"$(store_file)"
-}
-
 # Tiger's records as the store holds them before the run.
 tigers_records=(
     HSRight=25 HSWrong=2 HSPercent=92 HSTotal=27 'HSDate="Monday, June 02"'
@@ -197,28 +120,11 @@ new_players_records=(
     Right=0 Wrong=0 Percent=0 Total=0 Date=
 )
 
-failures=0
-# Runs one case in a fresh store folder and reports it.
-run_case() {
-    local name=$1 started elapsed
-    shift
-    problems=0
-    config=$work/$name
-    mkdir "$config"
-    started=$(date +%s%N)
-    "$@"
-    end_programs
-    elapsed=$((($(date +%s%N) - started) / 1000000))
-    if [ "$problems" -eq 0 ]; then
-        printf 'PASS: %s (%d.%03d s)\n' "$name" $((elapsed / 1000)) $((elapsed % 1000))
-    else
-        printf 'FAIL: %s (%d.%03d s)\n' "$name" $((elapsed / 1000)) $((elapsed % 1000))
-        failures=$((failures + 1))
-        if [ -s "$config.log" ]; then
-            echo "    the program said:"
-            sed 's/^/      /' "$config.log"
-        fi
-    fi
+# Checks that the store holds NAME as a new player who saved: every record
+# at its start and the options as they are at first.
+expect_new_players_store() {
+    expect_stored "$1" "${new_players_records[@]}"
+    expect_stored "$1%5C%20Settings" Dinger=off Hints=on Ones=on About=Show
 }
 
 # --- Cases ------------------------------------------------------------------
@@ -246,12 +152,9 @@ signal_at_main_window() {
 # A new player closes the About box with Return and plays on; the first
 # save writes all fourteen keys.
 signal_at_main_window_new_player() {
-    log_in Tiger || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" Tiger || return
+    log_in_new_player Tiger || return
     end_with TERM "$pid" || return
-    expect_stored Tiger "${new_players_records[@]}"
-    expect_stored 'Tiger%5C%20Settings' Dinger=off Hints=on Ones=on About=Show
+    expect_new_players_store Tiger
 }
 
 # The About box at the start is up and the main window not yet: the records
@@ -284,9 +187,7 @@ signal_with_message_box_open() {
 # the program.
 signal_with_save_failure_box_open() {
     mkdir -p "$(store_file)"
-    log_in Tiger || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" Tiger && press_keys "$window" alt+f e || return
+    log_in_new_player Tiger && press_keys "$window" alt+f e || return
     await_window "$pid" Kelvaro || return
     end_with TERM "$pid"
 }
@@ -296,9 +197,7 @@ signal_with_save_failure_box_open() {
 # output that the save failed.
 signal_with_unwritable_store() {
     mkdir -p "$(store_file)"
-    log_in Tiger || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" Tiger || return
+    log_in_new_player Tiger || return
     end_with TERM "$pid" || return
     grep -q 'could not be saved' "$config.log" || problem "nothing said about the failed save"
 }
@@ -313,21 +212,16 @@ other_settings_files() {
         mkdir -p "$(dirname "$file")"
         printf '%s\n' '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide Dinger=on >"$file"
     done
-    log_in Tiger || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" Tiger || return
+    log_in_new_player Tiger || return
     end_with TERM "$pid" || return
-    expect_stored Tiger "${new_players_records[@]}"
-    expect_stored 'Tiger%5C%20Settings' Dinger=off Hints=on Ones=on About=Show
+    expect_new_players_store Tiger
 }
 
 # "/Tiger" is not Tiger: it starts as a new player, and Tiger's records stay
 # as they were.
 slash_first_is_another_player() {
     seed '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide
-    log_in /Tiger || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" /Tiger || return
+    log_in_new_player /Tiger || return
     end_with TERM "$pid" || return
     expect_stored Tiger "${tigers_records[@]}"
     expect_stored 'Tiger%5C%20Settings' About=Hide Dinger='<missing>'

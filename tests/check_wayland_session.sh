@@ -11,32 +11,13 @@
 # usage: check_wayland_session.sh KELVARO_EXECUTABLE
 set -u
 
-if [ $# -ne 1 ] || [ ! -x "$1" ]; then
-    echo "usage: $0 KELVARO_EXECUTABLE" >&2
-    exit 2
-fi
+work_name=wayland
+tools=()
+. "$(dirname "$0")/real_program.sh"
 
-for tool in xvfb-run xauth xdotool timeout; do
-    if ! command -v "$tool" >/dev/null 2>&1; then
-        echo "SKIP: $tool is not installed (scripts/install-deps.sh --tests)"
-        exit 77
-    fi
-done
-
-if [ -z "${KELVARO_UNDER_XVFB:-}" ]; then
-    KELVARO_UNDER_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24 -nolisten tcp" "$BASH" "$0" "$@"
-fi
-
-kelvaro=$(realpath "$1")
-wait_seconds=20
 # A platform that fails aborts; no core file is wanted from that.
 ulimit -c 0
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/kelvaro-wayland.XXXXXX") || exit 1
-trap 'rm -rf "$work"' EXIT
-mkdir -m 700 "$work/runtime"
-
-failures=0
 fail() {
     echo "FAIL: $*"
     failures=$((failures + 1))

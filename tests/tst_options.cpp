@@ -38,8 +38,21 @@ private slots:
     void resetKeepsSettingsAndFactorSource();
 
 private:
+    // The option strings of a row of optionRows(), and whether each option
+    // is on with them.
+    struct OptionRow
+    {
+        QString dinger;
+        QString hints;
+        QString ones;
+        bool dingOn;
+        bool tipsOn;
+        bool onesOn;
+    };
     static void optionRows();
+    OptionRow storeOptionRow() const;
     void storeOptions(const QString &dinger, const QString &hints, const QString &ones) const;
+    void checkOptionsShown(bool dingOn, bool tipsOn, bool onesOn);
     QString savedOption(const char *key) const;
     QStringList tips() const;
     int beepsOfATest();
@@ -50,6 +63,32 @@ void OptionsTest::storeOptions(const QString &dinger, const QString &hints, cons
     m_store->setValue(tigerOptions, QStringLiteral("Dinger"), dinger);
     m_store->setValue(tigerOptions, QStringLiteral("Hints"), hints);
     m_store->setValue(tigerOptions, QStringLiteral("Ones"), ones);
+}
+
+// Stores the option strings of the current row of optionRows() for Tiger.
+OptionsTest::OptionRow OptionsTest::storeOptionRow() const
+{
+    QFETCH(QString, dinger);
+    QFETCH(QString, hints);
+    QFETCH(QString, ones);
+    QFETCH(bool, dingOn);
+    QFETCH(bool, tipsOn);
+    QFETCH(bool, onesOn);
+    storeOptions(dinger, hints, ones);
+    return {dinger, hints, ones, dingOn, tipsOn, onesOn};
+}
+
+// Checks that the main window's menu, tips, first question and the ticks of
+// a timed test show the options as on or off.
+void OptionsTest::checkOptionsShown(bool dingOn, bool tipsOn, bool onesOn)
+{
+    QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), dingOn);
+    QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), tipsOn);
+    QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), onesOn);
+    QCOMPARE(tips(), tipsOn ? tipTexts : noTips);
+    QCOMPARE(labelText(*m_window, "lblQuestion"),
+             onesOn ? QStringLiteral(" 2  X  2 =") : QStringLiteral(" 1  X  1 ="));
+    QCOMPARE(beepsOfATest(), dingOn ? 60 : 0);
 }
 
 QString OptionsTest::savedOption(const char *key) const
@@ -116,29 +155,19 @@ void OptionsTest::optionStringsAtStart_data()
 
 void OptionsTest::optionStringsAtStart()
 {
-    QFETCH(QString, dinger);
-    QFETCH(QString, hints);
-    QFETCH(QString, ones);
-    QFETCH(bool, dingOn);
-    QFETCH(bool, tipsOn);
-    QFETCH(bool, onesOn);
-    storeOptions(dinger, hints, ones);
+    const OptionRow row = storeOptionRow();
     // Without a script every draw is 0: the smallest factor of the range.
     QVERIFY(start(*m_window, *m_fakes, {}));
 
-    QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), dingOn);
-    QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), tipsOn);
-    QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), onesOn);
-    QCOMPARE(tips(), tipsOn ? tipTexts : noTips);
-    QCOMPARE(labelText(*m_window, "lblQuestion"),
-             onesOn ? QStringLiteral(" 2  X  2 =") : QStringLiteral(" 1  X  1 ="));
-    QCOMPARE(beepsOfATest(), dingOn ? 60 : 0);
+    checkOptionsShown(row.dingOn, row.tipsOn, row.onesOn);
+    if (QTest::currentTestFailed())
+        return;
 
     // Without a click the stored strings stay as they were.
     m_window->close();
-    QCOMPARE(savedOption("Dinger"), dinger);
-    QCOMPARE(savedOption("Hints"), hints);
-    QCOMPARE(savedOption("Ones"), ones);
+    QCOMPARE(savedOption("Dinger"), row.dinger);
+    QCOMPARE(savedOption("Hints"), row.hints);
+    QCOMPARE(savedOption("Ones"), row.ones);
 }
 
 void OptionsTest::oneClickStoresTheOtherString_data()
@@ -148,13 +177,7 @@ void OptionsTest::oneClickStoresTheOtherString_data()
 
 void OptionsTest::oneClickStoresTheOtherString()
 {
-    QFETCH(QString, dinger);
-    QFETCH(QString, hints);
-    QFETCH(QString, ones);
-    QFETCH(bool, dingOn);
-    QFETCH(bool, tipsOn);
-    QFETCH(bool, onesOn);
-    storeOptions(dinger, hints, ones);
+    const OptionRow row = storeOptionRow();
     QVERIFY(start(*m_window, *m_fakes, {}));
 
     entry(*m_window, "mnuDing")->trigger();
@@ -162,18 +185,14 @@ void OptionsTest::oneClickStoresTheOtherString()
     entry(*m_window, "mnuRemoveOnes")->trigger();
 
     // Check mark and effect move together.
-    QCOMPARE(entry(*m_window, "mnuDing")->isChecked(), !dingOn);
-    QCOMPARE(entry(*m_window, "mnuShowTips")->isChecked(), !tipsOn);
-    QCOMPARE(entry(*m_window, "mnuRemoveOnes")->isChecked(), !onesOn);
-    QCOMPARE(tips(), tipsOn ? noTips : tipTexts);
-    QCOMPARE(labelText(*m_window, "lblQuestion"),
-             onesOn ? QStringLiteral(" 1  X  1 =") : QStringLiteral(" 2  X  2 ="));
-    QCOMPARE(beepsOfATest(), dingOn ? 0 : 60);
+    checkOptionsShown(!row.dingOn, !row.tipsOn, !row.onesOn);
+    if (QTest::currentTestFailed())
+        return;
 
     m_window->close();
-    QCOMPARE(savedOption("Dinger"), dingOn ? QStringLiteral("off") : QStringLiteral("on"));
-    QCOMPARE(savedOption("Hints"), tipsOn ? QStringLiteral("off") : QStringLiteral("on"));
-    QCOMPARE(savedOption("Ones"), onesOn ? QStringLiteral("off") : QStringLiteral("on"));
+    QCOMPARE(savedOption("Dinger"), row.dingOn ? QStringLiteral("off") : QStringLiteral("on"));
+    QCOMPARE(savedOption("Hints"), row.tipsOn ? QStringLiteral("off") : QStringLiteral("on"));
+    QCOMPARE(savedOption("Ones"), row.onesOn ? QStringLiteral("off") : QStringLiteral("on"));
 }
 
 void OptionsTest::timerDingIsFrozenDuringATest_data()

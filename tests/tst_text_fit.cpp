@@ -222,9 +222,7 @@ void TextFitTest::cleanup()
 
 void TextFitTest::everyTextShowsWhole_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : QStringList {"en"} + platform::translatedLanguages())
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows("language", QStringList {"en"} + platform::translatedLanguages());
 }
 
 void TextFitTest::everyTextShowsWhole()

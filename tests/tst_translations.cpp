@@ -155,9 +155,7 @@ void TranslationsTest::cleanup()
 
 void TranslationsTest::translationFilesAreComplete_data()
 {
-    QTest::addColumn<QString>("language");
-    for (const QString &language : tsLanguages())
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows("language", tsLanguages());
 }
 
 // Every text has its translation, and each translation keeps what the code
@@ -359,9 +357,7 @@ void TranslationsTest::everyWindowSpeaksTheLanguage()
 
 void TranslationsTest::questionAndCorrectionKeepTheirForm_data()
 {
-    QTest::addColumn<QString>("locale");
-    for (const QString &language : QStringList {"en"} + tsLanguages())
-        QTest::newRow(qPrintable(language)) << language;
+    addLanguageRows("locale", QStringList {"en"} + tsLanguages());
 }
 
 // Whatever sign a language writes between the factors, the question keeps

@@ -177,4 +177,11 @@ QStringList untranslated(const QMap<QString, QString> &english, const QMap<QStri
     return problems;
 }
 
+void addLanguageRows(const char *column, const QStringList &languages)
+{
+    QTest::addColumn<QString>(column);
+    for (const QString &language : languages)
+        QTest::newRow(qPrintable(language)) << language;
+}
+
 } // namespace testing

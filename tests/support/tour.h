@@ -44,4 +44,8 @@ QMap<QString, QString> programTexts();
 QStringList untranslated(const QMap<QString, QString> &english, const QMap<QString, QString> &shown,
                          const QString &language);
 
+// Adds a column COLUMN of languages ("de") to a test's data, with a row
+// named by its language for each of `languages`.
+void addLanguageRows(const char *column, const QStringList &languages);
+
 } // namespace testing

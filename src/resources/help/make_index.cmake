@@ -11,18 +11,15 @@
 # -DINTRO, -DCONTENTS and -DNUMBERS. A keyword's accents and a leading
 # Spanish "¡" or "¿" do not count for its place or its letter heading.
 
-if(NOT DEFINED TITLE)
-    set(TITLE "Index")
-endif()
-if(NOT DEFINED INTRO)
-    set(INTRO "Look for a word, then click it to read about it.")
-endif()
-if(NOT DEFINED CONTENTS)
-    set(CONTENTS "Contents")
-endif()
-if(NOT DEFINED NUMBERS)
-    set(NUMBERS "Numbers")
-endif()
+# The English words where no other language's come.
+foreach(pair "TITLE;Index" "INTRO;Look for a word, then click it to read about it."
+             "CONTENTS;Contents" "NUMBERS;Numbers")
+    list(GET pair 0 name)
+    list(GET pair 1 english)
+    if(NOT DEFINED ${name})
+        set(${name} "${english}")
+    endif()
+endforeach()
 
 # The keyword as it is sorted and filed: lower case, without accents.
 function(index_key out keyword)
