@@ -34,6 +34,24 @@ public:
     QElapsedTimer clock;
 };
 
+// A player's main window with Timer Ding on and the program's own tick.
+struct TickingWindow
+{
+    // Logs in and switches Timer Ding on.
+    [[nodiscard]] bool start()
+    {
+        if (!testing::start(window, fakes))
+            return false;
+        entry(window, "mnuDing")->trigger();
+        return entry(window, "mnuDing")->isChecked();
+    }
+
+    StoreFolder store;
+    FakeServices fakes;
+    CountedTick sound;
+    frmMain window {platform::Services {fakes.random, fakes.dates, fakes.messages, sound, fakes.help}};
+};
+
 // The sound server's output, recorded into a file of its own for one timed
 // test, when check_tick_sound.sh asks for it: KELVARO_TICK_RECORDER is the
 // recorder's command line without the file, KELVARO_TICK_RECORDINGS the
@@ -136,14 +154,10 @@ private slots:
 // ten seconds of a second test.
 void TickSoundTest::ticksOfTwoTests()
 {
-    StoreFolder store;
-    FakeServices fakes;
-    CountedTick sound;
-    const platform::Services services {fakes.random, fakes.dates, fakes.messages, sound, fakes.help};
-    frmMain window(services);
-    QVERIFY(start(window, fakes));
-    entry(window, "mnuDing")->trigger();
-    QVERIFY(entry(window, "mnuDing")->isChecked());
+    TickingWindow ticking;
+    QVERIFY(ticking.start());
+    frmMain &window = ticking.window;
+    CountedTick &sound = ticking.sound;
 
     Recording first(1);
     QVERIFY(first.start());
@@ -178,13 +192,10 @@ void TickSoundTest::stalledServer()
     const pid_t server = pid_t(qEnvironmentVariableIntValue("KELVARO_TICK_SERVER_PID"));
     if (server <= 0)
         QSKIP("KELVARO_TICK_SERVER_PID names no sound server of the test's own to stop");
-    StoreFolder store;
-    FakeServices fakes;
-    CountedTick sound;
-    const platform::Services services {fakes.random, fakes.dates, fakes.messages, sound, fakes.help};
-    frmMain window(services);
-    QVERIFY(start(window, fakes));
-    entry(window, "mnuDing")->trigger();
+    TickingWindow ticking;
+    QVERIFY(ticking.start());
+    frmMain &window = ticking.window;
+    CountedTick &sound = ticking.sound;
     sound.clock.start();
     clickStopwatch(window);
     QTRY_VERIFY_WITH_TIMEOUT(sound.tick.ticksPlayed() >= 3, 10 * 1000);

@@ -26,7 +26,8 @@ struct TickSound::Worker
     std::condition_variable wake;
     std::condition_variable ended;
 
-    // Only the worker touches these three.
+    // Set before the worker starts, and fixed: the player, which only the
+    // worker calls, its sound file, and the clock both threads read.
     std::unique_ptr<TickPlayer> player;
     QString soundFile;
     std::function<Clock::time_point()> clock;
