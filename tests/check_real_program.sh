@@ -16,49 +16,6 @@ work_name=real
 tools=()
 . "$(dirname "$0")/real_program.sh"
 
-# Gives WINDOW the keyboard and types TEXT into it, then Return.
-type_into() {
-    if ! xdotool windowfocus --sync "$1" ||
-        { [ -n "$2" ] && ! xdotool type --delay 20 "$2"; } ||
-        ! xdotool key Return; then
-        problem "could not type \"$2\" into window $1"
-        return 1
-    fi
-}
-
-# Gives WINDOW the keyboard and presses the KEYS one after the other (a
-# menu entry through its access keys, say).
-press_keys() {
-    local window=$1
-    shift
-    if ! xdotool windowfocus --sync "$window" || ! xdotool key --delay 100 "$@"; then
-        problem "could not press $* in window $window"
-        return 1
-    fi
-}
-
-# Starts the program and logs in as NAME.
-log_in() {
-    start_program
-    await_window "$pid" Login && type_into "$window" "$1"
-}
-
-# Logs in as NAME, a new player: closes the About box with Return and waits
-# for the main window, which is left in $window.
-log_in_new_player() {
-    log_in "$1" || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" "$1"
-}
-
-# Whether PID still runs (a program that ended but was not waited for yet
-# counts as ended).
-running() {
-    local state
-    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
 # Sends SIGNAL to program PID and waits for it to end with status 0.
 end_with() {
     local signal=$1 pid=$2 tries=0 status
