@@ -72,9 +72,13 @@ problem() {
 }
 
 # Starts the program with its store in $config and the system's settings
-# folders in $config/system; its id is left in $pid.
+# folders in $config/system; its id is left in $pid. Every signal has its
+# default action, as in a program started from a terminal (a script's
+# background command would have SIGINT and SIGQUIT ignored), except those
+# named in $ignored_signals (HUP, say, as nohup starts it).
 start_program() {
     XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config/system QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+        env --default-signal ${ignored_signals:+--ignore-signal="$ignored_signals"} \
         "$kelvaro" >>"$config.log" 2>&1 &
     pid=$!
     programs+=("$pid")

@@ -46,6 +46,9 @@ constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high 
 constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                 "Your scores and options could not be saved.\n"
                                                 "Kelvaro could not write to %1.");
+constexpr char damagedCopyLost[] = QT_TRANSLATE_NOOP("frmMain",
+                                                     "The file has damaged lines, and a copy of it as it was "
+                                                     "could not be kept either.");
 
 // Stored option values: the same in every language.
 const QString optionOn = QStringLiteral("on");
@@ -775,8 +778,9 @@ void frmMain::SaveRegistry()
     }
 
     if (!settings.commit()) {
-        const QString failure = tr(saveFailed)
-                                    .arg(settings.location());
+        QString failure = tr(saveFailed).arg(settings.location());
+        if (settings.damagedCopyLost())
+            failure += QLatin1Char('\n') + tr(damagedCopyLost);
         // Asking may run an event loop, in which the question can change.
         const std::function<bool()> mayShow = m_mayShowSaveFailure;
         if (!mayShow || mayShow())

@@ -132,10 +132,16 @@ bool sameWords(const QString &language, const QString &text)
     static const QRegularExpression designsQuestion(QStringLiteral("^ ?\\d+  X  ?\\d+ =$"));
     static const QRegularExpression designsCorrection(QStringLiteral("^\\d+ X \\d+ = \\d+$"));
     static const QMap<QString, QStringList> same = {
-        {QStringLiteral("de"), {"OK", "Version 1.1.29"}},
-        {QStringLiteral("fr"), {"OK", "Version 1.1.29", "Total", "&Options"}},
+        {QStringLiteral("de"), {"OK"}},
+        {QStringLiteral("fr"), {"OK", "Total", "&Options"}},
         {QStringLiteral("es"), {"Total"}},
     };
+    // German and French keep the word of the About box's version line; the
+    // numbers are the program's, whatever its version.
+    static const QRegularExpression versionLine(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$"));
+    const bool saysVersion = language == QLatin1String("de") || language == QLatin1String("fr");
+    if (saysVersion && versionLine.match(text).hasMatch())
+        return true;
     // French and Spanish write a product with a cross, as English does.
     const bool writesACross = language == QLatin1String("fr") || language == QLatin1String("es");
     if (writesACross && (designsQuestion.match(text).hasMatch() || designsCorrection.match(text).hasMatch()))

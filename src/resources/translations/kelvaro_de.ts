@@ -149,6 +149,10 @@ Kelvaro could not write to %1.</source>
 Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Die Datei hat beschädigte Zeilen, und auch eine Kopie davon, wie sie war, konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>

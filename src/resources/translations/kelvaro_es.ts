@@ -149,6 +149,10 @@ Kelvaro could not write to %1.</source>
 Kelvaro no ha podido escribir en %1.</translation>
     </message>
     <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>El archivo tiene líneas dañadas, y tampoco se ha podido guardar una copia de cómo era.</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Bien</translation>
     </message>

@@ -149,6 +149,10 @@ Kelvaro could not write to %1.</source>
 Kelvaro n’a pas pu écrire dans %1.</translation>
     </message>
     <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Le fichier contient des lignes abîmées, et une copie du fichier tel qu’il était n’a pas pu être gardée non plus.</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Juste</translation>
     </message>
