@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmMain.h"
-#include "platform/help_viewer.h"
+#include "help/context_help.h"
+#include "help/help_window.h"
 #include "platform/translations.h"
 #include "test_support.h"
 
@@ -122,7 +123,7 @@ struct ProgramWithHelp
 {
     StoreFolder store;
     FakeServices fakes;
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     frmMain window {platform::Services {fakes.random, fakes.dates, fakes.messages, fakes.sound, viewer}};
 };
 
@@ -175,7 +176,7 @@ void HelpTest::topicsLeadToTheirPages()
 {
     QFETCH(int, topic);
     QFETCH(QString, page);
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     if (topic)
         viewer.showTopic(topic);
     else
@@ -209,7 +210,7 @@ void HelpTest::commonDialogShowsTheContents()
     QFETCH(QString, file);
     QFETCH(int, command);
     RecordingHelp viewer;
-    platform::CommonDialog dialog(viewer);
+    help::CommonDialog dialog(viewer);
     dialog.setHelpFile(file);
     dialog.setHelpCommand(command);
     dialog.showHelp();
@@ -291,7 +292,7 @@ void HelpTest::helpSpeaksThePlayersLanguage()
     } backToEnglish;
     QCOMPARE(platform::loadTranslations(QLocale(language)), language);
 
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showContents();
     QWidget *help = viewer.window();
     QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/contents.html").arg(language)));
@@ -382,7 +383,7 @@ void HelpTest::indexLeadsToWhatPlayersLookFor_data()
 void HelpTest::indexLeadsToWhatPlayersLookFor()
 {
     QFETCH(QString, keyword);
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showContents();
     QWidget *help = viewer.window();
     clickThroughWindow(helpButton(help, "cmdIndex"));
@@ -393,7 +394,7 @@ void HelpTest::indexLeadsToWhatPlayersLookFor()
 
 void HelpTest::backForwardContentsAndClose()
 {
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showTopic(2);
     QWidget *help = viewer.window();
     QAbstractButton *back = helpButton(help, "cmdBack");
@@ -432,7 +433,7 @@ void HelpTest::backForwardContentsAndClose()
 
 void HelpTest::reachesAScreenReaderAsAWindow()
 {
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showContents();
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(viewer.window());
     QVERIFY(window);
@@ -450,8 +451,8 @@ void HelpTest::reachesAScreenReaderAsAWindow()
 
 void HelpTest::f1InTheHelpWindowShowsTheContents()
 {
-    platform::HelpWindowViewer viewer;
-    platform::ContextHelp contextHelp(viewer);
+    help::HelpWindowViewer viewer;
+    help::ContextHelp contextHelp(viewer);
     viewer.showTopic(230);
     QWidget *help = viewer.window();
     QVERIFY(becameActive(help));
@@ -487,7 +488,7 @@ void HelpTest::placedBesideItsCaller()
 {
     QFETCH(QRect, screen);
     QFETCH(QRect, caller);
-    QTEST(platform::frameBeside(caller, screen, QSize(480, 560), QSize(240, 240)), "help");
+    QTEST(help::frameBeside(caller, screen, QSize(480, 560), QSize(240, 240)), "help");
 }
 
 void HelpTest::contentsFromTheMenuOpenBesideTheMainWindow()

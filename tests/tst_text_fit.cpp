@@ -2,7 +2,7 @@
 #include "dialogs/frmAbout.h"
 #include "main_window/drill_rules.h"
 #include "main_window/frmMain.h"
-#include "platform/control_table.h"
+#include "ui/control_table.h"
 #include "platform/date_source.h"
 #include "platform/translations.h"
 #include "test_support.h"
@@ -283,7 +283,7 @@ void TextFitTest::everyQuestionAndDateFits()
     for (int month = 1; month <= 12; ++month) {
         for (int day = 24; day <= 30; ++day) {
             const QString text = platform::recordDateText(QDate(2025, month, day), QLocale(language));
-            platform::setLabelText(date, text);
+            ui::setLabelText(date, text);
             if (!roomOf(date).contains(drawn(date, text)))
                 problems << QStringLiteral("\"%1\" does not fit the date label").arg(text);
         }

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/colours.h"
-#include "platform/fonts.h"
-#include "platform/twips.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/twips.h"
 
 #include <QLabel>
 #include <QTest>
@@ -33,16 +33,16 @@ void ToolkitTest::twipsAtTheScreensDpi()
 {
     QFETCH(int, twips);
     QFETCH(int, pixels);
-    QCOMPARE(platform::twips(twips), pixels);
+    QCOMPARE(ui::twips(twips), pixels);
 }
 
 void ToolkitTest::colours()
 {
-    namespace colours = platform::colours;
-    QCOMPARE(platform::bgrColor(colours::red), QColor(0xC0, 0, 0));
-    QCOMPARE(platform::bgrColor(colours::darkBlue), QColor(0, 0, 0x80));
-    QCOMPARE(platform::bgrColor(colours::dateColour), QColor(0x80, 0x40, 0x40));
-    QCOMPARE(platform::bgrColor(0x00404080), QColor(0x80, 0x40, 0x40));
+    namespace colours = ui::colours;
+    QCOMPARE(ui::bgrColor(colours::red), QColor(0xC0, 0, 0));
+    QCOMPARE(ui::bgrColor(colours::darkBlue), QColor(0, 0, 0x80));
+    QCOMPARE(ui::bgrColor(colours::dateColour), QColor(0x80, 0x40, 0x40));
+    QCOMPARE(ui::bgrColor(0x00404080), QColor(0x80, 0x40, 0x40));
 }
 
 void ToolkitTest::fontShrinksUntilTheTextFits_data()
@@ -60,7 +60,7 @@ void ToolkitTest::fontShrinksUntilTheTextFits()
     QLabel label(text);
     const qreal before = label.font().pointSizeF();
     const int width = 120;
-    platform::shrinkFontToFit(&label, width);
+    ui::shrinkFontToFit(&label, width);
     QCOMPARE(label.font().pointSizeF() < before, shrinks);
     QVERIFY(label.sizeHint().width() <= width || label.font().pointSizeF() <= 6.0);
 }

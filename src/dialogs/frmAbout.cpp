@@ -2,17 +2,17 @@
 #include "frmAbout.h"
 
 #include "main_window/frmMain.h"
-#include "platform/activation.h"
+#include "ui/activation.h"
 #include "platform/app_info.h"
-#include "platform/control_table.h"
-#include "platform/twips.h"
+#include "ui/control_table.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-using platform::twips;
+using ui::twips;
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -88,7 +88,7 @@ QStringList frmAbout::disclaimer()
 
 namespace {
 
-using namespace platform::table;
+using namespace ui::table;
 
 // clang-format off
 const Control controls[] = {
@@ -128,13 +128,13 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    platform::placeWindow(this, 2340, 1932, 5736, 6108);
+    ui::placeWindow(this, 2340, 1932, 5736, 6108);
 
     for (const Control &row : controls) {
         if (row.kind == Kind::Custom)
-            platform::applyRow(picDisclaimer = new PictureBox(this), row);
+            ui::applyRow(picDisclaimer = new PictureBox(this), row);
         else
-            platform::createControl(row, this, "frmAbout");
+            ui::createControl(row, this, "frmAbout");
     }
     cmdOK = findChild<QPushButton *>(QStringLiteral("cmdOK"));
     picIcon = findChild<QLabel *>(QStringLiteral("picIcon"));
@@ -167,10 +167,10 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
                             .arg(platform::versionMajor)
                             .arg(platform::versionMinor)
                             .arg(platform::versionRevision));
-    platform::fitText(lblVersion);
+    ui::fitText(lblVersion);
     lblTitle->setText(title);
     chkDontShow->setChecked(m_main.strShowAbout != QStringLiteral("Show"));
-    new platform::ActivationWatch(this, [this] { formActivate(); });
+    new ui::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmAbout::cmdOKClick()
@@ -198,7 +198,7 @@ void frmAbout::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     for (const Line &line : Line1) {
-        painter.setPen(QPen(platform::bgrColor(line.colour), line.width));
+        painter.setPen(QPen(ui::bgrColor(line.colour), line.width));
         painter.drawLine(twips(line.x1), twips(line.y1), twips(line.x2), twips(line.y2));
     }
 }

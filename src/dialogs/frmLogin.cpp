@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmLogin.h"
 
+#include "help/context_help.h"
 #include "main_window/frmMain.h"
-#include "platform/activation.h"
-#include "platform/control_table.h"
-#include "platform/help_viewer.h"
-#include "platform/pictures.h"
-#include "platform/twips.h"
+#include "ui/activation.h"
+#include "ui/control_table.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
@@ -15,7 +15,7 @@
 
 namespace {
 
-using namespace platform::table;
+using namespace ui::table;
 
 // clang-format off
 const Control controls[] = {
@@ -36,13 +36,13 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     setWindowTitle(tr("Login"));
     // A fixed dialog frame without system menu or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(platform::picture(QStringLiteral("key")));
-    setProperty(platform::helpTopicProperty, 2);
-    platform::placeWindow(this, 4284, 3228, 3372, 2688);
+    setWindowIcon(ui::picture(QStringLiteral("key")));
+    setProperty(help::helpTopicProperty, 2);
+    ui::placeWindow(this, 4284, 3228, 3372, 2688);
     setModal(true);
 
     for (const Control &row : controls)
-        platform::createControl(row, this, "frmLogin");
+        ui::createControl(row, this, "frmLogin");
     lblLogin = findChild<QLabel *>(QStringLiteral("lblLogin"));
     txtLogin = findChild<QLineEdit *>(QStringLiteral("txtLogin"));
     cmdLogin = findChild<QPushButton *>(QStringLiteral("cmdLogin"));
@@ -52,7 +52,7 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     cmdLogin->setDefault(true);
     setTabOrder(txtLogin, cmdLogin);
     connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLoginClick);
-    new platform::ActivationWatch(this, [this] { formActivate(); });
+    new ui::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmLogin::cmdLoginClick()

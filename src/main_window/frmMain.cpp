@@ -6,11 +6,12 @@
 #include "dialogs/frmLogin.h"
 #include "dialogs/frmTables.h"
 #include "drill_rules.h"
-#include "platform/activation.h"
-#include "platform/control_table.h"
-#include "platform/pictures.h"
+#include "help/context_help.h"
+#include "ui/activation.h"
+#include "ui/control_table.h"
+#include "ui/pictures.h"
 #include "platform/text_number.h"
-#include "platform/twips.h"
+#include "ui/twips.h"
 #include "player_store/player_store.h"
 #include "score_frame.h"
 
@@ -29,7 +30,7 @@
 
 using drill::plainForm;
 using drill::signedForm;
-using platform::setLabelText;
+using ui::setLabelText;
 
 namespace {
 
@@ -58,7 +59,7 @@ const QString aboutShow = QStringLiteral("Show");
 constexpr int secondsPerTest = 60;
 constexpr int countLimit = std::numeric_limits<qint16>::max();
 
-using namespace platform::table;
+using namespace ui::table;
 
 // The controls of the client area, in twips.
 // clang-format off
@@ -153,7 +154,7 @@ const EntryRow entries[] = {
 template<typename T>
 T *child(const QObject *parent, const char *name, int element = -1)
 {
-    T *found = parent->findChild<T *>(platform::controlName(name, element));
+    T *found = parent->findChild<T *>(ui::controlName(name, element));
     Q_ASSERT(found);
     return found;
 }
@@ -167,8 +168,8 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setProperty(platform::helpTopicProperty, 1);
-    setWindowIcon(platform::picture(QStringLiteral("notebook")));
+    setProperty(help::helpTopicProperty, 1);
+    setWindowIcon(ui::picture(QStringLiteral("notebook")));
 
     createControls();
     createMenus();
@@ -178,12 +179,12 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     QRect frame = geometry();
-    frame.moveTopLeft(QPoint(platform::twips(4128), platform::twips(1584) - menuBar()->sizeHint().height()));
+    frame.moveTopLeft(QPoint(ui::twips(4128), ui::twips(1584) - menuBar()->sizeHint().height()));
     setGeometry(frame);
 
-    new platform::ContextHelp(m_services.help, this);
+    new help::ContextHelp(m_services.help, this);
     // The dialogs' activation comes from this window, too.
-    new platform::ActivationWatch(this);
+    new ui::ActivationWatch(this);
 }
 
 frmMain::~frmMain()
@@ -195,11 +196,11 @@ void frmMain::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(platform::twipsSize(3984, 5652));
+    client->setFixedSize(ui::twipsSize(3984, 5652));
     setCentralWidget(client);
 
     for (const Control &row : controls)
-        platform::createControl(row, client, context);
+        ui::createControl(row, client, context);
     lblQuestion = child<QLabel>(client, "lblQuestion");
     cmdTimed = child<QPushButton>(client, "cmdTimed");
     lblRightLabel = child<QLabel>(client, "lblRightLabel");
@@ -215,7 +216,7 @@ void frmMain::createControls()
     for (const AccessibleName &row : accessibleNames)
         child<QWidget>(client, row.control)->setAccessibleName(tr(row.name));
 
-    cmdTimed->setProperty(platform::helpTopicProperty, 5);
+    cmdTimed->setProperty(help::helpTopicProperty, 5);
     for (QPushButton *button : {cmdTimed, cmdEnter}) {
         button->setFocusPolicy(Qt::StrongFocus);
         // Enter on a focused button clicks it, as in a dialog.
@@ -224,12 +225,12 @@ void frmMain::createControls()
 
     for (int k = 0; k < 2; ++k) {
         auto *frame = new ScoreFrame(client);
-        platform::applyRow(frame, scoreFrames[k], k);
+        ui::applyRow(frame, scoreFrames[k], k);
         frame->setTitle(tr(scoreFrames[k].text));
         frame->setAccessibleName(frame->title());
         fraScores[k] = frame;
         for (const Control &row : scoreFrameControls)
-            platform::createControl(row, frame, context, k);
+            ui::createControl(row, frame, context, k);
         lblHSRight[k] = child<QLabel>(frame, "lblHSRight", k);
         lblHSWrong[k] = child<QLabel>(frame, "lblHSWrong", k);
         lblHSPercent[k] = child<QLabel>(frame, "lblHSPercent", k);
@@ -247,7 +248,7 @@ void frmMain::createControls()
     tmrTimedTest->setObjectName(QStringLiteral("tmrTimedTest"));
     tmrTimedTest->setInterval(1000);
 
-    dlgCommon = new platform::CommonDialog(m_services.help, this);
+    dlgCommon = new help::CommonDialog(m_services.help, this);
     dlgCommon->setObjectName(QStringLiteral("dlgCommon"));
 
     connect(cmdEnter, &QPushButton::clicked, this, &frmMain::cmdEnterClick);
@@ -267,7 +268,7 @@ void frmMain::createMenus()
         QAction *menu = menuBar()->addMenu(tr(row.caption))->menuAction();
         menu->setObjectName(QLatin1String(row.name));
         if (row.helpTopic)
-            menu->setProperty(platform::helpTopicProperty, row.helpTopic);
+            menu->setProperty(help::helpTopicProperty, row.helpTopic);
     }
     mnuFile = child<QAction>(this, "mnuFile");
     mnuOptions = child<QAction>(this, "mnuOptions");
@@ -278,7 +279,7 @@ void frmMain::createMenus()
         QAction *entry = child<QAction>(this, row.menu)->menu()->addAction(tr(row.caption));
         entry->setObjectName(QLatin1String(row.name));
         if (row.helpTopic)
-            entry->setProperty(platform::helpTopicProperty, row.helpTopic);
+            entry->setProperty(help::helpTopicProperty, row.helpTopic);
         entry->setCheckable(row.checkable);
         entry->setChecked(row.checkable);
         // A checkable entry changes its own check mark before `triggered`
@@ -403,8 +404,8 @@ void frmMain::mnuExitClick()
 
 void frmMain::mnuHelpContentsClick()
 {
-    dlgCommon->setHelpFile(QString::fromLatin1(platform::helpFileName));
-    dlgCommon->setHelpCommand(platform::HelpFinder);
+    dlgCommon->setHelpFile(QString::fromLatin1(help::helpFileName));
+    dlgCommon->setHelpCommand(help::HelpFinder);
     dlgCommon->showHelp();
 }
 

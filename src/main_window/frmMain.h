@@ -18,6 +18,9 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace help {
+class CommonDialog;
+}
 namespace drill {
 class AnswerRecorder;
 }
@@ -149,7 +152,7 @@ private:
     std::array<QLabel *, 2> lblHSTotal {};
     std::array<QLabel *, 2> lblHSDate {};
     QTimer *tmrTimedTest = nullptr;
-    platform::CommonDialog *dlgCommon = nullptr;
+    help::CommonDialog *dlgCommon = nullptr;
 
     QAction *mnuFile = nullptr;
     QAction *mnuExit = nullptr;

@@ -13,7 +13,7 @@
 
 #include <limits>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -126,4 +126,4 @@ void setLabelText(QLabel *label, const QString &text)
     }
 }
 
-} // namespace platform
+} // namespace ui

@@ -9,7 +9,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -81,4 +81,4 @@ void shrinkFontToFit(QWidget *widget, QSize room)
     }
 }
 
-} // namespace platform
+} // namespace ui
