@@ -12,6 +12,7 @@
 #include "platform/twips.h"
 #include "player_store/player_store.h"
 #include "score_frame.h"
+#include "spoken_problem.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -24,6 +25,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 using drill::plainForm;
@@ -42,6 +45,9 @@ constexpr char tipEnter[] = QT_TRANSLATE_NOOP("frmMain", "Click to enter your an
 constexpr char tipTimed[] = QT_TRANSLATE_NOOP("frmMain", "Click to start a timed test");
 constexpr char tipHighFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see last score");
 constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high score");
+// What a screen reader says during a timed test.
+constexpr char secondsLeft[] = QT_TRANSLATE_NOOP("frmMain", "%1 seconds");
+constexpr char timeIsUp[] = QT_TRANSLATE_NOOP("frmMain", "Time is up! %1 right, %2 wrong, %3 percent right.");
 constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                 "Your scores and options could not be saved.\n"
                                                 "Kelvaro could not write to %1.");
@@ -52,6 +58,9 @@ const QString optionOff = QStringLiteral("off");
 const QString aboutShow = QStringLiteral("Show");
 
 constexpr int secondsPerTest = 60;
+// The seconds left that a screen reader says, as the caption shows them;
+// every second would drown the problems.
+constexpr int spokenSeconds[] = {30, 10};
 constexpr int countLimit = std::numeric_limits<qint16>::max();
 
 using namespace platform::table;
@@ -209,6 +218,7 @@ void frmMain::createControls()
     lblTotal = child<QLabel>(client, "lblTotal");
     for (const AccessibleName &row : accessibleNames)
         child<QWidget>(client, row.control)->setAccessibleName(tr(row.name));
+    m_spoken = new SpokenProblem(txtAnswer);
 
     cmdTimed->setProperty(platform::helpTopicProperty, 5);
     for (QPushButton *button : {cmdTimed, cmdEnter}) {
@@ -434,6 +444,7 @@ void frmMain::ShowProblem()
     }
     intAnswer = qint16(intMult1 * intMult2);
     lblQuestion->setText(drill::questionText(intMult1, intMult2, tr(drill::questionForm)));
+    m_spoken->pose(lblQuestion->text());
 }
 
 void frmMain::Clear()
@@ -566,6 +577,7 @@ void frmMain::cmdTimedClick()
     blnWhoops = false;
     blnRandomNumbers = true;
     ShowProblem();
+    m_spoken->say(tr(secondsLeft).arg(secondsPerTest));
     // A test started after an earlier one ended locked (possible when Reset
     // came during that test) unlocks answering, so it can be taken at all.
     cmdEnter->setEnabled(true);
@@ -576,6 +588,8 @@ void frmMain::cmdTimedClick()
 void frmMain::tmrTimedTestTimer()
 {
     setWindowTitle(plainForm(intSeconds));
+    if (std::find(std::begin(spokenSeconds), std::end(spokenSeconds), intSeconds) != std::end(spokenSeconds))
+        m_spoken->say(tr(secondsLeft).arg(intSeconds));
     intSeconds -= 1;
     if (blnDing)
         m_services.sound.beep();
@@ -586,6 +600,7 @@ void frmMain::tmrTimedTestTimer()
     setWindowTitle(strName);
     txtAnswer->setEnabled(false);
     Score();
+    m_spoken->say(tr(timeIsUp).arg(plainForm(intLastRight), plainForm(intLastWrong), plainForm(intLastPercent)));
 }
 
 void frmMain::Score()

@@ -22,6 +22,7 @@ class frmAbout;
 class frmLogin;
 class frmTables;
 class ScoreFrame;
+class SpokenProblem;
 
 // The main window: it starts the program and owns the whole drill.
 class frmMain final : public QMainWindow, public platform::TerminationTarget
@@ -140,6 +141,8 @@ private:
     std::array<QLabel *, 2> lblHSTotal {};
     std::array<QLabel *, 2> lblHSDate {};
     QTimer *tmrTimedTest = nullptr;
+    // Tells a screen reader the problem and the time.
+    SpokenProblem *m_spoken = nullptr;
     platform::CommonDialog *dlgCommon = nullptr;
 
     QAction *mnuFile = nullptr;
