@@ -577,7 +577,7 @@ void frmMain::cmdTimedClick()
     blnWhoops = false;
     blnRandomNumbers = true;
     ShowProblem();
-    m_spoken->say(tr(secondsLeft).arg(secondsPerTest));
+    m_spoken->notify(tr(secondsLeft).arg(secondsPerTest));
     // A test started after an earlier one ended locked (possible when Reset
     // came during that test) unlocks answering, so it can be taken at all.
     cmdEnter->setEnabled(true);
@@ -589,7 +589,7 @@ void frmMain::tmrTimedTestTimer()
 {
     setWindowTitle(plainForm(intSeconds));
     if (std::find(std::begin(spokenSeconds), std::end(spokenSeconds), intSeconds) != std::end(spokenSeconds))
-        m_spoken->say(tr(secondsLeft).arg(intSeconds));
+        m_spoken->notify(tr(secondsLeft).arg(intSeconds));
     intSeconds -= 1;
     if (blnDing)
         m_services.sound.beep();
@@ -600,7 +600,7 @@ void frmMain::tmrTimedTestTimer()
     setWindowTitle(strName);
     txtAnswer->setEnabled(false);
     Score();
-    m_spoken->say(tr(timeIsUp).arg(plainForm(intLastRight), plainForm(intLastWrong), plainForm(intLastPercent)));
+    m_spoken->notify(tr(timeIsUp).arg(plainForm(intLastRight), plainForm(intLastWrong), plainForm(intLastPercent)));
 }
 
 void frmMain::Score()

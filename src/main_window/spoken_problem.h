@@ -3,16 +3,16 @@
 
 #include <QObject>
 #include <QString>
-#include <QStringList>
 
 class QLineEdit;
+class QWidget;
 
 // What a screen reader tells a player who cannot see the screen, beyond the
 // controls' own names: the problem on screen and the time of a timed test.
 // The answer box is named after the problem, so the screen reader says it
 // whenever the box gets the focus and when asked where the player is; a
 // problem that changes while the box keeps the focus is said through the
-// box (see say()). Nothing of it shows on the screen.
+// box. Nothing of it shows on the screen.
 class SpokenProblem final : public QObject
 {
     Q_OBJECT
@@ -24,14 +24,12 @@ public:
     // The problem on screen, as the question label shows it: it becomes the
     // answer box's name, and it is said once the current event is handled,
     // unless the focus came to the box meanwhile (the screen reader then
-    // says the name itself) or the box's window is not the active one (the
-    // focus comes back to the box later, and the name with it).
+    // says the name itself) or the box does not have the focus (it says
+    // the name when the focus comes back).
     void pose(const QString &question);
 
-    // Says a text once the current event is handled, after the problem
-    // when both are due. Said while the answer box has the focus, or has
-    // just lost it because answering stopped.
-    void say(const QString &text);
+    // Says a notice now, whatever has the focus: the time of a timed test.
+    void notify(const QString &text);
 
     // The accessible name the box has for this question label's text.
     static QString nameFor(const QString &question);
@@ -46,11 +44,12 @@ protected:
 private:
     void schedule();
     void speakDue();
-    void speak(const QString &text);
 
     QLineEdit *m_box;
+    // An empty notification beside the box, which the screen reader reads
+    // out each time it appears.
+    QWidget *m_notice;
     bool m_scheduled = false;
     bool m_problemDue = false;
     bool m_focusArrived = false;
-    QStringList m_textsDue;
 };
