@@ -9,11 +9,12 @@
 #
 # The player logs in, answers the first problem rightly (computed from what
 # Orca said), the next one wrongly, closes the Whoops! box, types a letter,
-# closes "Put a number in!", tabs to the stopwatch and takes a whole timed
+# closes "Put a number in!", chooses Review > Clear, tabs to the stopwatch and takes a whole timed
 # test of 60 seconds on the real clock, answering its first problem and
 # typing a digit before the time is up. Orca must have said, in this order:
 # the Login question, the first problem, the next problem, the Whoops! text,
 # the problem after the box closed, "Put a number in!", the problem again,
+# a new problem after Review > Clear,
 # the test's start ("60 seconds"), its next problem, "30 seconds",
 # "10 seconds" and the end with the score. Then the window's labels are read
 # from the accessibility tree in reading order, as Orca's flat review reads
@@ -248,6 +249,13 @@ play() {
     await_speech '^Put a number in!$' || return
     press Return
     await_problem || return
+    # Review > Clear from the keyboard poses a new problem.
+    press alt+v
+    await_speech 'Try Again' || return
+    press Down
+    await_speech 'Clear' || return
+    press Return
+    await_problem || return
     # 7. The timed test from the keyboard: the stopwatch is two tabs away.
     press Tab
     await_speech '^Enter your answer push button' || return
@@ -270,6 +278,12 @@ play() {
     local labels
     labels=$(read_labels)
     echo "    the window's labels: $labels"
+    # Each utterance once: no two lines in a row say the same (a problem
+    # said by the box and again as its name, say).
+    local repeated
+    repeated=$(spoken | grep -v ' $' | sed 's/ text\.$//; s/\.$//' | uniq -d)
+    [ -z "$repeated" ] || problem "said twice in a row: $repeated"
+
     for expected in 'Right Wrong / 1 0' '% Total / 100 1' '1 0 100 1 / Right Wrong Percent Total'; do
         [[ $labels == *"$expected"* ]] || problem "the labels do not read \"$expected\""
     done
