@@ -15,7 +15,8 @@
 # the Login question, the first problem, the next problem, the Whoops! text,
 # the problem after the box closed, "Put a number in!", the problem again,
 # a new problem after Review > Clear,
-# the test's start ("60 seconds"), its next problem, "30 seconds",
+# the test's start ("60 seconds"), its next problem after the keypad's Enter,
+# "30 seconds",
 # "10 seconds" and the end with the score. Then the window's labels are read
 # from the accessibility tree in reading order, as Orca's flat review reads
 # them: "Right Wrong", the counts, "% Total", and the test's score in the
@@ -158,12 +159,12 @@ press() {
     xdotool key --delay 100 "$@"
 }
 
-# Waits for a problem ("7 X 8 =", in any language's form) and leaves its
-# product in $product.
+# Waits for a problem ("7 X 8 =", in any language's form; as the box's
+# name, as text it says, or as a notice) and leaves its product in $product.
 product=0
 await_problem() {
     local a b
-    await_speech '^[0-9]+ X [0-9]+ =( text\.)?$' || return
+    await_speech '^(notification )?[0-9]+ X [0-9]+ =( text)?\.?$' || return
     read -r a b < <(grep -o '[0-9]\+' <<<"$said" | head -n 2 | tr '\n' ' ')
     product=$((a * b))
 }
@@ -264,9 +265,11 @@ play() {
     press Return
     await_problem || return
     await_speech '60 seconds' || return
-    # Its first problem answered rightly, and a digit typed for the next
-    # one when the time runs: the time is said all the same.
-    press BackSpace $(keys_of "$product") Return
+    # Its first problem answered rightly on the number pad (Num Lock on, so
+    # that its keys type digits rather than being Orca's own commands), and
+    # a digit typed for the next one when the time runs: the next problem
+    # and the time are said all the same.
+    press BackSpace Num_Lock $(keys_of "$product" | sed 's/[0-9]/KP_&/g') KP_Enter
     await_problem || return
     press 1
     await_speech '30 seconds' 60 || return

@@ -543,6 +543,10 @@ void AccessibilityTest::problemIsSpoken_data()
                            << "6 X 9 =" << false;
     QTest::newRow("Remove 1's") << Act([](frmMain &window) { entry(window, "mnuRemoveOnes")->trigger(); })
                                 << next << "6 X 9 =" << true;
+    // The focus comes back to the box with the dialog gone, and the screen
+    // reader then says its name, the new problem.
+    QTest::newRow("Pick Table") << Act([](frmMain &window) { QVERIFY(pickTable(window, 5)); })
+                                << QStringList {} << "5 X 2 =" << false;
     // Reset clears and poses a problem, and puts the focus in the box it
     // already had: one utterance.
     QTest::newRow("Reset") << Act([](frmMain &window) { entry(window, "mnuReset")->trigger(); }) << next
