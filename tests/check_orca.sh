@@ -15,8 +15,7 @@
 # the Login question, the first problem, the next problem, the Whoops! text,
 # the problem after the box closed, "Put a number in!", the problem again,
 # a new problem after Review > Clear,
-# the test's start ("60 seconds"), its next problem after the keypad's Enter,
-# "30 seconds",
+# the test's start ("60 seconds"), its next problem, "30 seconds",
 # "10 seconds" and the end with the score. Then the window's labels are read
 # from the accessibility tree in reading order, as Orca's flat review reads
 # them: "Right Wrong", the counts, "% Total", and the test's score in the
@@ -265,11 +264,9 @@ play() {
     press Return
     await_problem || return
     await_speech '60 seconds' || return
-    # Its first problem answered rightly on the number pad (Num Lock on, so
-    # that its keys type digits rather than being Orca's own commands), and
-    # a digit typed for the next one when the time runs: the next problem
-    # and the time are said all the same.
-    press BackSpace Num_Lock $(keys_of "$product" | sed 's/[0-9]/KP_&/g') KP_Enter
+    # Its first problem answered rightly, and a digit typed for the next
+    # one when the time runs: the time is said all the same.
+    press BackSpace $(keys_of "$product") Return
     await_problem || return
     press 1
     await_speech '30 seconds' 60 || return
@@ -286,6 +283,16 @@ play() {
     local repeated
     repeated=$(spoken | grep -v ' $' | sed 's/ text\.$//; s/\.$//' | uniq -d)
     [ -z "$repeated" ] || problem "said twice in a row: $repeated"
+    # Nor a problem twice between two keys (Orca echoes each key as a line
+    # that ends in a blank), whatever else came between.
+    repeated=$(spoken | awk '
+        / $/ { last = ""; next }
+        {
+            p = $0
+            sub(/^notification /, "", p); sub(/ text\.$/, "", p); sub(/\.$/, "", p)
+            if (p ~ /^[0-9]+ X [0-9]+ =$/) { if (p == last) print p; last = p }
+        }')
+    [ -z "$repeated" ] || problem "a problem said twice for one key: $repeated"
 
     for expected in 'Right Wrong / 1 0' '% Total / 100 1' '1 0 100 1 / Right Wrong Percent Total'; do
         [[ $labels == *"$expected"* ]] || problem "the labels do not read \"$expected\""

@@ -527,12 +527,6 @@ void AccessibilityTest::problemIsSpoken_data()
     using Act = std::function<void(frmMain &)>;
     const QStringList next {"6 X 9 ="};
     QTest::newRow("right answer") << Act(answerRight) << next << "6 X 9 =" << false;
-    QTest::newRow("right answer, the keypad's Enter")
-        << Act([](frmMain &window) {
-               QTest::keyClicks(answerBox(window), QStringLiteral("56"));
-               QTest::keyClick(answerBox(window), Qt::Key_Enter, Qt::KeypadModifier);
-           })
-        << next << "6 X 9 =" << false;
     // Wrongly in a timed test, which shows no Whoops! box; the test's
     // start has been said.
     QTest::newRow("wrong answer in a timed test")
@@ -589,12 +583,10 @@ void AccessibilityTest::problemIsSpoken()
     m_fakes->random.queueFactors({6, 9}, !onesAfter);
     act(*m_window);
     QCOMPARE(listener.take(), spoken);
-    // After the keypad's Enter the problem comes as a notice, which Orca
-    // says whatever the last key was; after Return as text said by the box.
+    // The problem is said by the box, never as a notice.
     const auto *notice = m_window->findChild<QWidget *>(QStringLiteral("spokenNotice"));
     QVERIFY(notice);
-    QCOMPARE(notice->accessibleName() == expectedName && !spoken.isEmpty(),
-             QByteArray(QTest::currentDataTag()).contains("keypad"));
+    QVERIFY(notice->accessibleName() != expectedName);
     QCOMPARE(name(reached(windowInterface(), answerBox(*m_window))), expectedName);
 }
 

@@ -5,7 +5,6 @@
 #include <QAccessibleWidget>
 #include <QCoreApplication>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QTimer>
 
@@ -88,8 +87,6 @@ bool SpokenProblem::eventFilter(QObject *watched, QEvent *event)
         m_focusArrived = true;
         schedule();
     }
-    if (watched == m_box && event->type() == QEvent::KeyPress)
-        m_lastKeyWasReturn = static_cast<QKeyEvent *>(event)->key() == Qt::Key_Return;
     return QObject::eventFilter(watched, event);
 }
 
@@ -97,22 +94,17 @@ void SpokenProblem::speakDue()
 {
     m_scheduled = false;
     if (m_problemDue && m_box->isActiveWindow() && m_box->hasFocus() && !m_focusArrived) {
+        // Qt 6.4 tells no screen reader of a changed accessible name in a
+        // way it presents (Orca 43 fails on the event), and it has no
+        // announcement event. Orca does say text that appears in the
+        // focused text box after the Return key, so the box reports the
+        // problem as inserted at its cursor, while its text stays as the
+        // player left it. (The number pad's Enter is Orca's "where am I",
+        // which reads the box's name, the new problem, by itself.)
         const QString text = m_box->accessibleName();
-        if (m_lastKeyWasReturn) {
-            // Qt 6.4 tells no screen reader of a changed accessible name in
-            // a way it presents (Orca 43 fails on the event), and it has no
-            // announcement event. Orca does say text that appears in the
-            // focused text box after the Return key, so the box reports the
-            // problem as inserted at its cursor, while its text stays as
-            // the player left it.
-            QAccessibleTextInsertEvent inserted(m_box, m_box->cursorPosition(), text);
-            QAccessible::updateAccessibility(&inserted);
-            emit spoken(text);
-        } else {
-            // After another key (the keypad's Enter), Orca keeps quiet
-            // about inserted text: the problem comes as a notice.
-            notify(text);
-        }
+        QAccessibleTextInsertEvent inserted(m_box, m_box->cursorPosition(), text);
+        QAccessible::updateAccessibility(&inserted);
+        emit spoken(text);
     }
     m_problemDue = false;
     m_focusArrived = false;

@@ -52,5 +52,4 @@ private:
     bool m_scheduled = false;
     bool m_problemDue = false;
     bool m_focusArrived = false;
-    bool m_lastKeyWasReturn = true;
 };
