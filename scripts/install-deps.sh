@@ -27,6 +27,11 @@ test_packages=(
     dpkg-dev lintian man-db
     # The translation tests run the program under other locales.
     locales
+    # tests/check_orca.sh: the screen reader Orca, the accessibility bus
+    # and its registry, a private session bus (dbus-daemon, dbus-send),
+    # the AT-SPI bindings of Orca's Python to read the window's labels,
+    # pgrep to find Orca, and openbox as the window manager.
+    orca at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi procps
 )
 
 # The program's own run-time packages: the Depends of the kelvaro package in

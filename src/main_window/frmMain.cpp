@@ -14,6 +14,7 @@
 #include "ui/twips.h"
 #include "player_store/player_store.h"
 #include "score_frame.h"
+#include "spoken_problem.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -26,6 +27,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 
 using drill::plainForm;
@@ -44,6 +47,9 @@ constexpr char tipEnter[] = QT_TRANSLATE_NOOP("frmMain", "Click to enter your an
 constexpr char tipTimed[] = QT_TRANSLATE_NOOP("frmMain", "Click to start a timed test");
 constexpr char tipHighFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see last score");
 constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high score");
+// What a screen reader says during a timed test.
+constexpr char secondsLeft[] = QT_TRANSLATE_NOOP("frmMain", "%1 seconds");
+constexpr char timeIsUp[] = QT_TRANSLATE_NOOP("frmMain", "Time is up! %1 right, %2 wrong, %3 percent right.");
 constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                 "Your scores and options could not be saved.\n"
                                                 "Kelvaro could not write to %1.");
@@ -57,6 +63,9 @@ const QString optionOff = QStringLiteral("off");
 const QString aboutShow = QStringLiteral("Show");
 
 constexpr int secondsPerTest = 60;
+// The seconds left that a screen reader says, as the caption shows them;
+// every second would drown the problems.
+constexpr int spokenSeconds[] = {30, 10};
 constexpr int countLimit = std::numeric_limits<qint16>::max();
 
 using namespace ui::table;
@@ -215,6 +224,7 @@ void frmMain::createControls()
     lblTotal = child<QLabel>(client, "lblTotal");
     for (const AccessibleName &row : accessibleNames)
         child<QWidget>(client, row.control)->setAccessibleName(tr(row.name));
+    m_spoken = new SpokenProblem(txtAnswer);
 
     cmdTimed->setProperty(help::helpTopicProperty, 5);
     for (QPushButton *button : {cmdTimed, cmdEnter}) {
@@ -444,6 +454,7 @@ void frmMain::ShowProblem()
                             blnTryAgain         ? drill::Source::TryAgain
                             : blnRandomNumbers ? drill::Source::Random
                                                 : drill::Source::PickedTable);
+    m_spoken->pose(lblQuestion->text());
 }
 
 void frmMain::Clear()
@@ -580,6 +591,7 @@ void frmMain::cmdTimedClick()
     blnWhoops = false;
     blnRandomNumbers = true;
     ShowProblem();
+    m_spoken->notify(tr(secondsLeft).arg(secondsPerTest));
     // A test started after an earlier one ended locked (possible when Reset
     // came during that test) unlocks answering, so it can be taken at all.
     cmdEnter->setEnabled(true);
@@ -590,6 +602,8 @@ void frmMain::cmdTimedClick()
 void frmMain::tmrTimedTestTimer()
 {
     setWindowTitle(plainForm(intSeconds));
+    if (std::find(std::begin(spokenSeconds), std::end(spokenSeconds), intSeconds) != std::end(spokenSeconds))
+        m_spoken->notify(tr(secondsLeft).arg(intSeconds));
     intSeconds -= 1;
     if (blnDing)
         m_services.sound.beep();
@@ -600,6 +614,7 @@ void frmMain::tmrTimedTestTimer()
     setWindowTitle(strName);
     txtAnswer->setEnabled(false);
     Score();
+    m_spoken->notify(tr(timeIsUp).arg(plainForm(intLastRight), plainForm(intLastWrong), plainForm(intLastPercent)));
 }
 
 void frmMain::Score()

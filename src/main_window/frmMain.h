@@ -29,6 +29,7 @@ class frmAbout;
 class frmLogin;
 class frmTables;
 class ScoreFrame;
+class SpokenProblem;
 
 // The main window: it starts the program and owns the whole drill.
 class frmMain final : public QMainWindow, public platform::TerminationTarget
@@ -152,6 +153,8 @@ private:
     std::array<QLabel *, 2> lblHSTotal {};
     std::array<QLabel *, 2> lblHSDate {};
     QTimer *tmrTimedTest = nullptr;
+    // Tells a screen reader the problem and the time.
+    SpokenProblem *m_spoken = nullptr;
     help::CommonDialog *dlgCommon = nullptr;
 
     QAction *mnuFile = nullptr;

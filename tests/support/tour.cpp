@@ -131,6 +131,8 @@ bool sameWords(const QString &language, const QString &text)
 {
     static const QRegularExpression designsQuestion(QStringLiteral("^ ?\\d+  X  ?\\d+ =$"));
     static const QRegularExpression designsCorrection(QStringLiteral("^\\d+ X \\d+ = \\d+$"));
+    // The question as the answer box's accessible name has it.
+    static const QRegularExpression spokenQuestion(QStringLiteral("^\\d+ X \\d+ =$"));
     static const QMap<QString, QStringList> same = {
         {QStringLiteral("de"), {"OK"}},
         {QStringLiteral("fr"), {"OK", "Total", "&Options"}},
@@ -144,7 +146,9 @@ bool sameWords(const QString &language, const QString &text)
         return true;
     // French and Spanish write a product with a cross, as English does.
     const bool writesACross = language == QLatin1String("fr") || language == QLatin1String("es");
-    if (writesACross && (designsQuestion.match(text).hasMatch() || designsCorrection.match(text).hasMatch()))
+    if (writesACross
+        && (designsQuestion.match(text).hasMatch() || designsCorrection.match(text).hasMatch()
+            || spokenQuestion.match(text).hasMatch()))
         return true;
     return same.value(language).contains(text);
 }

@@ -248,6 +248,18 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Die Zeit ist um! %1 richtig, %2 falsch, %3 Prozent richtig.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Gib die Antwort ein und drücke die Eingabetaste</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

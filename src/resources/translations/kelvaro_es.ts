@@ -248,6 +248,18 @@ Kelvaro no ha podido escribir en %1.</translation>
         <source>&amp;About...</source>
         <translation>&amp;Acerca de...</translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>¡Se acabó el tiempo! %1 bien, %2 mal, %3 por ciento bien.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Escribe la respuesta y pulsa Intro</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

@@ -248,6 +248,18 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Le temps est écoulé&#xa0;! %1 justes, %2 fausses, %3 pour cent de justes.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Tape la réponse et appuie sur Entrée</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
