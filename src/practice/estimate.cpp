@@ -10,6 +10,11 @@ namespace practice {
 
 double fastRightChance(const FactSummary &summary, const QDateTime &now)
 {
+    return fastRightChance(summary, summary.asked() == 0 ? 0.0 : summary.lastWhen.msecsTo(now) / 86'400'000.0);
+}
+
+double fastRightChance(const FactSummary &summary, double days)
+{
     using namespace parameters;
     const int results = summary.lastCount();
     if (results == 0)
@@ -30,8 +35,7 @@ double fastRightChance(const FactSummary &summary, const QDateTime &now)
 
     const int doublings = std::clamp(summary.right - summary.wrong, 0, halfLifeDoublingsMax);
     const double halfLife = halfLifeDays * double(1 << doublings);
-    const double days = std::max<qint64>(0, summary.lastWhen.msecsTo(now)) / 86'400'000.0;
-    const double retained = retainedAtLeast + (1 - retainedAtLeast) * std::exp2(-days / halfLife);
+    const double retained = retainedAtLeast + (1 - retainedAtLeast) * std::exp2(-std::max(0.0, days) / halfLife);
     return level * retained;
 }
 

@@ -15,5 +15,7 @@ namespace practice {
 // It agrees in direction with the fact states: every fact that "needs
 // practice" is estimated lower than every "known" one.
 double fastRightChance(const FactSummary &summary, const QDateTime &now);
+// The same, `days` (a fraction) after the last answer.
+double fastRightChance(const FactSummary &summary, double days);
 
 } // namespace practice

@@ -35,11 +35,17 @@ inline constexpr int returnLatest = 6;
 // while the rest of the draws still go to the facts being learnt.
 inline constexpr double newShare = 1.0 / 3;
 
-// A drawn fact's weight is knownWeight + (1 - estimate), the estimate being
-// the chance of a fast right answer. A fact estimated certain keeps this
-// much, one twentieth of a fact never answered fast: known facts still come
-// back, rarely.
-inline constexpr double knownWeight = 0.05;
+// A drawn fact's weight is knownWeight + (1 - estimate)^2, the estimate
+// being the chance of a fast right answer. Squared, so that the few facts
+// being learnt are drawn well ahead of the many that are known: a fact at
+// 0.5 weighs about 20 times one at 0.95. A fact estimated certain keeps
+// knownWeight, a hundredth of a fact never answered fast: known facts still
+// come back, rarely, and more often as their estimate falls with time. Both
+// chosen on the simulated learners of benchmarks/bench_practice.cpp over a
+// linear weight with a floor of 0.05 (fewer problems to know every fact
+// under both models); the learners were left as published.
+inline constexpr double knownWeight = 0.01;
+inline constexpr double weightPower = 2;
 
 // --- The estimate of a fast right answer ------------------------------------
 

@@ -6,6 +6,7 @@
 #include "platform/random_source.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace practice {
 
@@ -37,7 +38,8 @@ void Scheduler::clear()
     m_returnOf.fill(-1);
     m_offered = -1;
     m_previous = -1;
-    m_refreshed = QDateTime();
+    m_lastAnswered.fill(0);
+    m_fresh = false;
 }
 
 void Scheduler::load(const std::vector<FactSummary> &summaries, const QDateTime &now)
@@ -45,23 +47,27 @@ void Scheduler::load(const std::vector<FactSummary> &summaries, const QDateTime 
     for (const FactSummary &summary : summaries) {
         if (summary.first < 1 || summary.first > highest || summary.second < 1 || summary.second > highest)
             continue;
-        m_facts[size_t(index(summary.first, summary.second))] = summary;
+        const int fact = index(summary.first, summary.second);
+        m_facts[size_t(fact)] = summary;
+        m_lastAnswered[size_t(fact)] = summary.asked() > 0 ? summary.lastWhen.toMSecsSinceEpoch() : 0;
     }
-    refresh(now);
+    refresh(now.toMSecsSinceEpoch());
 }
 
-void Scheduler::refresh(const QDateTime &now)
+void Scheduler::refresh(qint64 now)
 {
     for (int fact = 0; fact < factCount; ++fact)
         updateWeight(fact, now);
     m_refreshed = now;
+    m_fresh = true;
 }
 
-void Scheduler::updateWeight(int fact, const QDateTime &now)
+void Scheduler::updateWeight(int fact, qint64 now)
 {
     const FactSummary &summary = m_facts[size_t(fact)];
+    const double days = double(now - m_lastAnswered[size_t(fact)]) / 86'400'000.0;
     m_weights[size_t(fact)] =
-        summary.asked() == 0 ? 0 : parameters::knownWeight + 1 - fastRightChance(summary, now);
+        summary.asked() == 0 ? 0 : parameters::knownWeight + std::pow(1 - fastRightChance(summary, days), parameters::weightPower);
 }
 
 int Scheduler::returnAt(qint64 position) const
@@ -101,10 +107,13 @@ Problem Scheduler::next(platform::RandomSource &random, bool removeOnes)
         return problem.first >= lowest && problem.second >= lowest;
     };
     // Returns of facts no longer asked (Remove 1's switched on) lapse.
-    for (int fact = 0; fact < factCount; ++fact) {
+    std::vector<int> lapsed;
+    for (const auto &[position, fact] : m_returns) {
         if (!allowed(fact))
-            dropReturn(fact);
+            lapsed.push_back(fact);
     }
+    for (const int fact : lapsed)
+        dropReturn(fact);
 
     int chosen = -1;
     if (const int due = returnAt(m_position); due >= 0) {
@@ -183,12 +192,13 @@ void Scheduler::record(qint16 first, qint16 second, bool right, qint64 milliseco
     if (first < 1 || first > highest || second < 1 || second > highest)
         return;
     const int fact = index(first, second);
+    const qint64 now = when.toMSecsSinceEpoch();
     m_facts[size_t(fact)].add(right, milliseconds, when);
-    if (!m_refreshed.isValid() || m_refreshed.msecsTo(when) >= parameters::refreshMilliseconds
-        || when < m_refreshed)
-        refresh(when);
+    m_lastAnswered[size_t(fact)] = now;
+    if (!m_fresh || now - m_refreshed >= parameters::refreshMilliseconds || now < m_refreshed)
+        refresh(now);
     else
-        updateWeight(fact, when);
+        updateWeight(fact, now);
 
     if (asked == Asked::ByScheduler && fact == m_offered && !right)
         scheduleReturn(fact, m_position - 1);

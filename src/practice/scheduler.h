@@ -82,8 +82,8 @@ private:
     static int index(qint16 first, qint16 second);
     static Problem problemAt(int fact);
 
-    void refresh(const QDateTime &now);
-    void updateWeight(int fact, const QDateTime &now);
+    void refresh(qint64 now);
+    void updateWeight(int fact, qint64 now);
     int returnAt(qint64 position) const;
     void scheduleReturn(int fact, qint64 missedAt);
     void dropReturn(int fact);
@@ -98,7 +98,12 @@ private:
     qint64 m_position = 0; // the position of the problem next() gives next
     int m_offered = -1;    // the fact next() gave last, until answered
     int m_previous = -1;   // the fact asked last
-    QDateTime m_refreshed;
+    // Times as milliseconds since the epoch: a local QDateTime asks the
+    // system for its time zone on each conversion, too slow to do for
+    // every fact on every answer.
+    std::array<qint64, factCount> m_lastAnswered {};
+    qint64 m_refreshed = 0;
+    bool m_fresh = false; // the weights were brought up to date at least once
 };
 
 } // namespace practice
