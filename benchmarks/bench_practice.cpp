@@ -485,14 +485,14 @@ int main(int argc, char **argv)
     }
 
     std::vector<Row> rows;
-    const auto actr = [&](const char *change, const std::function<void(ActrParameters &)> &adjust) {
+    const auto actr = [&](const std::string &change, const std::function<void(ActrParameters &)> &adjust) {
         ActrParameters parameters;
         adjust(parameters);
         rows.push_back({"ACT-R", change, [parameters](const std::vector<bool> &known, std::uint64_t s) {
                             return std::make_unique<ActrLearner>(parameters, known, s);
                         }});
     };
-    const auto leitner = [&](const char *change, const std::function<void(LeitnerParameters &)> &adjust) {
+    const auto leitner = [&](const std::string &change, const std::function<void(LeitnerParameters &)> &adjust) {
         LeitnerParameters parameters;
         adjust(parameters);
         rows.push_back({"Leitner", change, [parameters](const std::vector<bool> &known, std::uint64_t s) {
@@ -501,32 +501,20 @@ int main(int argc, char **argv)
     };
     actr("published", [](ActrParameters &) { });
     for (const double f : {0.5, 1.5}) {
-        const char *sign = f < 1 ? "-50%" : "+50%";
-        static std::vector<std::string> names;
-        const auto name = [&](const char *parameter) {
-            names.push_back(std::string(parameter) + " " + sign);
-            return names.back().c_str();
-        };
-        names.reserve(32);
-        actr(name("a"), [f](ActrParameters &p) { p.a *= f; });
-        actr(name("c"), [f](ActrParameters &p) { p.c *= f; });
-        actr(name("tau"), [f](ActrParameters &p) { p.tau *= f; });
-        actr(name("s"), [f](ActrParameters &p) { p.s *= f; });
-        actr(name("h"), [f](ActrParameters &p) { p.h *= f; });
-        actr(name("F"), [f](ActrParameters &p) { p.F *= f; });
+        const std::string sign = f < 1 ? " -50%" : " +50%";
+        actr("a" + sign, [f](ActrParameters &p) { p.a *= f; });
+        actr("c" + sign, [f](ActrParameters &p) { p.c *= f; });
+        actr("tau" + sign, [f](ActrParameters &p) { p.tau *= f; });
+        actr("s" + sign, [f](ActrParameters &p) { p.s *= f; });
+        actr("h" + sign, [f](ActrParameters &p) { p.h *= f; });
+        actr("F" + sign, [f](ActrParameters &p) { p.F *= f; });
     }
     leitner("published", [](LeitnerParameters &) { });
     for (const double f : {0.5, 1.5}) {
-        const char *sign = f < 1 ? "-50%" : "+50%";
-        static std::vector<std::string> names;
-        names.reserve(32);
-        const auto name = [&](const char *parameter) {
-            names.push_back(std::string(parameter) + " " + sign);
-            return names.back().c_str();
-        };
-        leitner(name("H0"), [f](LeitnerParameters &p) { p.halfLifeDays *= f; });
-        leitner(name("g"), [f](LeitnerParameters &p) { p.growth *= f; });
-        leitner(name("slow"), [f](LeitnerParameters &p) { p.slowSeconds *= f; });
+        const std::string sign = f < 1 ? " -50%" : " +50%";
+        leitner("H0" + sign, [f](LeitnerParameters &p) { p.halfLifeDays *= f; });
+        leitner("g" + sign, [f](LeitnerParameters &p) { p.growth *= f; });
+        leitner("slow" + sign, [f](LeitnerParameters &p) { p.slowSeconds *= f; });
     }
 
     std::printf("Practice simulation: %d children per row, seed %llu, 10-minute sessions once a day, facts 2-12,\n"
