@@ -488,6 +488,15 @@ void TerminationTest::secondSignalDuringTheSave()
     }
     const QByteArray before = fileText(file);
 
+    QProcess player;
+    const auto stopPlayer = qScopeGuard([&player] {
+        player.kill();
+        player.waitForFinished();
+    });
+    QVERIFY(startPlayerProcess(player, QStringLiteral(KELVARO_PLAYER_PROCESS), {QStringLiteral("signal")},
+                               home.path(), runtime.path()));
+    // Taken only now: a lock older than 30 s counts as left behind, and
+    // the player's start may take long on a busy machine.
     QLockFile lock(file + QStringLiteral(".lock"));
     QVERIFY(lock.tryLock(0));
     const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
@@ -502,13 +511,6 @@ void TerminationTest::secondSignalDuringTheSave()
         return opened;
     };
 
-    QProcess player;
-    const auto stopPlayer = qScopeGuard([&player] {
-        player.kill();
-        player.waitForFinished();
-    });
-    QVERIFY(startPlayerProcess(player, QStringLiteral(KELVARO_PLAYER_PROCESS), {QStringLiteral("signal")},
-                               home.path(), runtime.path()));
     QVERIFY(!lockFileOpened());
     const auto pid = pid_t(player.processId());
     QCOMPARE(::kill(pid, first), 0);
