@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "date_source.h"
 
+#include "text_number.h"
+#include "translations.h"
+
 namespace platform {
 
 QDate SystemDate::today() const
@@ -8,9 +11,18 @@ QDate SystemDate::today() const
     return QDate::currentDate();
 }
 
-QString recordDateText(const QDate &date, const QLocale &locale)
+QString recordDateText(const QDate &date, const QLocale &locale, const QString &form)
 {
-    return locale.toString(date, QStringLiteral("dddd, MMMM dd"));
+    // Every number on the windows is written in Western digits, the day's
+    // too, whatever digits the language's locale writes.
+    return westernDigits(locale.toString(date, form));
+}
+
+QString recordDateText(const QDate &date)
+{
+    const QString form
+        = QCoreApplication::translate("frmMain", recordDateForm.source, recordDateForm.comment);
+    return recordDateText(date, uiLocale(), form);
 }
 
 } // namespace platform

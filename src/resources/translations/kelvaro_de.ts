@@ -107,6 +107,11 @@ dieser Beschränkungen gelten dann vielleicht nicht.</translation>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Anmelden</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -158,7 +163,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Alle</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>High Timed Score</source>
@@ -174,7 +179,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>Am:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Start a timed test</source>
@@ -230,7 +235,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation>&amp;Fehler üben</translation>
+        <translation>&amp;Fehleraufgaben üben</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -243,6 +248,11 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d. MMMM</translation>
     </message>
 </context>
 <context>
@@ -293,7 +303,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Zufall</translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <source>OK</source>
