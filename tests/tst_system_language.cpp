@@ -145,14 +145,7 @@ void SystemLanguageTest::theRecordDateIsInTheTextsLanguage()
     const QString expected = qEnvironmentVariable("KELVARO_EXPECTED_DATE");
     QVERIFY2(!expected.isEmpty(), "run by CTest, which sets KELVARO_EXPECTED_DATE");
     QCOMPARE(platform::loadTranslations(), m_language);
-    StoreFolder store;
-    FakeServices fakes;
-    fakes.dates.date = QDate(2025, 6, 3);
-    frmMain window(fakes.services());
-    QVERIFY(start(window, fakes));
-    clickStopwatch(window);
-    tick(window, 60);
-    QCOMPARE(labelText(window, "lblHSDate_1"), expected);
+    QCOMPARE(timedScoreDate(QDate(2025, 6, 3)), expected);
 }
 
 QTEST_MAIN(SystemLanguageTest)

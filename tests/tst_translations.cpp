@@ -435,14 +435,7 @@ void TranslationsTest::recordDateIsWrittenAsTheLanguageDoes()
     const QString expected = expectationOf(language).date;
     QVERIFY2(!expected.isEmpty(), "no expected date");
     QCOMPARE(platform::loadTranslations(QLocale(language)), language);
-    StoreFolder store;
-    FakeServices fakes;
-    fakes.dates.date = QDate(2025, 6, 3);
-    frmMain window(fakes.services());
-    QVERIFY(start(window, fakes));
-    clickStopwatch(window);
-    tick(window, 60);
-    QCOMPARE(labelText(window, "lblHSDate_1"), expected);
+    QCOMPARE(timedScoreDate(QDate(2025, 6, 3)), expected);
 }
 
 // The same moves by an English and a German player leave the same store,

@@ -172,6 +172,19 @@ QStringList untranslated(const QMap<QString, QString> &english, const QMap<QStri
     return problems;
 }
 
+QString timedScoreDate(const QDate &date)
+{
+    StoreFolder store;
+    FakeServices fakes;
+    fakes.dates.date = date;
+    frmMain window(fakes.services());
+    if (!start(window, fakes))
+        return {};
+    clickStopwatch(window);
+    tick(window, 60);
+    return labelText(window, "lblHSDate_1");
+}
+
 QList<LanguageExpectation> languageExpectations()
 {
     // Schools in France and Spain write a product with a cross, German

@@ -62,6 +62,10 @@ QList<LanguageExpectation> languageExpectations();
 // is none.
 LanguageExpectation expectationOf(const QString &language);
 
+// The date a timed test played on `date` shows beside its score, in the
+// language loaded; empty where the play failed.
+QString timedScoreDate(const QDate &date);
+
 // Adds a column COLUMN of languages ("de") to a test's data, with a row
 // named by its language for each of `languages`.
 void addLanguageRows(const char *column, const QStringList &languages);
