@@ -9,10 +9,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QAbstractButton>
 #include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
@@ -21,6 +23,7 @@
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWindow>
 
 using namespace testing;
@@ -145,6 +148,8 @@ private slots:
     void helpSpeaksThePlayersLanguage_data();
     void helpSpeaksThePlayersLanguage();
     void indexCoversEveryPage();
+    void everyPageHasItsGlyphs_data();
+    void everyPageHasItsGlyphs();
     void indexSortsAsTheLanguageDoes_data();
     void indexSortsAsTheLanguageDoes();
     void indexLeadsToWhatPlayersLookFor_data();
@@ -345,6 +350,43 @@ void HelpTest::indexCoversEveryPage()
         if (page != QLatin1String("contents.html") && page != QLatin1String("index.html"))
             QVERIFY2(indexed.contains(page), qPrintable(page + " has no entry in the index"));
     }
+}
+
+void HelpTest::everyPageHasItsGlyphs_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("English") << ":/help/";
+    QTest::newRow("German") << ":/help/de/";
+    QTest::newRow("French") << ":/help/fr/";
+    QTest::newRow("Spanish") << ":/help/es/";
+}
+
+// The help window's face has every letter of every page of the language,
+// so that none is drawn from some fallback font; and it is no last-resort
+// font itself.
+void HelpTest::everyPageHasItsGlyphs()
+{
+    QFETCH(QString, folder);
+    QTextBrowser browser;
+    const QRawFont face = QRawFont::fromFont(browser.font());
+    QVERIFY(face.isValid());
+    const QString family = QFontInfo(browser.font()).family();
+    QVERIFY2(!QStringList({"Droid Sans Fallback", "Unifont", "Last Resort"}).contains(family),
+             qPrintable(family));
+    QStringList missing;
+    for (const QString &page : helpPages()) {
+        QTextDocument document;
+        document.setHtml(helpText(page, folder));
+        QVERIFY2(!document.isEmpty(), qPrintable(folder + page));
+        for (const char32_t c : document.toPlainText().toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control && !face.supportsCharacter(c)
+                && !missing.contains(page + QLatin1Char(' ') + character))
+                missing << page + QLatin1Char(' ') + character;
+        }
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(family + QLatin1String(" lacks: ") + missing.join(QLatin1String(", "))));
 }
 
 void HelpTest::indexSortsAsTheLanguageDoes_data()
