@@ -25,8 +25,7 @@ public:
 // How the score records write a date, in English: the full weekday, a
 // comma, the full month name and the day with two digits ("Tuesday, June
 // 03"). Each language writes it as its own readers do ("Dienstag, 3. Juni")
-// by translating the pattern.
-// The comment tells translators how the pattern is read.
+// by translating the pattern; the comment tells translators how to read it.
 struct DateForm
 {
     const char *source;

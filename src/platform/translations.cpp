@@ -31,6 +31,7 @@ constexpr LanguageFonts languageTable[] = {
     {"es", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
     {"fr", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
 };
+
 QPointer<QTranslator> kelvaroTranslator;
 QPointer<QTranslator> qtTranslator;
 
