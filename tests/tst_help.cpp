@@ -10,16 +10,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QAbstractButton>
+#include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWindow>
 
 using namespace testing;
@@ -144,6 +149,10 @@ private slots:
     void helpSpeaksThePlayersLanguage_data();
     void helpSpeaksThePlayersLanguage();
     void indexCoversEveryPage();
+    void everyPageHasItsGlyphs_data();
+    void everyPageHasItsGlyphs();
+    void indexSortsAsTheLanguageDoes_data();
+    void indexSortsAsTheLanguageDoes();
     void indexLeadsToWhatPlayersLookFor_data();
     void indexLeadsToWhatPlayersLookFor();
     void backForwardContentsAndClose();
@@ -299,7 +308,7 @@ void HelpTest::helpSpeaksThePlayersLanguage()
     QVERIFY(help->windowTitle() != QLatin1String("Kelvaro Help"));
     QVERIFY(help->windowTitle().contains(QLatin1String("Kelvaro")));
     const QList<QPair<const char *, const char *>> englishButtons = {
-        {"cmdBack", "&Back"}, {"cmdForward", "&Forward"}, {"cmdContents", "&Contents"},
+        {"cmdBack", "&Back"},   {"cmdForward", "&Forward"}, {"cmdContents", "&Contents"},
         {"cmdIndex", "&Index"}, {"cmdClose", "C&lose"},
     };
     QSet<QChar> keys;
@@ -342,6 +351,109 @@ void HelpTest::indexCoversEveryPage()
         if (page != QLatin1String("contents.html") && page != QLatin1String("index.html"))
             QVERIFY2(indexed.contains(page), qPrintable(page + " has no entry in the index"));
     }
+}
+
+void HelpTest::everyPageHasItsGlyphs_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("English") << ":/help/";
+    QTest::newRow("German") << ":/help/de/";
+    QTest::newRow("French") << ":/help/fr/";
+    QTest::newRow("Spanish") << ":/help/es/";
+}
+
+// The help window's face has every letter of every page of the language,
+// so that none is drawn from some fallback font; and it is no last-resort
+// font itself.
+void HelpTest::everyPageHasItsGlyphs()
+{
+    QFETCH(QString, folder);
+    QTextBrowser browser;
+    const QRawFont face = QRawFont::fromFont(browser.font());
+    QVERIFY(face.isValid());
+    const QString family = QFontInfo(browser.font()).family();
+    QVERIFY2(!QStringList({"Droid Sans Fallback", "Unifont", "Last Resort"}).contains(family),
+             qPrintable(family));
+    QStringList missing;
+    for (const QString &page : helpPages()) {
+        QTextDocument document;
+        document.setHtml(helpText(page, folder));
+        QVERIFY2(!document.isEmpty(), qPrintable(folder + page));
+        for (const char32_t c : document.toPlainText().toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control && !face.supportsCharacter(c)
+                && !missing.contains(page + QLatin1Char(' ') + character))
+                missing << page + QLatin1Char(' ') + character;
+        }
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(family + QLatin1String(" lacks: ") + missing.join(QLatin1String(", "))));
+}
+
+void HelpTest::indexSortsAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("index");
+    // Polish has ą, ł, ó and ż as letters of their own, after a, l, o and
+    // z; German and French file an accented letter with the plain one.
+    QTest::newRow("Polish") << "pl"
+                            << "żaba, zebra, łódź, lato, ąb, ala, mały, ósmy, osa, Źle"
+                            << "A: ala | Ą: ąb | L: lato | Ł: łódź | M: mały | O: osa | Ó: ósmy"
+                               " | Z: zebra | Ź: Źle | Ż: żaba";
+    QTest::newRow("German") << "de"
+                            << "Zahl, Übung, Uhr, Ärger, Apfel, Öl, ohne"
+                            << "A: Apfel, Ärger | O: ohne, Öl | U: Übung, Uhr | Z: Zahl";
+    QTest::newRow("French") << "fr"
+                            << "zéro, Oups !, où, ou, été, élève"
+                            << "E: élève, été | O: ou, où, Oups ! | Z: zéro";
+    // Spanish files ñ after n, and not by its opening mark.
+    QTest::newRow("Spanish")
+        << "es"
+        << "uno, ¡Uy!, ñu, nube, oso, año, anzuelo, 7 por 8"
+        << "Numbers: 7 por 8 | A: anzuelo, año | N: nube | Ñ: ñu | O: oso | U: uno, ¡Uy!";
+    QTest::newRow("English") << "en"
+                             << "Zoo, apple, 12 times, Banana"
+                             << "Numbers: 12 times | A: apple | B: Banana | Z: Zoo";
+}
+
+// The tool that makes the help's index sorts the keywords and heads them
+// with their first letters as the language's alphabet has them, a letter
+// whole however many bytes it takes.
+void HelpTest::indexSortsAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, keywords);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile page(folder.filePath(QStringLiteral("page.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(QStringLiteral("<html><head><title>Page</title>\n<meta name=\"keywords\" content=\"%1\">\n"
+                              "</head><body></body></html>\n")
+                   .arg(keywords)
+                   .toUtf8());
+    page.close();
+    const QString index = folder.filePath(QStringLiteral("index.html"));
+    QProcess tool;
+    tool.start(QStringLiteral(KELVARO_HELP_INDEX_TOOL),
+               {QStringLiteral("--language"), language, QStringLiteral("--output"), index, folder.path(),
+                QStringLiteral("page.html")});
+    QVERIFY(tool.waitForFinished());
+    QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+             tool.readAllStandardError().constData());
+
+    // The headings and their entries, as "A: one, two | B: three".
+    static const QRegularExpression part(
+        QStringLiteral("<h2>([^<]*)</h2>|<li><a href=\"page.html\">([^<]*)</a>"));
+    QStringList groups;
+    for (const QRegularExpressionMatch &match : part.globalMatch(helpText(index, QString()))) {
+        if (!match.captured(1).isEmpty())
+            groups << match.captured(1) + QLatin1String(": ");
+        else if (!groups.isEmpty())
+            groups.last() += (groups.last().endsWith(QLatin1String(": ")) ? QString() : QStringLiteral(", "))
+                + match.captured(2);
+    }
+    QTEST(groups.join(QLatin1String(" | ")), "index");
 }
 
 void HelpTest::indexLeadsToWhatPlayersLookFor_data()

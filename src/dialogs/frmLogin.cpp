@@ -33,7 +33,7 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(tr("Login"));
+    setWindowTitle(tr("Login", "the window's title; the button says \"Login\" too"));
     // A fixed dialog frame without system menu or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(ui::picture(QStringLiteral("key")));

@@ -485,7 +485,7 @@ void frmMain::cmdEnterClick()
     }
 
     const std::optional<double> answer
-        = platform::readNumber(txtAnswer->text(), platform::systemDecimalPoint());
+        = platform::readNumber(txtAnswer->text(), platform::answerLocales());
     if (!answer) {
         // Not a number: nothing is counted and the problem stays, so the
         // player can put it right.

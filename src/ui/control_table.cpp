@@ -71,8 +71,11 @@ QWidget *createControl(const Control &row, QWidget *parent, const char *context,
     applyRow(widget, row, element);
     const bool hasText = row.kind == Kind::Label || row.kind == Kind::Button || row.kind == Kind::OptionButton
         || row.kind == Kind::CheckBox;
-    if (hasText && !row.autoSize)
+    if (hasText)
         fitText(widget);
+    // A label that grows with its text grows no further than its frame.
+    if (hasText && row.autoSize)
+        widget->adjustSize();
     return widget;
 }
 

@@ -47,8 +47,9 @@ struct Control
     quint32 colour;
     quint32 background;
     Qt::Alignment alignment;
-    // The control takes the size of its text (labels and check boxes);
-    // otherwise its text is fitted to its box.
+    // The control takes the size of its text (labels and check boxes), in a
+    // smaller font where that would reach past its parent; otherwise its
+    // text is fitted to its box.
     bool autoSize;
 };
 

@@ -6,6 +6,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QDeadlineTimer>
@@ -399,7 +400,18 @@ QLineEdit *answerBox(const frmMain &window)
 void answer(frmMain &window, const QString &text)
 {
     QLineEdit *box = answerBox(window);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        // A character Qt Test has no key for (an Arabic-Indic digit, say)
+        // comes as a keyboard layout sends it: a key event with its text.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &key);
+        }
+    }
     QTest::keyClick(box, Qt::Key_Return);
 }
 

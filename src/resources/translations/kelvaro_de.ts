@@ -107,6 +107,11 @@ dieser Beschränkungen gelten dann vielleicht nicht.</translation>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Anmelden</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -162,7 +167,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Alle</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>High Timed Score</source>
@@ -178,7 +183,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>Am:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Start a timed test</source>
@@ -234,7 +239,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation>&amp;Fehler üben</translation>
+        <translation>&amp;Fehleraufgaben üben</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -259,6 +264,11 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     <message>
         <source>Type the answer and press Enter</source>
         <translation>Gib die Antwort ein und drücke die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d. MMMM</translation>
     </message>
 </context>
 <context>
@@ -309,7 +319,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Zufall</translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <source>OK</source>
