@@ -1,7 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmLogin.h"
+#include "dialogs/frmTables.h"
 #include "main_window/frmMain.h"
 #include "help/context_help.h"
 #include "help/help_window.h"
+#include "help/topics.h"
 #include "platform/translations.h"
 #include "test_support.h"
 
@@ -139,6 +143,8 @@ class HelpTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyTopicHasAPageOfItsOwn();
+    void everyTopicCarriedIsATopic();
     void topicsLeadToTheirPages_data();
     void topicsLeadToTheirPages();
     void commonDialogShowsTheContents_data();
@@ -164,6 +170,52 @@ private slots:
     void usableBesideModalDialogs_data();
     void usableBesideModalDialogs();
 };
+
+void HelpTest::everyTopicHasAPageOfItsOwn()
+{
+    const QString contents = QStringLiteral("contents.html");
+    QSet<int> numbers;
+    for (const help::Topic topic : help::topics) {
+        const int number = int(topic);
+        QVERIFY2(!numbers.contains(number), qPrintable(QString::number(number)));
+        numbers << number;
+        const QString page = help::pageForTopic(number);
+        // The contents is what a number without a page gets.
+        QVERIFY2(page != contents, qPrintable(QStringLiteral("topic %1 has no page").arg(number)));
+        for (const QString &folder : {QStringLiteral(":/help/"), QStringLiteral(":/help/de/"),
+                                      QStringLiteral(":/help/fr/"), QStringLiteral(":/help/es/")})
+            QVERIFY2(QFile::exists(folder + page), qPrintable(folder + page));
+    }
+    // The numbers F1 hands to the help viewer, as the help file numbers them.
+    QCOMPARE(numbers, (QSet<int> {1, 2, 3, 5, 210, 220, 230, 240}));
+}
+
+void HelpTest::everyTopicCarriedIsATopic()
+{
+    // Every window, control and menu entry with a topic carries one from
+    // the list, so F1 never asks for a number that has no page.
+    StoreFolder store;
+    FakeServices fakes;
+    frmMain window(fakes.services());
+    frmLogin login(window, &window);
+    frmTables tables(window, &window);
+    frmAbout about(window, &window);
+    QSet<int> known;
+    for (const help::Topic topic : help::topics)
+        known << int(topic);
+    QSet<int> carried;
+    for (QObject *root : std::initializer_list<QObject *> {&window, &login, &tables, &about}) {
+        QList<QObject *> objects = root->findChildren<QObject *>();
+        objects << root;
+        for (const QObject *object : objects) {
+            if (const int topic = help::topicOf(object)) {
+                QVERIFY2(known.contains(topic), qPrintable(object->objectName()));
+                carried << topic;
+            }
+        }
+    }
+    QCOMPARE(carried, known);
+}
 
 void HelpTest::topicsLeadToTheirPages_data()
 {

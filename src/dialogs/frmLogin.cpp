@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmLogin.h"
 
-#include "help/context_help.h"
+#include "help/topics.h"
 #include "main_window/frmMain.h"
 #include "ui/activation.h"
-#include "ui/control_table.h"
+#include "ui/control_fields.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -13,20 +13,22 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
-
 using namespace ui::table;
 
+// The dialog's controls, each with the field it fills.
+struct frmLoginTables
+{
+    static const ui::FieldRow<frmLogin> controls[3];
+};
+
 // clang-format off
-const Control controls[] = {
+const ui::FieldRow<frmLogin> frmLoginTables::controls[] = {
     // name      kind          text                                                left top  width height font               colour         background alignment        auto-size
-    {"lblLogin", Kind::Label,   QT_TRANSLATE_NOOP("frmLogin", "What's Your Name?"), 120,  120, 3132, 492, fonts::loginName,   colours::blue, none,      Qt::AlignHCenter, false},
-    {"txtLogin", Kind::TextBox, "",                                                 120,  960, 3132, 612, fonts::loginName,   none,          none,      Qt::AlignCenter,  false},
-    {"cmdLogin", Kind::Button,  QT_TRANSLATE_NOOP("frmLogin", "Login"),             120, 1920, 3132, 612, fonts::loginButton, none,          none,      {},               false},
+    {{"lblLogin", Kind::Label,   QT_TRANSLATE_NOOP("frmLogin", "What's Your Name?"), 120,  120, 3132, 492, fonts::loginName,   colours::blue, none,      Qt::AlignHCenter, false}, &frmLogin::lblLogin},
+    {{"txtLogin", Kind::TextBox, "",                                                 120,  960, 3132, 612, fonts::loginName,   none,          none,      Qt::AlignCenter,  false}, &frmLogin::txtLogin},
+    {{"cmdLogin", Kind::Button,  QT_TRANSLATE_NOOP("frmLogin", "Login"),             120, 1920, 3132, 612, fonts::loginButton, none,          none,      {},               false}, &frmLogin::cmdLogin},
 };
 // clang-format on
-
-} // namespace
 
 frmLogin::frmLogin(frmMain &main, QWidget *parent)
     : NoCancelDialog(parent)
@@ -37,15 +39,11 @@ frmLogin::frmLogin(frmMain &main, QWidget *parent)
     // A fixed dialog frame without system menu or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setWindowIcon(ui::picture(QStringLiteral("key")));
-    setProperty(help::helpTopicProperty, 2);
+    help::setTopic(this, help::Topic::Login);
     ui::placeWindow(this, 4284, 3228, 3372, 2688);
     setModal(true);
 
-    for (const Control &row : controls)
-        ui::createControl(row, this, "frmLogin");
-    lblLogin = findChild<QLabel *>(QStringLiteral("lblLogin"));
-    txtLogin = findChild<QLineEdit *>(QStringLiteral("txtLogin"));
-    cmdLogin = findChild<QPushButton *>(QStringLiteral("cmdLogin"));
+    ui::createControls(*this, frmLoginTables::controls, this, "frmLogin");
 
     txtLogin->setAccessibleName(lblLogin->text());
     lblLogin->setBuddy(txtLogin);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmTables.h"
 
-#include "help/context_help.h"
+#include "help/topics.h"
 #include "main_window/frmMain.h"
 #include "ui/activation.h"
-#include "ui/control_table.h"
+#include "ui/control_fields.h"
 #include "ui/pictures.h"
 #include "ui/twips.h"
 
@@ -51,14 +51,14 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
     setWindowIcon(ui::picture(QStringLiteral("hand")));
-    setProperty(help::helpTopicProperty, 240);
+    help::setTopic(this, help::Topic::PickTable);
     ui::placeWindow(this, 6648, 4164, clientWidth, 3600);
     setModal(true);
 
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
         const Control &row = optTablesRows[i];
-        optTables[i] = static_cast<QRadioButton *>(ui::createControl(row, this, "frmTables", i));
+        optTables[i] = ui::create<QRadioButton>(row, this, "frmTables", i);
         group->addButton(optTables[i], i);
     }
     // Each option's text shows whole (the table's builder fits it): "Random"
@@ -66,7 +66,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     // fit gets a smaller font, so the tables read in the dialog's font.
     optTables[randomElement]->setChecked(true);
 
-    cmdOK = static_cast<QPushButton *>(ui::createControl(cmdOKRow, this, "frmTables"));
+    cmdOK = ui::create<QPushButton>(cmdOKRow, this, "frmTables");
     // Neither the default nor a cancel button: Enter does not press it.
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(false);

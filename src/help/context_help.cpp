@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "context_help.h"
 
+#include "topics.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
@@ -28,14 +30,6 @@ ContextHelp::ContextHelp(HelpViewer &viewer, QObject *parent)
     qApp->installEventFilter(this);
 }
 
-namespace {
-
-int topicOf(const QObject *object)
-{
-    return object ? object->property(helpTopicProperty).toInt() : 0;
-}
-
-} // namespace
 
 int ContextHelp::currentTopic()
 {

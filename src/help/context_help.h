@@ -10,12 +10,8 @@ namespace help {
 
 using platform::HelpViewer;
 
-// The name of the dynamic property that carries a window's, control's or
-// menu entry's help topic number.
-inline constexpr char helpTopicProperty[] = "helpTopic";
-
 // The program's help file, and the help command that opens its contents
-// and index.
+// and index: all that Help > Contents && Index gives the common dialog.
 inline constexpr char helpFileName[] = "Kelvaro.hlp";
 enum HelpCommand : int {
     HelpFinder = 15,

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "help_window.h"
 
-#include "context_help.h"
+#include "topics.h"
 
 #include "platform/app_info.h"
 #include "ui/pictures.h"
@@ -269,29 +269,6 @@ QRect frameBeside(const QRect &caller, const QRect &screen, const QSize &preferr
 HelpWindowViewer::~HelpWindowViewer()
 {
     delete m_window;
-}
-
-QString HelpWindowViewer::pageForTopic(int topic)
-{
-    switch (topic) {
-    case 1:
-    case 3:
-        return QStringLiteral("main-window.html");
-    case 2:
-        return QStringLiteral("login.html");
-    case 5:
-        return QStringLiteral("timed-test.html");
-    case 210:
-        return QStringLiteral("file-menu.html");
-    case 220:
-        return QStringLiteral("options.html");
-    case 230:
-        return QStringLiteral("review.html");
-    case 240:
-        return QStringLiteral("pick-table.html");
-    default:
-        return QStringLiteral("contents.html");
-    }
 }
 
 void HelpWindowViewer::showTopic(int topic)

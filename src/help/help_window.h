@@ -72,9 +72,6 @@ public:
     void showTopic(int topic) override;
     void showContents() override;
 
-    // The page a topic number leads to; the contents for an unknown one.
-    static QString pageForTopic(int topic);
-
     // The help window, once it exists.
     HelpWindow *window() const { return m_window; }
 

@@ -44,14 +44,16 @@ public:
     // the player gave no name: the program then ends without showing it.
     bool load();
 
-    // Fields the dialogs use.
+    // Fields the dialogs use: the player's name and the About box's
+    // option, a picked table's factor, and whether the factors are random.
     QString strShowAbout;
     QString strName;
     qint16 intMult1 = 0;
     qint16 intMult2 = 0;
     bool blnRandomNumbers = false;
 
-    // Handlers.
+    // What the player's clicks, the timer and the menu entries call;
+    // public, so that tests call them as the player would.
     void cmdEnterClick();
     void cmdTimedClick();
     void tmrTimedTestTimer();
@@ -90,7 +92,9 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
-    // Routines.
+    // The drill's steps, called by the handlers above. GetRegistry and
+    // SaveRegistry read and write the player's records and options in the
+    // settings file (see player_store/).
     void ShowProblem();
     void Clear();
     void Score();
@@ -133,7 +137,7 @@ private:
     platform::Services m_services;
     drill::AnswerRecorder *m_answers = nullptr;
 
-    // Controls.
+    // The controls, each filled by its row of the control tables.
     QLabel *lblQuestion = nullptr;
     QPushButton *cmdTimed = nullptr;
     QLabel *lblRightLabel = nullptr;
@@ -152,6 +156,11 @@ private:
     std::array<QLabel *, 2> lblHSPercent {};
     std::array<QLabel *, 2> lblHSTotal {};
     std::array<QLabel *, 2> lblHSDate {};
+    std::array<QLabel *, 2> lblHSRightLabel {};
+    std::array<QLabel *, 2> lblHSWrongLabel {};
+    std::array<QLabel *, 2> lblHSPercentLabel {};
+    std::array<QLabel *, 2> lblHSTotallabel {};
+    std::array<QLabel *, 2> lblWhenLabel {};
     QTimer *tmrTimedTest = nullptr;
     // Tells a screen reader the problem and the time.
     SpokenProblem *m_spoken = nullptr;
@@ -185,4 +194,7 @@ private:
     // Whether a failed save may be shown in a box (always, when empty);
     // asked only after a failure.
     std::function<bool()> m_mayShowSaveFailure;
+
+    // The control tables and the menu, which fill the fields above.
+    friend struct frmMainTables;
 };

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_table.h"
+#include "control_fields.h"
 
 #include "pictures.h"
 #include "twips.h"
@@ -127,6 +128,11 @@ void setLabelText(QLabel *label, const QString &text)
         label->setFont(font.value<QFont>());
         fitText(label);
     }
+}
+
+void detail::wrongField(const char *name)
+{
+    qFatal("The control table's row %s does not fit the field it names", name);
 }
 
 } // namespace ui

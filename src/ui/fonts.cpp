@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
-#include "translations.h"
+#include "platform/translations.h"
 
 #include <QCheckBox>
 #include <QLabel>
