@@ -61,7 +61,7 @@ bool textFits(const QWidget *widget, QSize room)
 QFont makeFont(const fonts::Font &named)
 {
     // In the face that has the letters of the language the texts are in.
-    const LanguageFonts faces = fontsOf(uiLanguage());
+    const platform::LanguageFonts faces = platform::fontsOf(platform::uiLanguage());
     const char *face = named.face;
     if (qstrcmp(face, fonts::comicSans) == 0)
         face = faces.comicFace;
