@@ -49,10 +49,24 @@ QDateTime readTime(const QVariant &text)
     return QDateTime::fromString(text.toString(), timeFormat);
 }
 
-drill::Source readSource(const QString &name)
+// The stored number of each source.
+int sourceCode(drill::Source source)
+{
+    switch (source) {
+    case drill::Source::PickedTable:
+        return 1;
+    case drill::Source::TryAgain:
+        return 2;
+    case drill::Source::Random:
+        break;
+    }
+    return 0;
+}
+
+drill::Source readSource(int code)
 {
     for (const drill::Source source : {drill::Source::PickedTable, drill::Source::TryAgain}) {
-        if (name == sourceName(source))
+        if (code == sourceCode(source))
             return source;
     }
     return drill::Source::Random;
@@ -75,11 +89,14 @@ const QList<QStringList> migrationSteps = {
                        " second INTEGER NOT NULL,"
                        " typed REAL,"                   // NULL for a number SQLite cannot hold
                        " is_right INTEGER NOT NULL,"
-                       " source TEXT NOT NULL,"         // random, picked table, try again
+                       " source INTEGER NOT NULL,"      // 0 random, 1 picked table, 2 try again
                        " timed INTEGER NOT NULL,"
                        " milliseconds INTEGER NOT NULL,"
                        " answered_at TEXT NOT NULL)"),  // local, yyyy-MM-ddTHH:mm:ss.zzz
-        QStringLiteral("CREATE INDEX answer_by_player ON answer(player, answered_at)"),
+        // Answers are written in the order they are given: the row id
+        // orders them, and the index stays small (the file's size is the
+        // time of the check at every start).
+        QStringLiteral("CREATE INDEX answer_by_player ON answer(player)"),
         QStringLiteral("CREATE TABLE timed_test ("
                        " id INTEGER PRIMARY KEY,"
                        " player INTEGER NOT NULL REFERENCES player(id),"
@@ -505,7 +522,7 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
         answer.addBindValue(int(event.second));
         answer.addBindValue(qIsFinite(event.typed) ? QVariant(event.typed) : QVariant());
         answer.addBindValue(int(event.right));
-        answer.addBindValue(sourceName(event.source));
+        answer.addBindValue(sourceCode(event.source));
         answer.addBindValue(int(event.timed));
         answer.addBindValue(event.milliseconds);
         answer.addBindValue(when);
@@ -614,7 +631,7 @@ bool Store::forEachAnswer(const QString &player, const std::function<void(const 
         QStringLiteral("SELECT answer.first, answer.second, answer.typed, answer.is_right, answer.source,"
                        " answer.timed, answer.milliseconds, answer.answered_at FROM answer"
                        " JOIN player ON player.id = answer.player WHERE player.name = ?"
-                       " ORDER BY answer.answered_at, answer.id"));
+                       " ORDER BY answer.id"));
     answers.addBindValue(player);
     if (!answers.exec())
         return false;
@@ -624,7 +641,7 @@ bool Store::forEachAnswer(const QString &player, const std::function<void(const 
         event.second = qint16(answers.value(1).toInt());
         event.typed = answers.value(2).isNull() ? qQNaN() : answers.value(2).toDouble();
         event.right = answers.value(3).toInt() != 0;
-        event.source = readSource(answers.value(4).toString());
+        event.source = readSource(answers.value(4).toInt());
         event.timed = answers.value(5).toInt() != 0;
         event.milliseconds = answers.value(6).toLongLong();
         event.when = readTime(answers.value(7));
