@@ -18,6 +18,10 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace history {
+class History;
+}
+
 class frmAbout;
 class frmLogin;
 class frmTables;
@@ -70,12 +74,16 @@ public:
     void commitData(const std::function<bool()> &mayShowFailure) override;
 
 
+    // Every answer and timed test of the player, kept beyond the records.
+    history::History &history() const { return *m_history; }
+
 signals:
     // The window has closed and saved: the program ends with it.
     void unloaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Routines.
@@ -170,4 +178,11 @@ private:
     // Whether a failed save may be shown in a box (always, when empty);
     // asked only after a failure.
     std::function<bool()> m_mayShowSaveFailure;
+
+    // The history, opened once the window has been painted.
+    void createHistory();
+    void finishHistory();
+    void tellSaveFailure(const QString &failure);
+    history::History *m_history = nullptr;
+    bool m_historyOpened = false;
 };
