@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
+#include "answer_recorder.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmLogin.h"
 #include "dialogs/frmTables.h"
@@ -169,6 +170,7 @@ T *child(const QObject *parent, const char *name, int element = -1)
 frmMain::frmMain(platform::Services services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
+    , m_answers(new drill::AnswerRecorder(m_services.dates, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -198,6 +200,8 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
 void frmMain::createHistory()
 {
     m_history = new history::History(history::defaultPath(), this);
+    connect(m_answers, &drill::AnswerRecorder::answered, this,
+            [this](const drill::AnswerEvent &answer) { m_history->record(strName, answer); });
     // Comes after the window is painted, so after the login.
     connect(m_history, &history::History::keptAside, this,
             [this](const QString &file) { m_services.messages.show(this, tr(historyKeptAside).arg(file)); });
@@ -482,6 +486,10 @@ void frmMain::ShowProblem()
     }
     intAnswer = qint16(intMult1 * intMult2);
     lblQuestion->setText(drill::questionText(intMult1, intMult2, tr(drill::questionForm)));
+    m_answers->problemShown(intMult1, intMult2,
+                            blnTryAgain         ? drill::Source::TryAgain
+                            : blnRandomNumbers ? drill::Source::Random
+                                                : drill::Source::PickedTable);
 }
 
 void frmMain::Clear()
@@ -525,7 +533,11 @@ void frmMain::cmdEnterClick()
     // The counts are 16-bit: once right and wrong add up to the largest
     // count, answers are still judged but no longer counted.
     const bool countsFull = int(intRight) + int(intWrong) >= countLimit;
-    if (*answer != double(intAnswer)) {
+    const bool right = *answer == double(intAnswer);
+    // Told before the box of a wrong answer opens, so that what happens
+    // while it is open comes after the answer.
+    m_answers->record(*answer, right, tmrTimedTest->isActive());
+    if (!right) {
         if (!countsFull)
             intWrong += 1;
         setLabelText(lblWrong, signedForm(intWrong));
@@ -646,7 +658,7 @@ void frmMain::Score()
     test.right = intRight;
     test.wrong = intWrong;
     test.total = intRight + intWrong;
-    test.when = QDateTime(m_services.dates.today(), QTime::currentTime());
+    test.when = m_services.dates.now();
     test.highScore = highScore;
     m_history->recordTimedTest(test);
 

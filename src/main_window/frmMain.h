@@ -18,6 +18,10 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace drill {
+class AnswerRecorder;
+}
+
 namespace history {
 class History;
 }
@@ -62,6 +66,10 @@ public:
     void mnuPickTablesClick();
     void mnuTryClick();
     void mnuClearReviewClick();
+
+    // Tells each counted answer (`drill::AnswerRecorder::answered`) to
+    // whoever connects to it; a refused answer tells nothing.
+    const drill::AnswerRecorder *answers() const { return m_answers; }
 
     // The review list's size; the list holds at most this many problems.
     qint16 reviewCount() const { return intReviewCount; }
@@ -127,6 +135,7 @@ private:
     QString strOnes;
 
     platform::Services m_services;
+    drill::AnswerRecorder *m_answers = nullptr;
 
     // Controls.
     QLabel *lblQuestion = nullptr;

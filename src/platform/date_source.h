@@ -2,23 +2,34 @@
 #pragma once
 
 #include <QDate>
+#include <QDateTime>
 #include <QLocale>
 #include <QString>
 
 namespace platform {
 
-// Where today's date comes from.
+// Where the date and the time come from: the calendar for what is shown
+// and stored, and the monotonic clock for how long something took (it never
+// jumps when the wall clock is set).
 class DateSource
 {
 public:
     virtual ~DateSource() = default;
     virtual QDate today() const = 0;
+    // The local date and time.
+    virtual QDateTime now() const = 0;
+    // A reading of the monotonic clock in milliseconds; only differences
+    // between two readings mean anything.
+    virtual qint64 monotonicMilliseconds() const = 0;
 };
 
 class SystemDate final : public DateSource
 {
 public:
     QDate today() const override;
+    QDateTime now() const override;
+    // QElapsedTimer's clock.
+    qint64 monotonicMilliseconds() const override;
 };
 
 // The date as the score records show it: the full weekday, a comma, the

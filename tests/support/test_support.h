@@ -51,11 +51,17 @@ public:
     int reseeds = 0;
 };
 
+// A clock that stands still until a test moves it: `date` and `time` are
+// the local date and time, `milliseconds` the monotonic clock's reading.
 class FixedDate final : public platform::DateSource
 {
 public:
     QDate today() const override { return date; }
+    QDateTime now() const override { return QDateTime(date, time); }
+    qint64 monotonicMilliseconds() const override { return milliseconds; }
     QDate date {2025, 6, 3};
+    QTime time {16, 30};
+    qint64 milliseconds = 1000;
 };
 
 // Records every message box instead of showing it, with the text and the
