@@ -50,6 +50,7 @@ class HistoryWindowTest : public MainWindowTest
     Q_OBJECT
 
 private slots:
+    void answersAreKeptWithEachField();
     void timedTestsAreKept();
     void theFileOpensAfterTheWindowIsPainted();
     void commitDataWritesTheAnswers();
@@ -57,6 +58,75 @@ private slots:
     void anUnsavedHistoryIsToldAtExit();
     void anUnsavedHistoryGoesToTheErrorOutputAfterASignal();
 };
+
+void HistoryWindowTest::answersAreKeptWithEachField()
+{
+    const QString player = QStringLiteral("Ωmega/Tiger");
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}, player));
+    m_fakes->random.queueFactors({3, 4});
+    m_fakes->dates.milliseconds += 1500;
+    answerRight(*m_window);                 // 7 x 8, after 1.5 s
+    m_fakes->dates.time = QTime(16, 31, 5);
+    m_fakes->dates.milliseconds += 250;
+    answerWrong(*m_window);                 // 3 x 4
+    QVERIFY(pickTable(*m_window, 5));
+    answerRight(*m_window);                 // 5 x 2 from the table
+    entry(*m_window, "mnuTry")->trigger();
+    answerRight(*m_window);                 // 3 x 4 again, from the review list
+    entry(*m_window, "mnuTry")->trigger();
+    clickStopwatch(*m_window);
+    tick(*m_window, 3);
+    answer(*m_window, QStringLiteral("4.0")); // 2 x 2 once the draws run out, timed
+    // Written within the second, before the window closes.
+    QTRY_COMPARE(m_window->history().outcome().answersKept, 5);
+    m_window->close();
+
+    struct Want
+    {
+        int first, second;
+        double typed;
+        bool right;
+        drill::Source source;
+        bool timed;
+        qint64 milliseconds;
+        QTime time;
+    };
+    const QList<Want> wanted = {
+        {7, 8, 56, true, drill::Source::Random, false, 1500, QTime(16, 30)},
+        {3, 4, 13, false, drill::Source::Random, false, 250, QTime(16, 31, 5)},
+        {5, 2, 10, true, drill::Source::PickedTable, false, 0, QTime(16, 31, 5)},
+        {3, 4, 12, true, drill::Source::TryAgain, false, 0, QTime(16, 31, 5)},
+        {2, 2, 4, true, drill::Source::Random, true, 0, QTime(16, 31, 5)},
+    };
+    const Kept kept = keptFor(m_store->historyFile(), player);
+    QVERIFY(kept.readable);
+    QCOMPARE(kept.answers.size(), wanted.size());
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const drill::AnswerEvent &got = kept.answers[i];
+        const Want &want = wanted[i];
+        const QByteArray row = "answer " + QByteArray::number(i + 1);
+        QVERIFY2(got.first == want.first && got.second == want.second, row);
+        QVERIFY2(got.typed == want.typed, row);
+        QVERIFY2(got.right == want.right, row);
+        QVERIFY2(got.source == want.source, row);
+        QVERIFY2(got.timed == want.timed, row);
+        QVERIFY2(got.milliseconds == want.milliseconds, row);
+        QVERIFY2(got.when == QDateTime(m_fakes->dates.date, want.time), row);
+    }
+    // The summaries agree: 3 x 4 once wrong, then right.
+    QCOMPARE(kept.player.facts.size(), 4);
+    for (const history::FactSummary &fact : kept.player.facts) {
+        if (fact.first == 3 && fact.second == 4) {
+            QCOMPARE(fact.right, 1);
+            QCOMPARE(fact.wrong, 1);
+            QCOMPARE(fact.lastResults.size(), 2);
+            QVERIFY(fact.lastResults[0].right && !fact.lastResults[1].right);
+            QCOMPARE(fact.lastResults[1].milliseconds, 250);
+        }
+    }
+    // Nobody else's.
+    QVERIFY(keptFor(m_store->historyFile(), QStringLiteral("ωmega/Tiger")).answers.isEmpty());
+}
 
 void HistoryWindowTest::timedTestsAreKept()
 {
@@ -85,7 +155,7 @@ void HistoryWindowTest::timedTestsAreKept()
     QCOMPARE(first.wrong, 0);
     QCOMPARE(first.total, 3);
     QVERIFY(first.highScore);
-    QCOMPARE(first.when.date(), m_fakes->dates.date);
+    QCOMPARE(first.when, QDateTime(m_fakes->dates.date, m_fakes->dates.time));
     const history::TimedTest &second = kept.player.timedTests[1];
     QCOMPARE(second.right, 1);
     QCOMPARE(second.wrong, 1);

@@ -59,6 +59,10 @@ public:
     void open()
     {
         m_openAsked = true;
+        // Opened at once, so that a damaged file is found while the player
+        // is there to be told; a lock or a failure is met again at the next
+        // write.
+        ready();
         write();
         runWaitingJobs();
     }
