@@ -12,6 +12,9 @@
 #     has the same probe.
 #  2. The answer path: typing a right answer and pressing Enter until the
 #     next problem is on screen (a Qt Test benchmark), median per answer.
+#  3. The history over three years of practice (250,000 answers of five
+#     players): opening it and reading one player's summaries, and writing
+#     one batch of 60 answers.
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
@@ -38,7 +41,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_history >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }
@@ -164,3 +167,8 @@ while IFS=$'\t' read -r row milliseconds; do
 done <"$work/answer-wall"
 answerTime=$(awk -F'\t' '$1 == "program'"'"'s generator" { print $2 }' "$work/answer-wall")
 echo "Answer path with the program's generator: $answerTime ms (target <= $answerTarget ms: $(verdict "$answerTime" "$answerTarget"))"
+echo
+
+# The history, in a temporary folder.
+echo "History over three years of practice:"
+"$build/benchmarks/bench_history" "$work/history" | sed 's/^/  /'

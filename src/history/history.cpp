@@ -219,7 +219,6 @@ History::History(const QString &path, QObject *parent)
     m_writer = new Writer(m_path, m_queue, this);
     m_writer->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_writer, &QObject::deleteLater);
-    m_thread->start(QThread::LowPriority);
 }
 
 History::~History()
@@ -231,6 +230,9 @@ void History::post(std::function<void(Writer &)> job)
 {
     if (m_finished)
         return;
+    // The thread starts with the first thing to do, not with the window.
+    if (!m_thread->isRunning())
+        m_thread->start(QThread::LowPriority);
     QMetaObject::invokeMethod(m_writer, [writer = m_writer, job = std::move(job)] { job(*writer); });
 }
 
@@ -286,6 +288,11 @@ Outcome History::outcome() const
 
 Outcome History::finish(int waitMilliseconds)
 {
+    if (!m_finished && !m_thread->isRunning()) {
+        // Nothing was ever asked of it.
+        m_finished = true;
+        delete m_writer;
+    }
     if (!m_finished) {
         // The thread ends after the last write, which a quit() from here
         // could come before.
