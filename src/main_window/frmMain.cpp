@@ -11,6 +11,8 @@
 #include "ui/activation.h"
 #include "ui/control_fields.h"
 #include "ui/pictures.h"
+#include "history/history.h"
+#include "history/history_store.h"
 #include "platform/text_number.h"
 #include "ui/twips.h"
 #include "player_store/player_store.h"
@@ -58,6 +60,14 @@ constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
 constexpr char damagedCopyLost[] = QT_TRANSLATE_NOOP("frmMain",
                                                      "The file has damaged lines, and a copy of it as it was "
                                                      "could not be kept either.");
+constexpr char historyFailed[] = QT_TRANSLATE_NOOP("frmMain",
+                                                   "Your practice history could not be saved.\n"
+                                                   "Kelvaro could not write to %1.\n"
+                                                   "Kept: %2 of the %3 answers and %4 of the %5 timed tests "
+                                                   "of this session.");
+constexpr char historyKeptAside[] = QT_TRANSLATE_NOOP("frmMain",
+                                                      "Your practice history could not be read.\n"
+                                                      "Kelvaro kept it aside as %1 and started a new one.");
 
 // Stored option values: the same in every language.
 const QString optionOn = QStringLiteral("on");
@@ -196,6 +206,44 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     new help::ContextHelp(m_services.help, this);
     // The dialogs' activation comes from this window, too.
     new ui::ActivationWatch(this);
+    createHistory();
+}
+
+// ---------------------------------------------------------------------------
+// History
+
+void frmMain::createHistory()
+{
+    m_history = new history::History(history::defaultPath(), this);
+    connect(m_answers, &drill::AnswerRecorder::answered, this,
+            [this](const drill::AnswerEvent &answer) { m_history->record(strName, answer); });
+    // Comes after the window is painted, so after the login.
+    connect(m_history, &history::History::keptAside, this,
+            [this](const QString &file) { m_services.messages.show(this, tr(historyKeptAside).arg(file)); });
+}
+
+bool frmMain::event(QEvent *event)
+{
+    // The history is opened once the window is on screen: the paint goes
+    // first, then the file's opening on the writer's thread.
+    if (event->type() == QEvent::Paint && !m_historyOpened) {
+        m_historyOpened = true;
+        QTimer::singleShot(0, m_history, &history::History::open);
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::finishHistory()
+{
+    const history::Outcome outcome = m_history->finish();
+    if (outcome.whole())
+        return;
+    tellSaveFailure(tr(historyFailed)
+                        .arg(m_history->path())
+                        .arg(outcome.answersKept)
+                        .arg(outcome.answers)
+                        .arg(outcome.testsKept)
+                        .arg(outcome.tests));
 }
 
 frmMain::~frmMain()
@@ -352,6 +400,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         // nothing to save: the start ends as if no name had been typed.
         if (m_recordsLoaded)
             SaveRegistry();
+        finishHistory();
         if (m_startDialog)
             m_startDialog->close();
         if (m_about)
@@ -378,6 +427,7 @@ void frmMain::commitData(const std::function<bool()> &mayShowFailure)
     m_mayShowSaveFailure = mayShowFailure;
     SaveRegistry();
     m_mayShowSaveFailure = nullptr;
+    m_history->flush();
 }
 
 void frmMain::mnuExitClick()
@@ -594,7 +644,17 @@ void frmMain::Score()
 {
     intPercent = drill::percentRight(intRight, intWrong);
 
-    if (intRight >= intHSRight && intPercent >= 90) {
+    const bool highScore = intRight >= intHSRight && intPercent >= 90;
+    history::TimedTest test;
+    test.player = strName;
+    test.right = intRight;
+    test.wrong = intWrong;
+    test.total = intRight + intWrong;
+    test.when = m_services.dates.now();
+    test.highScore = highScore;
+    m_history->recordTimedTest(test);
+
+    if (highScore) {
         intHSRight = intRight;
         intHSWrong = intWrong;
         intHSPercent = intPercent;
@@ -770,11 +830,16 @@ void frmMain::SaveRegistry()
         QString failure = tr(saveFailed).arg(settings.location());
         if (settings.damagedCopyLost())
             failure += QLatin1Char('\n') + tr(damagedCopyLost);
-        // Asking may run an event loop, in which the question can change.
-        const std::function<bool()> mayShow = m_mayShowSaveFailure;
-        if (!mayShow || mayShow())
-            m_services.messages.show(this, failure);
-        else
-            qWarning().noquote() << failure;
+        tellSaveFailure(failure);
     }
+}
+
+void frmMain::tellSaveFailure(const QString &failure)
+{
+    // Asking may run an event loop, in which the question can change.
+    const std::function<bool()> mayShow = m_mayShowSaveFailure;
+    if (!mayShow || mayShow())
+        m_services.messages.show(this, failure);
+    else
+        qWarning().noquote() << failure;
 }

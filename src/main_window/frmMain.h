@@ -25,6 +25,10 @@ namespace drill {
 class AnswerRecorder;
 }
 
+namespace history {
+class History;
+}
+
 class frmAbout;
 class frmLogin;
 class frmTables;
@@ -84,12 +88,16 @@ public:
     void commitData(const std::function<bool()> &mayShowFailure) override;
 
 
+    // Every answer and timed test of the player, kept beyond the records.
+    history::History &history() const { return *m_history; }
+
 signals:
     // The window has closed and saved: the program ends with it.
     void unloaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // The drill's steps, called by the handlers above. GetRegistry and
@@ -197,4 +205,10 @@ private:
 
     // The control tables and the menu, which fill the fields above.
     friend struct frmMainTables;
+    // The history, opened once the window has been painted.
+    void createHistory();
+    void finishHistory();
+    void tellSaveFailure(const QString &failure);
+    history::History *m_history = nullptr;
+    bool m_historyOpened = false;
 };
