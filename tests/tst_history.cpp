@@ -265,13 +265,13 @@ void HistoryTest::summariesAgreeWithTheAnswers()
         QVERIFY2(expected.contains({fact.first, fact.second}), name);
         const Expected &want = expected[{fact.first, fact.second}];
         QVERIFY2(fact.right == want.right && fact.wrong == want.wrong, name);
-        QVERIFY2(fact.lastResults.size() == want.last.size(), name);
-        for (qsizetype k = 0; k < fact.lastResults.size(); ++k) {
-            QVERIFY2(fact.lastResults[k].right == want.last[k].first, name);
-            QVERIFY2(fact.lastResults[k].milliseconds == want.last[k].second, name);
+        QVERIFY2(fact.lastCount() == want.last.size(), name);
+        for (qsizetype k = 0; k < fact.lastCount(); ++k) {
+            QVERIFY2(fact.last[size_t(k)].right == want.last[k].first, name);
+            QVERIFY2(fact.last[size_t(k)].milliseconds == want.last[k].second, name);
         }
         QVERIFY2(fact.lastWhen == want.when, name);
-        withFewerThanThree += fact.lastResults.size() < 3;
+        withFewerThanThree += fact.lastCount() < 3;
     }
     QVERIFY(withFewerThanThree == 0 || withFewerThanThree < tiger->facts.size());
 
@@ -284,7 +284,7 @@ void HistoryTest::summariesAgreeWithTheAnswers()
         }
         QCOMPARE(live.right, fact.right);
         QCOMPARE(live.wrong, fact.wrong);
-        QCOMPARE(live.lastResults.size(), fact.lastResults.size());
+        QCOMPARE(live.lastCount(), fact.lastCount());
         QCOMPARE(live.lastWhen, fact.lastWhen);
     }
 }

@@ -187,11 +187,7 @@ void addToSummary(FactSummary &summary, const drill::AnswerEvent &answer)
 {
     summary.first = answer.first;
     summary.second = answer.second;
-    (answer.right ? summary.right : summary.wrong) += 1;
-    summary.lastResults.prepend({answer.right, answer.milliseconds});
-    if (summary.lastResults.size() > lastResultsKept)
-        summary.lastResults.resize(lastResultsKept);
-    summary.lastWhen = answer.when;
+    summary.add(answer.right, answer.milliseconds, answer.when);
 }
 
 QString defaultPath()
@@ -589,15 +585,15 @@ std::optional<PlayerHistory> Store::read(const QString &player)
         return std::nullopt;
     while (facts.next()) {
         FactSummary fact;
-        fact.first = facts.value(0).toInt();
-        fact.second = facts.value(1).toInt();
+        fact.first = qint16(facts.value(0).toInt());
+        fact.second = qint16(facts.value(1).toInt());
         fact.right = facts.value(2).toInt();
         fact.wrong = facts.value(3).toInt();
         for (int k = 0; k < lastResultsKept; ++k) {
             const QVariant result = facts.value(4 + 2 * k);
             if (result.isNull())
                 break;
-            fact.lastResults.append({result.toInt() != 0, facts.value(5 + 2 * k).toLongLong()});
+            fact.last[size_t(k)] = {result.toInt() != 0, facts.value(5 + 2 * k).toLongLong()};
         }
         fact.lastWhen = readTime(facts.value(10));
         history.facts.append(fact);

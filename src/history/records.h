@@ -2,6 +2,7 @@
 #pragma once
 
 #include "main_window/answer_event.h"
+#include "practice/fact_summary.h"
 
 #include <QDateTime>
 #include <QList>
@@ -27,25 +28,12 @@ struct TimedTest
     bool highScore = false; // it set a new high score
 };
 
-// One answer's result, for the last results of a fact.
-struct Result
-{
-    bool right = false;
-    qint64 milliseconds = 0;
-};
-
 // What the history knows of one ordered fact (7 x 8, not 8 x 7) of one
-// player, kept up to date with every answer so that nobody has to go
-// through all answers to learn it.
-struct FactSummary
-{
-    int first = 0;
-    int second = 0;
-    int right = 0;            // answers right, ever
-    int wrong = 0;            // answers wrong, ever
-    QList<Result> lastResults; // the last three (or fewer), the latest first
-    QDateTime lastWhen;        // the date and time of the latest answer
-};
+// player: the counts, the last three results and the time of the last
+// answer. It is kept up to date with every answer, so that nobody has to go
+// through all answers to learn it, and it is what the practice rules read.
+using Result = practice::Result;
+using FactSummary = practice::FactSummary;
 
 // A player's facts that were asked at least once, and timed tests, oldest
 // first.
