@@ -165,6 +165,7 @@ private slots:
     void anUnwritableFolderNeverBlocks();
     void aFullDiskKeepsTheAnswersUntilThereIsRoom();
     void twoProgramsAtOnceKeepEveryAnswer();
+    void aWriterLeftBehindKeepsNothingHalfWritten();
 };
 
 void HistoryTest::theFileIsInTheDataFolder()
@@ -610,6 +611,33 @@ void HistoryTest::twoProgramsAtOnceKeepEveryAnswer()
             counted += fact.right + fact.wrong;
         QCOMPARE(counted, childAnswers);
     }
+}
+
+void HistoryTest::aWriterLeftBehindKeepsNothingHalfWritten()
+{
+    // The program stops waiting long before so many answers are written:
+    // the writer gives up, the History goes away at once, and the file
+    // holds exactly what was reported as kept. Under the sanitizers this
+    // also shows that the writer never reaches the History once it is gone.
+    const DataFolder data;
+    constexpr int given = 200000;
+    history::Outcome outcome;
+    {
+        History history(data.file());
+        history.open();
+        for (int n = 0; n < given; ++n)
+            history.record(QStringLiteral("Tiger"), madeUpAnswer(n));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer in time")));
+        outcome = history.finish(1);
+    }
+    QCOMPARE(outcome.answers, given);
+    QVERIFY(!outcome.whole());
+    // Whatever was written is whole, and nobody holds the file any longer.
+    History again(data.file());
+    again.open();
+    again.record(QStringLiteral("Lion"), madeUpAnswer(0));
+    QVERIFY(again.finish().whole());
+    QCOMPARE(answersOf(data.file(), QStringLiteral("Tiger")).size(), outcome.answersKept);
 }
 
 // A child of twoProgramsAtOnceKeepEveryAnswer: a program that records

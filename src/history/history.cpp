@@ -39,6 +39,12 @@ struct Queue
     QList<TimedTest> tests;
     std::atomic<int> answersWritten {0};
     std::atomic<int> testsWritten {0};
+    // Raised when the program stops waiting for the writer: whatever the
+    // writer is doing, it gives up and touches nothing of the program's
+    // again.
+    std::atomic<bool> stop {false};
+    // Set under `mutex` with `stop`: the History may be gone.
+    bool historyGone = false;
 };
 
 // Lives on the writer's thread, with the store's connection.
@@ -54,6 +60,16 @@ public:
         m_timer->setSingleShot(true);
         m_timer->setInterval(writeInterval);
         QObject::connect(m_timer, &QTimer::timeout, this, [this] { write(); });
+    }
+
+    bool stopped() const { return m_queue->stop.load(); }
+
+    // Runs `answer` on the History's thread, unless the History is gone.
+    void toHistory(std::function<void()> answer)
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        if (!m_queue->historyGone)
+            QMetaObject::invokeMethod(m_history, std::move(answer));
     }
 
     void open()
@@ -76,6 +92,8 @@ public:
 
     void write()
     {
+        if (stopped())
+            return;
         {
             QMutexLocker lock(&m_queue->mutex);
             m_batch.append(m_queue->answers);
@@ -103,6 +121,8 @@ public:
         case Store::Writing::Busy:
             schedule();
             break;
+        case Store::Writing::Stopped:
+            break;
         case Store::Writing::Failed:
             failed();
             // The file may have gone bad under us: it is checked again at
@@ -116,6 +136,10 @@ public:
     // Writes what is left and closes the file; the thread ends after it.
     void finish()
     {
+        if (stopped()) {
+            m_store.reset();
+            return;
+        }
         m_openAsked = true;
         m_timer->stop();
         write();
@@ -129,7 +153,6 @@ public:
         m_store.reset();
     }
 
-    History *history() const { return m_history; }
 
     // A job that reads or changes the history, after what is queued.
     void run(std::function<void(Store *)> job)
@@ -138,6 +161,8 @@ public:
             m_waitingJobs.append(std::move(job));
             return;
         }
+        if (stopped())
+            return;
         write();
         job(ready() ? m_store.get() : nullptr);
     }
@@ -148,13 +173,15 @@ private:
     {
         if (m_store && m_store->isOpen())
             return true;
-        if (!m_store)
+        if (!m_store) {
             m_store = std::make_unique<Store>(connectionName());
+            m_store->stopWhen(&m_queue->stop);
+        }
         switch (m_store->open(m_path, busyWait)) {
         case Store::Opening::Opened:
             if (!m_store->keptAside().isEmpty()) {
                 const QString file = m_store->keptAside();
-                QMetaObject::invokeMethod(m_history, [history = m_history, file] { emit history->keptAside(file); });
+                toHistory([history = m_history, file] { emit history->keptAside(file); });
             }
             return true;
         case Store::Opening::Busy:
@@ -201,7 +228,7 @@ namespace {
 // and there only while `context` does.
 void answerOnHistoryThread(Writer &writer, const QPointer<QObject> &context, std::function<void()> answer)
 {
-    QMetaObject::invokeMethod(writer.history(), [context, answer = std::move(answer)] {
+    writer.toHistory([context, answer = std::move(answer)] {
         if (context)
             answer();
     });
@@ -302,10 +329,20 @@ Outcome History::finish(int waitMilliseconds)
         });
         m_finished = true;
         if (!m_thread->wait(QDeadlineTimer(waitMilliseconds))) {
-            // A file that hangs (a network folder gone away) keeps its
-            // thread; the program ends without it.
             qWarning().noquote() << QStringLiteral("Kelvaro: the history %1 did not answer in time").arg(m_path);
-            (void)m_thread.release();
+            // The writer gives up what it is writing (nothing of it is
+            // kept) and never again reaches this object, which may be gone
+            // long before the thread.
+            {
+                QMutexLocker lock(&m_queue->mutex);
+                m_queue->stop = true;
+                m_queue->historyGone = true;
+            }
+            // A write gives up within a statement, a lock held elsewhere
+            // within busyWait; only a file that hangs (a network folder gone
+            // away) keeps its thread, and the program ends without it.
+            if (!m_thread->wait(QDeadlineTimer(2 * busyWait)))
+                (void)m_thread.release();
         }
     }
     return outcome();

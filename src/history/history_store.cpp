@@ -505,7 +505,10 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
             ok = false;
         }
     }
+    const auto stopped = [this] { return m_stop && m_stop->load(); };
     for (const Answer &one : answers) {
+        if (stopped())
+            break;
         const std::optional<qint64> player = playerId(one.player, true);
         if (!player) {
             ok = false;
@@ -558,6 +561,11 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
             failed = test.lastError();
             ok = false;
         }
+    }
+    if (stopped()) {
+        run(m_database, QStringLiteral("ROLLBACK"));
+        m_players.clear();
+        return Writing::Stopped;
     }
     return finishTransaction(ok, failed);
 }

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -54,8 +55,9 @@ public:
     bool writeAheadLog() const { return m_wal; }
 
     // Writes answers and timed tests in one transaction, summaries
-    // included: all or nothing.
-    enum class Writing { Written, Busy, Failed };
+    // included: all or nothing. Stopped: the flag given to stopWhen() was
+    // raised, and nothing of this write was kept.
+    enum class Writing { Written, Busy, Failed, Stopped };
     Writing write(const QList<Answer> &answers, const QList<TimedTest> &tests);
 
     // What is kept of a player; nothing when it could not be read.
@@ -65,6 +67,10 @@ public:
     bool forEachAnswer(const QString &player, const std::function<void(const drill::AnswerEvent &)> &take);
     // Removes the player's answers, timed tests and summaries.
     Writing clearPlayer(const QString &player);
+
+    // A write in progress gives up as soon as `stop` is raised (from any
+    // thread); `stop` must outlive the store.
+    void stopWhen(const std::atomic<bool> *stop) { m_stop = stop; }
 
     // The last error, for the error output.
     QString error() const { return m_error; }
@@ -89,6 +95,7 @@ private:
     QString m_error;
     bool m_wal = false;
     QHash<QString, qint64> m_players;
+    const std::atomic<bool> *m_stop = nullptr;
 };
 
 } // namespace history
