@@ -22,6 +22,7 @@ namespace help {
 class CommonDialog;
 }
 namespace drill {
+class AdaptivePractice;
 class AnswerRecorder;
 }
 
@@ -72,10 +73,13 @@ public:
     void mnuPickTablesClick();
     void mnuTryClick();
     void mnuClearReviewClick();
+    void mnuAdaptiveClick();
 
     // Tells each counted answer (`drill::AnswerRecorder::answered`) to
     // whoever connects to it; a refused answer tells nothing.
     const drill::AnswerRecorder *answers() const { return m_answers; }
+    // The model behind Practise What I Miss.
+    const drill::AdaptivePractice &practice() const { return *m_practice; }
 
     // The review list's size; the list holds at most this many problems.
     qint16 reviewCount() const { return intReviewCount; }
@@ -138,12 +142,15 @@ private:
     bool blnWhoops = false;
     bool blnDing = false;
     bool blnRemoveOnes = false;
+    bool blnAdaptive = false;
     QString strDinger;
     QString strHints;
     QString strOnes;
+    QString strAdaptive;
 
     platform::Services m_services;
     drill::AnswerRecorder *m_answers = nullptr;
+    drill::AdaptivePractice *m_practice = nullptr;
 
     // The controls, each filled by its row of the control tables.
     QLabel *lblQuestion = nullptr;
@@ -182,6 +189,7 @@ private:
     QAction *mnuRemoveOnes = nullptr;
     QAction *mnuReset = nullptr;
     QAction *mnuPickTables = nullptr;
+    QAction *mnuAdaptive = nullptr;
     QAction *mnuReview = nullptr;
     QAction *mnuTry = nullptr;
     QAction *mnuClearReview = nullptr;

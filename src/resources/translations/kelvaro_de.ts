@@ -284,6 +284,10 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>Dein Übungsverlauf konnte nicht gelesen werden.
 Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>&amp;Schwere Aufgaben öfter</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

@@ -284,6 +284,10 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>No se ha podido leer tu historial de práctica.
 Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Insistir en lo que &amp;fallo</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

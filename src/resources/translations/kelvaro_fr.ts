@@ -284,6 +284,10 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>Ton historique d’entraînement n’a pas pu être lu.
 Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</translation>
     </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Revoir mes &amp;erreurs</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
