@@ -58,6 +58,7 @@ private slots:
     void otherSourcesKeepTheirChoice();
     void modelStartsFromTheHistory();
     void clearedHistoryIsForgotten();
+    void unreadableHistoryLeavesEveryFactNew();
     void entryIsLastInTheOptionsMenu();
 
 private:
@@ -355,6 +356,22 @@ void AdaptiveTest::clearedHistoryIsForgotten()
     QTRY_VERIFY(done);
     QVERIFY(cleared);
     QVERIFY(m_window->practice().scheduler().summaries().empty());
+}
+
+// A history that cannot be opened (a folder stands where its file should
+// be) reads as nothing: every fact is new, and the option still works.
+void AdaptiveTest::unreadableHistoryLeavesEveryFactNew()
+{
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QVERIFY(startWith(QStringLiteral("on"), {7, 8}));
+    QVERIFY(m_window->practice().scheduler().summaries().empty());
+    m_fakes->random.draws = seededDraws(100, 13);
+    answerRight(*m_window);
+    const Problem missed = problem(*m_window);
+    answerWrong(*m_window);
+    const QList<Problem> after = answerAll(6, {-1, -1});
+    const int back = int(after.indexOf(missed));
+    QVERIFY2(back >= 2 && back <= 5, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::entryIsLastInTheOptionsMenu()
