@@ -135,7 +135,8 @@ void AdaptiveTest::missedFactComesBackAfterTwoToFiveOthers()
     for (int k = 1; k < places.size(); ++k) {
         const int others = places[k] - places[k - 1] - 1;
         QVERIFY2(others >= 2 && others <= 5,
-                 qPrintable(QStringLiteral("%1 other problems before %2 came back").arg(others).arg(text(missed))));
+                 qPrintable(
+                     QStringLiteral("%1 other problems before %2 came back").arg(others).arg(text(missed))));
     }
     // The last miss may still wait for its return.
     QVERIFY2(asked.size() - 1 - places.last() <= 5, "the last miss did not come back");
@@ -255,8 +256,9 @@ void AdaptiveTest::optionIsKeptPerPlayer()
     file.beginGroup(tigerOptions);
     QCOMPARE(file.value(QStringLiteral("Adaptive")).toString(), saved);
     QCOMPARE(file.contains(QStringLiteral("Adaptive")), !saved.isNull());
-    QCOMPARE(file.childKeys(), saved.isNull() ? QStringList({"About", "Dinger", "Hints", "Ones"})
-                                              : QStringList({"About", "Adaptive", "Dinger", "Hints", "Ones"}));
+    QCOMPARE(file.childKeys(),
+             saved.isNull() ? QStringList({"About", "Dinger", "Hints", "Ones"})
+                            : QStringList({"About", "Adaptive", "Dinger", "Hints", "Ones"}));
     file.endGroup();
     QCOMPARE(file.value(otherOptions + QStringLiteral("/Adaptive")).toString(), QStringLiteral("on"));
 

@@ -34,7 +34,8 @@ void AdaptivePractice::load(history::History &history, const QString &player)
             m_scheduler.load({result->facts.cbegin(), result->facts.cend()}, m_clock.now());
         m_ready = true;
     });
-    connect(&history, &history::History::playerCleared, this, &AdaptivePractice::forget, Qt::UniqueConnection);
+    connect(&history, &history::History::playerCleared, this, &AdaptivePractice::forget,
+            Qt::UniqueConnection);
 }
 
 practice::Problem AdaptivePractice::next(bool removeOnes)
