@@ -164,7 +164,7 @@ Kelvaro could not write to %1.</source>
     </message>
     <message>
         <source>Total</source>
-        <translation>المجموع</translation>
+        <translation>الكل</translation>
     </message>
     <message>
         <source>High Timed Score</source>
@@ -176,11 +176,11 @@ Kelvaro could not write to %1.</source>
     </message>
     <message>
         <source>Percent</source>
-        <translation>النسبة المئوية</translation>
+        <translation>النسبة</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>التاريخ:</translation>
+        <translation>يوم:</translation>
     </message>
     <message>
         <source>Start a timed test</source>

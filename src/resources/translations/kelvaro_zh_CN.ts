@@ -77,7 +77,7 @@ to you.</source>
     </message>
     <message>
         <source>Don&apos;t show this message on startup</source>
-        <translation>启动时不再显示此信息</translation>
+        <translation>启动时不再显示</translation>
     </message>
     <message>
         <source>Disclaimer</source>
@@ -178,7 +178,7 @@ Kelvaro 无法写入 %1。</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>日期：</translation>
+        <translation>日期:</translation>
     </message>
     <message>
         <source>Start a timed test</source>
