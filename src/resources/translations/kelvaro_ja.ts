@@ -201,7 +201,7 @@ Kelvaro は %1 に書き込めませんでした。</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>オプション(&amp;O)</translation>
+        <translation>設定(&amp;O)</translation>
     </message>
     <message>
         <source>Re&amp;view</source>
