@@ -520,7 +520,7 @@ void TextFitTest::everyControlIsMirrored_data()
 // right edge: x' = W - x - w, in the parent W wide; a control that takes the
 // size of its text keeps the right edge W - x and grows to the left. Left
 // to right, every control is where the layout puts it. Within a pixel, the
-// twips' rounding.
+// twips' rounding. The menus follow: from the right, right to left.
 void TextFitTest::everyControlIsMirrored()
 {
     loadLanguage();
@@ -534,6 +534,18 @@ void TextFitTest::everyControlIsMirrored()
     playEveryWindow(
         [&](QWidget *window) {
             QCOMPARE(window->layoutDirection(), direction);
+            // The menus run from the window's leading edge.
+            if (const auto *main = qobject_cast<const QMainWindow *>(window)) {
+                const QMenuBar *bar = main->menuBar();
+                const QList<QAction *> menus = bar->actions();
+                for (qsizetype i = 1; i < menus.size(); ++i) {
+                    const int before = bar->actionGeometry(menus[i - 1]).x();
+                    const int after = bar->actionGeometry(menus[i]).x();
+                    if (mirrored ? after >= before : after <= before)
+                        problems << QStringLiteral("the menu %1 is on the wrong side of %2")
+                                        .arg(menus[i]->text(), menus[i - 1]->text());
+                }
+            }
             for (const Designed &designed : designedPlaces.value(window->objectName())) {
                 // The score frames' controls, in both frames.
                 QStringList names {QLatin1String(designed.name)};
