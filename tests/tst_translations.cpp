@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QImage>
+#include <QPainter>
 #include <QXmlStreamReader>
 
 using namespace testing;
@@ -92,6 +94,28 @@ int accessKeys(const QString &text)
         }
     }
     return count;
+}
+
+// `text` drawn as a paragraph running in `direction`, cut to what is
+// drawn: the same picture in both directions where the text reads left to
+// right whatever surrounds it.
+QImage drawn(const QString &text, Qt::LayoutDirection direction)
+{
+    QImage image(800, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(direction);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), int(Qt::AlignCenter), text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return image.copy(ink);
 }
 
 // The store's file as text, without the lines of the two dates.
@@ -429,6 +453,7 @@ void TranslationsTest::questionAndCorrectionKeepTheirForm()
     QVERIFY(start(window, fakes, {7, 8}));
     static const QRegularExpression question(QStringLiteral("^ 7  \\S  8 =$"));
     QString shown = labelText(window, "lblQuestion");
+    const QString asShown = shown;
     QVERIFY(!shown.contains(isolate) || rightToLeft);
     if (rightToLeft) {
         shown = withoutIsolation(shown);
@@ -445,6 +470,18 @@ void TranslationsTest::questionAndCorrectionKeepTheirForm()
     QVERIFY2(correction.match(correctionShown).hasMatch(), qPrintable(correctionShown));
     QCOMPARE(shown.mid(4, 1), sign);
     QCOMPARE(correctionShown.mid(2, 1), sign);
+
+    // Among the language's texts, even in a paragraph running right to
+    // left, they read left to right: drawn the same as left to right.
+    for (const QString &text : {asShown, fakes.messages.boxes[0].text}) {
+        const QImage leftToRight = drawn(text, Qt::LeftToRight);
+        QVERIFY(!leftToRight.isNull());
+        QVERIFY2(drawn(text, QLocale(locale).textDirection()) == leftToRight, qPrintable(text));
+    }
+    if (rightToLeft) {
+        // Which the isolation does: without it the text turns round.
+        QVERIFY(drawn(shown, Qt::RightToLeft) != drawn(shown, Qt::LeftToRight));
+    }
 }
 
 void TranslationsTest::recordDateIsWrittenAsTheLanguageDoes_data()
