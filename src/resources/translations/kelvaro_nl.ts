@@ -503,7 +503,7 @@ Mediane tijd: %5 s</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Door elkaar</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>OK</source>
