@@ -503,7 +503,7 @@ Mediane tijd: %5 s</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Mix</translation>
+        <translation>Alle</translation>
     </message>
     <message>
         <source>OK</source>

@@ -504,7 +504,7 @@ Tempo mediano: %5 s</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Mistas</translation>
+        <translation>Todas</translation>
     </message>
     <message>
         <source>OK</source>
