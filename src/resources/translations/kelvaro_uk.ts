@@ -159,7 +159,7 @@ Kelvaro не може записати в %1.</translation>
     </message>
     <message>
         <source>Right</source>
-        <translation>Правильно</translation>
+        <translation>Вірно</translation>
     </message>
     <message>
         <source>Wrong</source>
@@ -203,7 +203,7 @@ Kelvaro не може записати в %1.</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>Пара&amp;метри</translation>
+        <translation>&amp;Опції</translation>
     </message>
     <message>
         <source>Re&amp;view</source>
@@ -282,7 +282,7 @@ Kelvaro не може записати в %1.
         <source>Your practice history could not be read.
 Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>Не вдалося прочитати історію твоїх вправ.
-Її відкладено як %1 і розпочато нову.</translation>
+Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
@@ -504,7 +504,7 @@ Median time: %5 s</source>
     </message>
     <message>
         <source>Random</source>
-        <translation>Навмання</translation>
+        <translation>Різні</translation>
     </message>
     <message>
         <source>OK</source>
