@@ -357,7 +357,7 @@ Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>треба потренувати</translation>
+        <translation>потренуй</translation>
     </message>
     <message>
         <source>known</source>
