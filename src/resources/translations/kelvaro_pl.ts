@@ -282,7 +282,7 @@ Zachowano z tej sesji odpowiedzi: %2 z %3, testy na czas: %4 z %5.</translation>
         <source>Your practice history could not be read.
 Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>Nie udało się odczytać historii twoich ćwiczeń.
-Kelvaro odłożył ją jako %1 i rozpoczął nową.</translation>
+Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>

@@ -323,7 +323,7 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
     </message>
     <message>
         <source>asked, but neither of the above</source>
-        <translation>soruldu, ama yukarıdakilerin hiçbiri değil</translation>
+        <translation>soruldu, ama ikisi de değil</translation>
     </message>
     <message>
         <source>never asked</source>
@@ -403,7 +403,7 @@ Ortanca süre: %5 sn</translation>
     </message>
     <message>
         <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Bildiğin işlemler: sorulan %2 işlemden %1 tanesi. Bu haftaki cevaplar: %3. Bu haftaki çalışma süresi: %4.</translation>
+        <translation>Bilinen işlemler: sorulan %2 işlemden %1. Bu hafta cevap: %3. Bu hafta çalışma: %4.</translation>
     </message>
     <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>

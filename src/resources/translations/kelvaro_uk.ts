@@ -203,11 +203,11 @@ Kelvaro не може записати в %1.</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation>Пара&amp;метри</translation>
+        <translation>&amp;Опції</translation>
     </message>
     <message>
         <source>Re&amp;view</source>
-        <translation>&amp;Повтор</translation>
+        <translation>&amp;Повторення</translation>
     </message>
     <message>
         <source>&amp;Help</source>
@@ -282,7 +282,7 @@ Kelvaro не може записати в %1.
         <source>Your practice history could not be read.
 Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>Не вдалося прочитати історію твоїх вправ.
-Kelvaro відклав її як %1 і розпочав нову.</translation>
+Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
@@ -357,7 +357,7 @@ Kelvaro відклав її як %1 і розпочав нову.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>треба потренувати</translation>
+        <translation>потренуй</translation>
     </message>
     <message>
         <source>known</source>
@@ -504,7 +504,7 @@ Median time: %5 s</source>
     </message>
     <message>
         <source>Random</source>
-        <translation>Усі</translation>
+        <translation>Різні</translation>
     </message>
     <message>
         <source>OK</source>
