@@ -34,13 +34,15 @@ test_packages=(
     orca at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi procps
 )
 
-# The program's own run-time packages: the Depends of the kelvaro package in
-# debian/control, without the substitutions that the package build fills in.
+# The program's own run-time packages: the Depends and Recommends of the
+# kelvaro package in debian/control (the Recommends are the faces of the
+# Arabic, Chinese and Japanese texts), without the substitutions that the
+# package build fills in.
 runtime_packages() {
     awk '/^Package:/ { package = $2 }
          package == "kelvaro" && /^[A-Za-z-]+:/ { field = $1 }
-         package == "kelvaro" && field == "Depends:" && !/^#/ {
-             sub(/^Depends:/, "")
+         package == "kelvaro" && (field == "Depends:" || field == "Recommends:") && !/^#/ {
+             sub(/^(Depends|Recommends):/, "")
              n = split($0, items, ",")
              for (i = 1; i <= n; i++) {
                  name = items[i]; gsub(/^[ \t]+|[ \t]+$/, "", name); sub(/[ \t(].*/, "", name)
@@ -74,7 +76,7 @@ build_missing=$(apt-get -s build-dep ./ 2>/dev/null | awk '$1 == "Inst" { print 
 # The translation tests run the program under these locales.
 locales=()
 if [ -n "$tests" ]; then
-    for locale in de_DE fr_FR es_ES it_IT en_US; do
+    for locale in de_DE fr_FR es_ES it_IT en_US pt_BR nl_NL pl_PL tr_TR uk_UA ar_EG zh_CN ja_JP da_DK; do
         locale -a 2>/dev/null | grep -qix "$locale.utf-\?8" || locales+=("$locale")
     done
 fi

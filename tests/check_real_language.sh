@@ -48,6 +48,12 @@ check english en_US.UTF-8 "" "Login" "About Kelvaro"
 check c C.UTF-8 "" "Login" "About Kelvaro"
 check language-before-lang de_DE.UTF-8 es "Entrar" "Acerca de Kelvaro"
 check french-on-english en_US.UTF-8 fr "Connexion" "À propos de Kelvaro"
-check not-translated it_IT.UTF-8 "" "Login" "About Kelvaro"
+# Right to left, and in a script of its own: Arabic and Japanese desktops,
+# whose locales must exist (scripts/install-deps.sh --tests makes them).
+check arabic ar_EG.UTF-8 "" "دخول" "حول Kelvaro"
+check japanese ja_JP.UTF-8 "" "ログイン" "Kelvaro について"
+check polish pl_PL.UTF-8 "" "Logowanie" "O programie Kelvaro"
+check japanese-on-english en_US.UTF-8 ja "ログイン" "Kelvaro について"
+check not-translated da_DK.UTF-8 "" "Login" "About Kelvaro"
 
 [ "$failures" -eq 0 ]

@@ -8,6 +8,7 @@
 #include "help/topics.h"
 #include "platform/translations.h"
 #include "test_support.h"
+#include "tour.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -30,6 +31,8 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QWindow>
+
+#include <algorithm>
 
 using namespace testing;
 
@@ -305,10 +308,7 @@ void HelpTest::everyPageIsReachableAndEveryLinkLeadsToAPage()
 
 void HelpTest::everyLanguageHasTheWholeHelp_data()
 {
-    QTest::addColumn<QString>("language");
-    QTest::newRow("German") << "de";
-    QTest::newRow("French") << "fr";
-    QTest::newRow("Spanish") << "es";
+    addLanguageRows("language", platform::translatedLanguages());
 }
 
 // Each language has every page of the English help, its own index, and
@@ -379,6 +379,15 @@ void HelpTest::helpSpeaksThePlayersLanguage()
     QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/index.html").arg(language)));
     viewer.showTopic(240);
     QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/pick-table.html").arg(language)));
+
+    // The window and its pages run as the language is written: right to
+    // left in Arabic, its buttons from the right, every paragraph too.
+    const Qt::LayoutDirection direction = QLocale(language).textDirection();
+    QCOMPARE(help->layoutDirection(), direction);
+    const bool backBeforeClose = helpButton(help, "cmdBack")->x() < helpButton(help, "cmdClose")->x();
+    QCOMPARE(backBeforeClose, direction == Qt::LeftToRight);
+    for (QTextBlock block = pageOf(help)->document()->begin(); block.isValid(); block = block.next())
+        QCOMPARE(block.textDirection(), direction);
 }
 
 void HelpTest::indexCoversEveryPage()
@@ -407,19 +416,28 @@ void HelpTest::indexCoversEveryPage()
 
 void HelpTest::everyPageHasItsGlyphs_data()
 {
-    QTest::addColumn<QString>("folder");
-    QTest::newRow("English") << ":/help/";
-    QTest::newRow("German") << ":/help/de/";
-    QTest::newRow("French") << ":/help/fr/";
-    QTest::newRow("Spanish") << ":/help/es/";
+    addLanguageRows("language", QStringList {"en"} + platform::translatedLanguages());
 }
 
 // The help window's face has every letter of every page of the language,
 // so that none is drawn from some fallback font; and it is no last-resort
-// font itself.
+// font itself. Where it has no letters of the language's script (Chinese,
+// Japanese), fontconfig draws them from the language's own faces, and no
+// character shows as a box.
 void HelpTest::everyPageHasItsGlyphs()
 {
-    QFETCH(QString, folder);
+    QFETCH(QString, language);
+    const QString folder = language == QLatin1String("en") ? QStringLiteral(":/help/")
+                                                           : QStringLiteral(":/help/%1/").arg(language);
+    const LanguageExpectation expected = expectationOf(language);
+    QVERIFY2(!expected.sansFamily.isEmpty(), "no expected faces");
+    QList<QRawFont> languageFaces;
+    for (const QString &family : {expected.comicFamily, expected.sansFamily})
+        languageFaces << QRawFont::fromFont(QFont(family));
+    const auto languageFaceHas = [&languageFaces](char32_t c) {
+        return std::any_of(languageFaces.cbegin(), languageFaces.cend(),
+                           [c](const QRawFont &face) { return face.supportsCharacter(c); });
+    };
     QTextBrowser browser;
     const QRawFont face = QRawFont::fromFont(browser.font());
     QVERIFY(face.isValid());
@@ -433,10 +451,14 @@ void HelpTest::everyPageHasItsGlyphs()
         QVERIFY2(!document.isEmpty(), qPrintable(folder + page));
         for (const char32_t c : document.toPlainText().toUcs4()) {
             const QString character = QString::fromUcs4(&c, 1);
-            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control && !face.supportsCharacter(c)
-                && !missing.contains(page + QLatin1Char(' ') + character))
+            // The marks that isolate a problem's direction are not drawn.
+            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control
+                && QChar::category(c) != QChar::Other_Format && !face.supportsCharacter(c)
+                && !languageFaceHas(c) && !missing.contains(page + QLatin1Char(' ') + character))
                 missing << page + QLatin1Char(' ') + character;
         }
+        missing << drawingProblems(browser.font(), document.toPlainText(),
+                                   {expected.comicFamily, expected.sansFamily});
     }
     QVERIFY2(missing.isEmpty(),
              qPrintable(family + QLatin1String(" lacks: ") + missing.join(QLatin1String(", "))));
@@ -467,6 +489,24 @@ void HelpTest::indexSortsAsTheLanguageDoes_data()
     QTest::newRow("English") << "en"
                              << "Zoo, apple, 12 times, Banana"
                              << "Numbers: 12 times | A: apple | B: Banana | Z: Zoo";
+    // Turkish has ç, ğ, ı, ö, ş and ü as letters of their own, and a dotless
+    // ı before i.
+    QTest::newRow("Turkish")
+        << "tr"
+        << "şeker, sayı, çarpım, cevap, ılık, iyi, ödül, oyun"
+        << "C: cevap | Ç: çarpım | I: ılık | İ: iyi | O: oyun | Ö: ödül | S: sayı | Ş: şeker";
+    // Chinese by pinyin: ān, biǎo, chéng, cuò, dá, zhōng, zì; under the
+    // Latin letter each starts with.
+    QTest::newRow("Chinese") << "zh_CN"
+                             << "字, 中文, 答案, 错, 乘法, 表, 安"
+                             << "A: 安 | B: 表 | C: 乘法, 错 | D: 答案 | Z: 中文, 字";
+    // Japanese by the reading given after the bar, in the order of the kana
+    // table (voiced が with か), under its row; the reading is not shown.
+    QTest::newRow("Japanese")
+        << "ja"
+        << "表|ひょう, 番号|ばんごう, 名前|なまえ, 足し算|たしざん, 時間|じかん, 答え|こたえ, 合格|ごうかく, "
+           "九九|くく, あいさつ|あいさつ"
+        << "あ: あいさつ | か: 九九, 合格, 答え | さ: 時間 | た: 足し算 | な: 名前 | は: 番号, 表";
 }
 
 // The tool that makes the help's index sorts the keywords and heads them

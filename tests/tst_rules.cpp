@@ -104,6 +104,13 @@ void RulesTest::texts()
     QCOMPARE(drill::questionText(7, 8), QStringLiteral(" 7  X  8 ="));
     QCOMPARE(drill::questionText(12, 11), QStringLiteral(" 12  X  11 ="));
     QCOMPARE(drill::correctionText(7, 8, 56), QStringLiteral("7 X 8 = 56"));
+    // Among texts written right to left, between LEFT-TO-RIGHT ISOLATE and
+    // POP DIRECTIONAL ISOLATE; left to right, as they are.
+    const QString form = QString::fromUtf8("%1  × %2 =");
+    QCOMPARE(drill::questionText(7, 8, form, Qt::RightToLeft), QString::fromUtf8("\u2066 7  ×  8 =\u2069"));
+    QCOMPARE(drill::questionText(7, 8, form, Qt::LeftToRight), QString::fromUtf8(" 7  ×  8 ="));
+    QCOMPARE(drill::correctionText(7, 8, 56, QString::fromUtf8("%1 × %2 = %3"), Qt::RightToLeft),
+             QString::fromUtf8("\u20667 × 8 = 56\u2069"));
 }
 
 void RulesTest::readNumber_data()

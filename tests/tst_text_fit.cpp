@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QFontInfo>
+#include <QGuiApplication>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -99,8 +100,12 @@ QList<Placed> placedTexts(const QWidget *window)
                 continue;
             const int margin = label->margin();
             const QRect inside = label->contentsRect().adjusted(margin, margin, -margin, -margin);
+            // Drawn where the label's direction puts it: "left" is the right
+            // edge in a label laid out right to left.
+            const Qt::Alignment alignment
+                = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
             add(label, label->text(),
-                style->itemTextRect(metrics, inside, int(label->alignment()), true, label->text()), inside);
+                style->itemTextRect(metrics, inside, int(alignment), true, label->text()), inside);
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
             if (button->text().isEmpty())
                 continue;
@@ -113,8 +118,11 @@ QList<Placed> placedTexts(const QWidget *window)
                 alignment = Qt::AlignLeft | Qt::AlignVCenter;
             }
             const QRect room = style->subElementRect(inside, &option, button);
+            const int drawnAlignment
+                = int(QStyle::visualAlignment(button->layoutDirection(), Qt::Alignment(alignment)));
             add(button, button->text(),
-                style->itemTextRect(metrics, room, alignment | Qt::TextShowMnemonic, true, button->text()),
+                style->itemTextRect(metrics, room, drawnAlignment | Qt::TextShowMnemonic, true,
+                                    button->text()),
                 room);
         } else if (const auto *frame = qobject_cast<const QGroupBox *>(control)) {
             QStyleOptionGroupBox option;
@@ -134,11 +142,14 @@ QList<Placed> placedTexts(const QWidget *window)
             const QFontMetrics lines(box->font());
             const QStringList printed = box->printedLines();
             for (qsizetype i = 0; i < printed.size(); ++i) {
-                if (!printed[i].trimmed().isEmpty())
-                    add(box, printed[i],
-                        QRect(0, int(i) * lines.height(), lines.horizontalAdvance(printed[i]),
-                              lines.height()),
-                        box->rect());
+                if (printed[i].trimmed().isEmpty())
+                    continue;
+                // Each line from the box's leading edge: the right one, right
+                // to left.
+                const int width = lines.horizontalAdvance(printed[i]);
+                const int left = box->isRightToLeft() ? box->width() - width : 0;
+                add(box, printed[i], QRect(left, int(i) * lines.height(), width, lines.height()),
+                    box->rect());
             }
         } else if (const auto *bar = qobject_cast<const QMenuBar *>(control)) {
             for (QAction *menu : bar->actions())
@@ -177,10 +188,6 @@ QStringList fitProblems(const QWidget *window)
     return problems;
 }
 
-// Fonts that fontconfig falls back to when nothing better has a glyph: a
-// text drawn in one of them has no font of its own.
-const QStringList lastResortFamilies = {"Droid Sans Fallback", "Unifont", "Last Resort"};
-
 // What is wrong with drawing `text` in the font `measured` (the family
 // QFontInfo found, and that face's glyphs): a character the face lacks,
 // which would come from some other font; a last-resort face; or, where
@@ -196,8 +203,10 @@ QStringList glyphProblems(const QString &measured, const QRawFont &face, const Q
             << QStringLiteral("\"%1\" is drawn with %2, not %3").arg(text, measured, expected.join(" or "));
     QString missing;
     for (const char32_t c : text.toUcs4()) {
-        // Blanks and line breaks are not drawn as glyphs.
-        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+        // Blanks, line breaks and the marks that isolate a problem's
+        // direction are not drawn as glyphs.
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control
+            || QChar::category(c) == QChar::Other_Format)
             continue;
         if (!face.supportsCharacter(c))
             missing += QString::fromUcs4(&c, 1);
@@ -210,6 +219,15 @@ QStringList glyphProblems(const QString &measured, const QRawFont &face, const Q
 QStringList glyphProblems(const QFont &font, const QString &text, const QStringList &expected = {})
 {
     return glyphProblems(QFontInfo(font).family(), QRawFont::fromFont(font), text, expected);
+}
+
+// What is wrong with a text drawn in the desktop's face `desktop`: the
+// letters that face lacks (Japanese kana, say) are drawn by fontconfig's
+// fallback, which must find them in one of the language's own faces, never
+// in a last-resort one, and show no box.
+QStringList fallbackProblems(const QFont &desktop, const QString &text, const QStringList &languageFaces)
+{
+    return drawingProblems(desktop, text, languageFaces);
 }
 
 // Two entries of one menu, or two menus on the bar, with the same access
@@ -251,8 +269,12 @@ private slots:
     void everyTextShowsWhole();
     void glyphCheck_data();
     void glyphCheck();
+    void fallbackCheck_data();
+    void fallbackCheck();
     void everyTextHasItsGlyphs_data();
     void everyTextHasItsGlyphs();
+    void everyControlIsMirrored_data();
+    void everyControlIsMirrored();
     void everyQuestionAndDateFits_data();
     void everyQuestionAndDateFits();
     void aShorterDateGetsTheFontBack();
@@ -264,15 +286,37 @@ void TextFitTest::cleanup()
     platform::loadTranslations(QLocale(QLocale::English));
 }
 
+// Every language, each in the direction it is written (Arabic right to
+// left), and English mirrored as well: the windows laid out right to left
+// whatever the texts are.
 void TextFitTest::everyTextShowsWhole_data()
 {
-    addLanguageRows("language", QStringList {"en"} + platform::translatedLanguages());
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    for (const QString &language : QStringList {"en"} + platform::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language << QLocale(language).textDirection();
+    QTest::newRow("en, right to left") << "en" << Qt::RightToLeft;
 }
+
+namespace {
+
+// Loads the row's language and lays the windows out in its direction.
+void loadLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    QCOMPARE(QGuiApplication::layoutDirection(), QLocale(language).textDirection());
+    QGuiApplication::setLayoutDirection(direction);
+}
+
+} // namespace
 
 void TextFitTest::everyTextShowsWhole()
 {
-    QFETCH(QString, language);
-    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
     QStringList problems;
     QStringList visited;
     QList<RecordingMessages::Box> messages;
@@ -342,6 +386,31 @@ void TextFitTest::glyphCheck()
     QVERIFY2(problems.isEmpty() == fine, qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
+void TextFitTest::fallbackCheck_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("faces");
+    QTest::addColumn<bool>("fine");
+    const QStringList cjk = {"WenQuanYi Micro Hei"};
+    QTest::newRow("German in the desktop's face")
+        << "Übe das Einmaleins!" << QStringList {"Comic Neue"} << true;
+    QTest::newRow("kana from the language's face") << "かけ算 OK" << cjk << true;
+    QTest::newRow("Chinese from the language's face") << "乘法表" << cjk << true;
+    QTest::newRow("kana from another face") << "かけ算" << QStringList {"Comic Neue"} << false;
+    QTest::newRow("a character no face has") << QString(QChar(0xE000)) << cjk << false;
+}
+
+// The check of a text in the desktop's face: it sees a character drawn from
+// a face other than the language's, and one no face has.
+void TextFitTest::fallbackCheck()
+{
+    QFETCH(QString, text);
+    QFETCH(QStringList, faces);
+    QFETCH(bool, fine);
+    const QStringList problems = fallbackProblems(QApplication::font(), text, faces);
+    QVERIFY2(problems.isEmpty() == fine, qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
 void TextFitTest::everyTextHasItsGlyphs_data()
 {
     everyTextShowsWhole_data();
@@ -349,15 +418,19 @@ void TextFitTest::everyTextHasItsGlyphs_data()
 
 // Every text of every window is drawn with a face that has all its
 // letters: where a window names the design's faces, the language's faces;
-// elsewhere the desktop's. The texts that are not on a window (tooltips,
-// menu entries, message boxes) are drawn in the desktop's face.
+// elsewhere the desktop's, and what that face lacks (Chinese, Japanese) in
+// the language's faces through fontconfig, never as a box. The texts that
+// are not on a window (tooltips, menu entries, message boxes) are drawn in
+// the desktop's face.
 void TextFitTest::everyTextHasItsGlyphs()
 {
     QFETCH(QString, language);
     const LanguageExpectation expected = expectationOf(language);
     QVERIFY2(!expected.comicFamily.isEmpty(), "no expected faces");
     const QStringList languageFaces = {expected.comicFamily, expected.sansFamily};
-    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
     const QFont desktop = QApplication::font();
     QStringList problems;
     int designFaced = 0;
@@ -367,22 +440,158 @@ void TextFitTest::everyTextHasItsGlyphs()
             for (const Placed &text : placedTexts(window)) {
                 const bool ownFace = text.font.family() != desktop.family();
                 designFaced += ownFace ? 1 : 0;
-                for (const QString &problem :
-                     glyphProblems(text.font, text.text, ownFace ? languageFaces : QStringList()))
+                const QStringList found = ownFace ? glyphProblems(text.font, text.text, languageFaces)
+                                                  : fallbackProblems(text.font, text.text, languageFaces);
+                for (const QString &problem : found)
                     problems << text.control + QLatin1String(": ") + problem;
             }
             const QMap<QString, QString> texts = windowTexts(window);
             for (auto it = texts.cbegin(); it != texts.cend(); ++it)
-                problems << glyphProblems(desktop, it.value());
+                problems << fallbackProblems(desktop, it.value(), languageFaces);
         },
         &messages);
     QVERIFY(!QTest::currentTestFailed());
     for (const RecordingMessages::Box &box : std::as_const(messages))
-        problems << glyphProblems(desktop, box.text + box.caption);
+        problems << fallbackProblems(desktop, box.text + box.caption, languageFaces);
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // The question, the score labels, the Login dialog's...: not a handful.
     QVERIFY(designFaced > 20);
+}
+
+namespace {
+
+// A control's designed place across its parent, in twips: its left edge and
+// width, or for one that takes the size of its text, its left edge alone
+// (width 0); and the width of the parent it is placed in.
+struct Designed
+{
+    const char *name;
+    int left;
+    int width;
+    int parentWidth;
+};
+
+constexpr int mainClientWidth = 3984;
+constexpr int scoreFrameWidth = 3732;
+constexpr int loginWidth = 3372;
+constexpr int tablesWidth = 1824;
+constexpr int aboutWidth = 5736;
+
+// Every control of every window, as the layout places it.
+// clang-format off
+const QMap<QString, QList<Designed>> designedPlaces = {
+    {"frmMain", {
+        {"lblQuestion", 156, 3660, mainClientWidth}, {"cmdTimed", 1440, 1092, mainClientWidth},
+        {"lblRightLabel", 120, 1212, mainClientWidth}, {"lblWrongLabel", 2640, 1212, mainClientWidth},
+        {"lblRight", 540, 0, mainClientWidth}, {"lblWrong", 3180, 0, mainClientWidth},
+        {"txtAnswer", 1440, 1092, mainClientWidth}, {"cmdEnter", 1440, 1092, mainClientWidth},
+        {"lblPercentLabel", 120, 1092, mainClientWidth}, {"lblTotalLabel", 2640, 1212, mainClientWidth},
+        {"lblPercent", 528, 0, mainClientWidth}, {"lblTotal", 3168, 0, mainClientWidth},
+        {"fraScores_0", 120, 3732, mainClientWidth}, {"fraScores_1", 120, 3732, mainClientWidth},
+        {"lblHSRight", 324, 0, scoreFrameWidth}, {"lblHSWrong", 1272, 0, scoreFrameWidth},
+        {"lblHSPercent", 2244, 0, scoreFrameWidth}, {"lblHSTotal", 3204, 0, scoreFrameWidth},
+        {"lblHSRightLabel", 228, 0, scoreFrameWidth}, {"lblHSWrongLabel", 1056, 0, scoreFrameWidth},
+        {"lblHSPercentLabel", 2028, 0, scoreFrameWidth}, {"lblHSTotallabel", 3060, 0, scoreFrameWidth},
+        {"lblWhenLabel", 240, 612, scoreFrameWidth}, {"lblHSDate", 1080, 2532, scoreFrameWidth}}},
+    {"frmLogin", {
+        {"lblLogin", 120, 3132, loginWidth}, {"txtLogin", 120, 3132, loginWidth}, {"cmdLogin", 120, 3132, loginWidth}}},
+    {"frmTables", {
+        {"optTables_0", 240, 612, tablesWidth}, {"optTables_1", 240, 612, tablesWidth}, {"optTables_2", 240, 612, tablesWidth},
+        {"optTables_3", 240, 612, tablesWidth}, {"optTables_4", 240, 612, tablesWidth}, {"optTables_5", 240, 612, tablesWidth},
+        {"optTables_6", 960, 612, tablesWidth}, {"optTables_7", 960, 612, tablesWidth}, {"optTables_8", 960, 612, tablesWidth},
+        {"optTables_9", 960, 612, tablesWidth}, {"optTables_10", 960, 612, tablesWidth}, {"optTables_11", 960, 972, tablesWidth},
+        {"cmdOK", 480, 852, tablesWidth}}},
+    {"frmAbout", {
+        {"cmdOK", 4440, 1140, aboutWidth}, {"picIcon", 240, 0, aboutWidth}, {"lblDescription", 1056, 3396, aboutWidth},
+        {"lblTitle", 1056, 3276, aboutWidth}, {"lblVersion", 1056, 3396, aboutWidth}, {"picDisclaimer", 240, 5292, aboutWidth},
+        {"chkDontShow", 240, 0, aboutWidth}}},
+};
+// clang-format on
+
+} // namespace
+
+void TextFitTest::everyControlIsMirrored_data()
+{
+    everyTextShowsWhole_data();
+}
+
+// Laid out right to left, every control's designed left edge becomes its
+// right edge: x' = W - x - w, in the parent W wide; a control that takes the
+// size of its text keeps the right edge W - x and grows to the left. Left
+// to right, every control is where the layout puts it. Within a pixel, the
+// twips' rounding. The menus follow: from the right, right to left.
+void TextFitTest::everyControlIsMirrored()
+{
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(Qt::LayoutDirection, direction);
+    const bool mirrored = direction == Qt::RightToLeft;
+    QStringList problems;
+    int checked = 0;
+    QList<RecordingMessages::Box> messages;
+    playEveryWindow(
+        [&](QWidget *window) {
+            QCOMPARE(window->layoutDirection(), direction);
+            // The menus run from the window's leading edge.
+            if (const auto *main = qobject_cast<const QMainWindow *>(window)) {
+                const QMenuBar *bar = main->menuBar();
+                const QList<QAction *> menus = bar->actions();
+                for (qsizetype i = 1; i < menus.size(); ++i) {
+                    const int before = bar->actionGeometry(menus[i - 1]).x();
+                    const int after = bar->actionGeometry(menus[i]).x();
+                    if (mirrored ? after >= before : after <= before)
+                        problems << QStringLiteral("the menu %1 is on the wrong side of %2")
+                                        .arg(menus[i]->text(), menus[i - 1]->text());
+                }
+            }
+            for (const Designed &designed : designedPlaces.value(window->objectName())) {
+                // The score frames' controls, in both frames.
+                QStringList names {QLatin1String(designed.name)};
+                if (designed.parentWidth == scoreFrameWidth)
+                    names = {names[0] + QLatin1String("_0"), names[0] + QLatin1String("_1")};
+                for (const QString &name : std::as_const(names)) {
+                    const QWidget *control = window->findChild<QWidget *>(name);
+                    if (!control) {
+                        problems << window->objectName() + QLatin1Char('/') + name
+                                + QLatin1String(" is missing");
+                        continue;
+                    }
+                    ++checked;
+                    const double left = designed.left / 15.0;
+                    const double parent = designed.parentWidth / 15.0;
+                    const QRect placed = control->geometry();
+                    double edge = 0;
+                    double expected = 0;
+                    if (designed.width == 0) {
+                        edge = mirrored ? placed.x() + placed.width() : placed.x();
+                        expected = mirrored ? parent - left : left;
+                    } else {
+                        edge = placed.x();
+                        expected = mirrored ? parent - left - designed.width / 15.0 : left;
+                        if (qAbs(placed.width() - designed.width / 15.0) > 1.0)
+                            problems << QStringLiteral("%1/%2 is %3 wide, not %4")
+                                            .arg(window->objectName(), name)
+                                            .arg(placed.width())
+                                            .arg(designed.width / 15.0);
+                    }
+                    if (qAbs(edge - expected) > 1.0)
+                        problems << QStringLiteral("%1/%2 has its %3 edge at %4, not %5")
+                                        .arg(
+                                            window->objectName(), name,
+                                            QLatin1String(mirrored && designed.width == 0 ? "right" : "left"))
+                                        .arg(edge)
+                                        .arg(expected);
+                }
+            }
+        },
+        &messages);
+    QVERIFY(!QTest::currentTestFailed());
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // Each window's controls, the main window's twice.
+    QCOMPARE(checked, 2 * (14 + 2 * 10) + 3 + 13 + 7);
 }
 
 void TextFitTest::everyQuestionAndDateFits_data()
@@ -395,15 +604,17 @@ void TextFitTest::everyQuestionAndDateFits_data()
 // and weekdays, fit their boxes too.
 void TextFitTest::everyQuestionAndDateFits()
 {
-    QFETCH(QString, language);
-    platform::loadTranslations(QLocale(language));
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
     StoreFolder store;
     FakeServices fakes;
     frmMain window(fakes.services());
     const auto roomOf = [](const QLabel *label) { return label->contentsRect(); };
     const auto drawn = [](const QLabel *label, const QString &text) {
-        return label->style()->itemTextRect(label->fontMetrics(), label->contentsRect(),
-                                            int(label->alignment()), true, text);
+        return label->style()->itemTextRect(
+            label->fontMetrics(), label->contentsRect(),
+            int(QStyle::visualAlignment(label->layoutDirection(), label->alignment())), true, text);
     };
 
     const QLabel *question = label(window, "lblQuestion");
@@ -411,7 +622,8 @@ void TextFitTest::everyQuestionAndDateFits()
     QStringList problems;
     for (int first = 1; first <= 12; ++first) {
         for (int second = 1; second <= 12; ++second) {
-            const QString text = drill::questionText(qint16(first), qint16(second), form);
+            const QString text
+                = drill::questionText(qint16(first), qint16(second), form, question->layoutDirection());
             if (!roomOf(question).contains(drawn(question, text)))
                 problems << QStringLiteral("\"%1\" does not fit the question label").arg(text);
         }

@@ -8,8 +8,11 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QRegularExpression>
 #include <QTest>
+#include <QImage>
+#include <QPainter>
 #include <QXmlStreamReader>
 
 using namespace testing;
@@ -91,6 +94,28 @@ int accessKeys(const QString &text)
         }
     }
     return count;
+}
+
+// `text` drawn as a paragraph running in `direction`, cut to what is
+// drawn: the same picture in both directions where the text reads left to
+// right whatever surrounds it.
+QImage drawn(const QString &text, Qt::LayoutDirection direction)
+{
+    QImage image(800, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setLayoutDirection(direction);
+    painter.setPen(Qt::black);
+    painter.drawText(image.rect(), int(Qt::AlignCenter), text);
+    painter.end();
+    QRect ink;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixel(x, y) != qRgb(255, 255, 255))
+                ink |= QRect(x, y, 1, 1);
+        }
+    }
+    return image.copy(ink);
 }
 
 // The store's file as text, without the lines of the two dates.
@@ -299,8 +324,8 @@ void TranslationsTest::chooseLanguage_data()
     QTest::newRow("POSIX locale") << QStringList {"POSIX", "de"} << ours << "en";
     QTest::newRow("unknown to Qt, German next") << QStringList {"xx-garbage", "de"} << ours << "de";
     QTest::newRow("nothing") << QStringList {} << ours << "en";
-    QTest::newRow("no translation") << QStringList {"it-IT", "it"} << ours << "en";
-    QTest::newRow("no translation, German next") << QStringList {"it-IT", "de"} << ours << "de";
+    QTest::newRow("no translation") << QStringList {"da-DK", "da"} << ours << "en";
+    QTest::newRow("no translation, German next") << QStringList {"da-DK", "de"} << ours << "de";
     QTest::newRow("English before German") << QStringList {"en-GB", "de"} << ours << "en";
     QTest::newRow("French before German") << QStringList {"fr", "de"} << ours << "fr";
     QTest::newRow("a region's own translation")
@@ -330,8 +355,14 @@ void TranslationsTest::loadTranslations_data()
                              << "es";
     QTest::newRow("English") << "en_US"
                              << "en";
-    QTest::newRow("Italian, not translated") << "it_IT"
-                                             << "en";
+    QTest::newRow("Italian") << "it_IT"
+                             << "it";
+    QTest::newRow("Arabic") << "ar_EG"
+                            << "ar";
+    QTest::newRow("Japanese") << "ja_JP"
+                              << "ja";
+    QTest::newRow("Danish, not translated") << "da_DK"
+                                            << "en";
 }
 
 // Kelvaro's texts and Qt's own come in the chosen language, or both stay
@@ -398,27 +429,59 @@ void TranslationsTest::questionAndCorrectionKeepTheirForm_data()
 
 // Each language writes its own sign between the factors, in the question
 // and in the correction; the question keeps the design's blanks
-// (" 7  X  8 =") and the correction its plain numbers.
+// (" 7  X  8 =") and the correction its plain numbers. Where the language
+// is written right to left, both are isolated as left-to-right text
+// (between LRI and PDI), so that they read "7 X 8", never "8 X 7"; and so
+// is what a screen reader is given to say.
 void TranslationsTest::questionAndCorrectionKeepTheirForm()
 {
     QFETCH(QString, locale);
     const QString sign = expectationOf(locale).sign;
     QVERIFY2(!sign.isEmpty(), "no expected sign");
     platform::loadTranslations(QLocale(locale));
+    const bool rightToLeft = QLocale(locale).textDirection() == Qt::RightToLeft;
+    const QString isolate = QString(QChar(0x2066));
+    const QString popIsolate = QString(QChar(0x2069));
+    const auto withoutIsolation = [&](QString text) {
+        if (rightToLeft && text.startsWith(isolate) && text.endsWith(popIsolate))
+            return text.mid(1).chopped(1);
+        return QStringLiteral("<not isolated> ") + text;
+    };
     StoreFolder store;
     FakeServices fakes;
     frmMain window(fakes.services());
     QVERIFY(start(window, fakes, {7, 8}));
     static const QRegularExpression question(QStringLiteral("^ 7  \\S  8 =$"));
-    const QString shown = labelText(window, "lblQuestion");
+    QString shown = labelText(window, "lblQuestion");
+    const QString asShown = shown;
+    QVERIFY(!shown.contains(isolate) || rightToLeft);
+    if (rightToLeft) {
+        shown = withoutIsolation(shown);
+        const QString spoken = answerBox(window)->accessibleName();
+        QVERIFY2(spoken.startsWith(isolate) && spoken.endsWith(popIsolate), qPrintable(spoken));
+    }
     QVERIFY2(question.match(shown).hasMatch(), qPrintable(shown));
     answer(window, QStringLiteral("55"));
     QCOMPARE(fakes.messages.boxes.size(), 1);
+    QString correctionShown = fakes.messages.boxes[0].text;
+    if (rightToLeft)
+        correctionShown = withoutIsolation(correctionShown);
     static const QRegularExpression correction(QStringLiteral("^7 \\S 8 = 56$"));
-    QVERIFY2(correction.match(fakes.messages.boxes[0].text).hasMatch(),
-             qPrintable(fakes.messages.boxes[0].text));
+    QVERIFY2(correction.match(correctionShown).hasMatch(), qPrintable(correctionShown));
     QCOMPARE(shown.mid(4, 1), sign);
-    QCOMPARE(fakes.messages.boxes[0].text.mid(2, 1), sign);
+    QCOMPARE(correctionShown.mid(2, 1), sign);
+
+    // Among the language's texts, even in a paragraph running right to
+    // left, they read left to right: drawn the same as left to right.
+    for (const QString &text : {asShown, fakes.messages.boxes[0].text}) {
+        const QImage leftToRight = drawn(text, Qt::LeftToRight);
+        QVERIFY(!leftToRight.isNull());
+        QVERIFY2(drawn(text, QLocale(locale).textDirection()) == leftToRight, qPrintable(text));
+    }
+    if (rightToLeft) {
+        // Which the isolation does: without it the text turns round.
+        QVERIFY(drawn(shown, Qt::RightToLeft) != drawn(shown, Qt::LeftToRight));
+    }
 }
 
 void TranslationsTest::recordDateIsWrittenAsTheLanguageDoes_data()
@@ -536,6 +599,24 @@ void TranslationsTest::numbersOfTheLocale_data()
                                     << "56,0" << true << 56.0;
     QTest::newRow("it_IT: a comma") << "it_IT"
                                     << "56,0" << true << 56.0;
+    QTest::newRow("pt_BR: a comma") << "pt_BR"
+                                    << "56,5" << true << 56.5;
+    QTest::newRow("nl_NL: a comma") << "nl_NL"
+                                    << "56,5" << true << 56.5;
+    QTest::newRow("pl_PL: a comma") << "pl_PL"
+                                    << "56,5" << true << 56.5;
+    QTest::newRow("tr_TR: a comma") << "tr_TR"
+                                    << "56,5" << true << 56.5;
+    QTest::newRow("uk_UA: a comma") << "uk_UA"
+                                    << "56,5" << true << 56.5;
+    QTest::newRow("uk_UA: an exponent with a Latin e") << "uk_UA"
+                                                       << "5,6e1" << true << 56.0;
+    QTest::newRow("uk_UA: letters with an e") << "uk_UA"
+                                              << "5,6ea" << false << 0.0;
+    QTest::newRow("zh_CN: a comma") << "zh_CN"
+                                    << "56,5" << false << 0.0;
+    QTest::newRow("ja_JP: a comma") << "ja_JP"
+                                    << "56,5" << false << 0.0;
     QTest::newRow("en_US: a point") << "en_US"
                                     << "56.0" << true << 56.0;
     QTest::newRow("en_US: a comma") << "en_US"
@@ -549,6 +630,8 @@ void TranslationsTest::numbersOfTheLocale_data()
     // Arabic-Indic digits and the Arabic decimal separator; Persian's own
     // digits.
     QTest::newRow("ar_EG: its digits") << "ar_EG" << QString::fromUtf8("٥٦") << true << 56.0;
+    // The locale of the Arabic texts, whatever the desktop's region.
+    QTest::newRow("ar: its digits and decimal sign") << "ar" << QString::fromUtf8("٥٦٫٥") << true << 56.5;
     QTest::newRow("ar_EG: its decimal sign") << "ar_EG" << QString::fromUtf8("٥٦٫٥") << true << 56.5;
     QTest::newRow("ar_EG: Western digits and the point") << "ar_EG"
                                                          << "56.5" << true << 56.5;

@@ -13,6 +13,12 @@
 // goes under the plain letter's heading where the language sorts it with
 // that letter (German "Ü" under U), and under its own where the language
 // has it as a letter of its own (Polish "Ł" after L).
+//
+// Chinese is sorted by pinyin, as the collator of zh_CN does it, and filed
+// under the Latin letter its pinyin starts with. Japanese is sorted by the
+// reading in kana given with each keyword, as "漢字|かんじ" (the keyword, a
+// bar, its reading; the index shows the keyword alone), and filed under the
+// row of the kana table its reading starts in (あ, か, さ ...).
 #include <QCollator>
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -61,9 +67,46 @@ bool sameLetter(const QCollator &collator, const QString &a, const QString &b)
     return collator.compare(a + after, b + before) > 0 && collator.compare(a + before, b + after) < 0;
 }
 
+// The last of `starts` that sorts no later than `text`, or an empty text
+// where the first already sorts after it.
+QString lastStartBefore(const QCollator &collator, const QStringList &starts, const QString &text)
+{
+    QString found;
+    for (const QString &start : starts) {
+        if (collator.compare(start, text) <= 0)
+            found = start;
+    }
+    return found;
+}
+
+// The Latin letter a Chinese character's pinyin starts with, as the
+// collator of Chinese files it: its rules hold a boundary, the
+// noncharacter U+FDD0 followed by the letter, before the first character
+// of each letter's syllables.
+QString pinyinLetter(const QCollator &collator, const QString &character)
+{
+    static const QStringList boundaries = [] {
+        QStringList list;
+        for (char letter = 'A'; letter <= 'Z'; ++letter)
+            list << QString(QChar(0xFDD0)) + QLatin1Char(letter);
+        return list;
+    }();
+    return lastStartBefore(collator, boundaries, character).mid(1);
+}
+
+// The row of the kana table (あ, か, さ, た, な, は, ま, や, ら, わ) a
+// reading's first kana belongs to, voiced ones (が) with their row's.
+QString kanaRow(const QCollator &collator, const QString &kana)
+{
+    static const QStringList rows
+        = QString::fromUtf8("あかさたなはまやらわ").split(QString(), Qt::SkipEmptyParts);
+    return lastStartBefore(collator, rows, kana);
+}
+
 // The heading an entry is filed under: its first character, whole (not a
 // part of its encoding), in capitals; the plain letter where the language
-// counts the accented one as that letter; `numbers` for a digit.
+// counts the accented one as that letter; `numbers` for a digit; the pinyin
+// letter of a Chinese character, and the row of a kana.
 QString heading(const QCollator &collator, const QString &key, const QString &numbers)
 {
     if (key.isEmpty())
@@ -72,12 +115,23 @@ QString heading(const QCollator &collator, const QString &key, const QString &nu
     if (QChar::category(first) == QChar::Number_DecimalDigit)
         return numbers;
     const QString letter = QString::fromUcs4(&first, 1);
+    const QChar::Script script = QChar::script(first);
+    if (script == QChar::Script_Han && collator.locale().language() == QLocale::Chinese) {
+        if (const QString pinyin = pinyinLetter(collator, letter); !pinyin.isEmpty())
+            return pinyin;
+    }
+    if (script == QChar::Script_Hiragana || script == QChar::Script_Katakana) {
+        if (const QString row = kanaRow(collator, letter); !row.isEmpty())
+            return row;
+    }
     const QString decomposed = letter.normalized(QString::NormalizationForm_D);
     const char32_t base = decomposed.toUcs4().constFirst();
     const QString plain = QString::fromUcs4(&base, 1);
+    // In the language's capitals: Turkish i is İ, ı is I.
+    const QLocale locale = collator.locale();
     if (plain != letter && sameLetter(collator, letter, plain))
-        return plain.toUpper();
-    return letter.toUpper();
+        return locale.toUpper(plain);
+    return locale.toUpper(letter);
 }
 
 QList<Entry> readEntries(const QDir &folder, const QStringList &pages)
@@ -99,10 +153,13 @@ QList<Entry> readEntries(const QDir &folder, const QStringList &pages)
         if (!keywords.hasMatch())
             continue;
         for (const QString &word : keywords.captured(1).split(QLatin1Char(','))) {
-            const QString keyword = word.trimmed();
-            if (keyword.isEmpty())
-                fail(page + QLatin1String(" has an empty keyword"));
-            entries.append({keyword, sortKey(keyword), page, title.captured(1)});
+            // "漢字|かんじ": the keyword and the reading it is sorted by.
+            const QStringList parts = word.split(QLatin1Char('|'));
+            const QString keyword = parts.constFirst().trimmed();
+            const QString reading = parts.size() > 1 ? parts.at(1).trimmed() : keyword;
+            if (keyword.isEmpty() || reading.isEmpty() || parts.size() > 2)
+                fail(QStringLiteral("%1 has an empty or badly read keyword: \"%2\"").arg(page, word));
+            entries.append({keyword, sortKey(reading), page, title.captured(1)});
         }
     }
     return entries;

@@ -53,7 +53,9 @@ void PictureBox::paintEvent(QPaintEvent *)
     for (const QString &line : std::as_const(m_lines)) {
         if (top >= height())
             break;
-        painter.drawText(0, top + metrics.ascent(), line);
+        // From the right edge where the box is laid out right to left.
+        const int left = isRightToLeft() ? width() - metrics.horizontalAdvance(line) : 0;
+        painter.drawText(left, top + metrics.ascent(), line);
         top += metrics.height();
     }
 }
@@ -158,7 +160,11 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     const QRect designed = chkDontShow->geometry();
     const QSize size = designed.size().expandedTo(chkDontShow->sizeHint());
     const int middle = twips(5760 + 192 / 2);
-    chkDontShow->setGeometry(QRect(QPoint(designed.left(), middle - size.height() / 2), size));
+    QRect grown(QPoint(designed.left(), middle - size.height() / 2), size);
+    // Right to left it keeps its right edge and grows to the left.
+    if (chkDontShow->isRightToLeft())
+        grown.moveRight(designed.right());
+    chkDontShow->setGeometry(grown);
 
     setTabOrder(cmdOK, chkDontShow);
 
@@ -201,8 +207,10 @@ void frmAbout::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
+    // Mirrored, as the controls are, where the box is laid out right to left.
+    const auto x = [this](int left) { return isRightToLeft() ? width() - twips(left) : twips(left); };
     for (const Line &line : Line1) {
         painter.setPen(QPen(ui::bgrColor(line.colour), line.width));
-        painter.drawLine(twips(line.x1), twips(line.y1), twips(line.x2), twips(line.y2));
+        painter.drawLine(x(line.x1), twips(line.y1), x(line.x2), twips(line.y2));
     }
 }

@@ -15,6 +15,10 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextOption>
 #include <QTimer>
 #include <QToolButton>
 #include <QUrl>
@@ -33,6 +37,33 @@ namespace {
 // it would rather cover the caller.
 constexpr QSize preferredHelpSize(460, 540);
 constexpr QSize leastHelpSize(220, 220);
+
+// Lets the page run as the language is written, right to left in Arabic,
+// as the window around it does: there every paragraph runs right to left,
+// one that starts with a name in Latin letters too. Qt's reader of HTML
+// gives every paragraph a direction of its own, left to right where the
+// page names none, so each one is set. Problems in a page keep reading left
+// to right between the marks that isolate them.
+void followWindowDirection(QTextBrowser *page)
+{
+    const Qt::LayoutDirection direction = page->layoutDirection();
+    if (direction != Qt::RightToLeft)
+        return;
+    QTextDocument *document = page->document();
+    QTextOption option = document->defaultTextOption();
+    option.setTextDirection(direction);
+    document->setDefaultTextOption(option);
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QTextBlockFormat format = block.blockFormat();
+        format.setLayoutDirection(direction);
+        cursor.setPosition(block.position());
+        cursor.setBlockFormat(format);
+    }
+    cursor.endEditBlock();
+    document->setModified(false);
+}
 
 // A page in the language of the program's texts where the help has been
 // translated into it, else the English one.
@@ -97,6 +128,7 @@ HelpWindow::HelpWindow()
     connect(m_contents, &QToolButton::clicked, this, [this] { go(QStringLiteral("contents.html")); });
     connect(m_index, &QToolButton::clicked, this, [this] { go(QStringLiteral("index.html")); });
     connect(m_close, &QToolButton::clicked, this, &QWidget::close);
+    connect(m_page, &QTextBrowser::sourceChanged, m_page, [this] { followWindowDirection(m_page); });
     connect(m_page, &QTextBrowser::backwardAvailable, m_back, &QWidget::setEnabled);
     connect(m_page, &QTextBrowser::forwardAvailable, m_forward, &QWidget::setEnabled);
 }

@@ -33,14 +33,24 @@ qint16 factorFromDraw(float r, bool removeOnes)
     return qint16(std::floor(removeOnes ? draw * 11 + 2 : draw * 12 + 1));
 }
 
-QString questionText(qint16 first, qint16 second, const QString &form)
+QString leftToRight(const QString &text, Qt::LayoutDirection direction)
 {
-    return form.arg(signedForm(first), signedForm(second));
+    if (direction != Qt::RightToLeft)
+        return text;
+    constexpr char16_t leftToRightIsolate = 0x2066;
+    constexpr char16_t popDirectionalIsolate = 0x2069;
+    return QChar(leftToRightIsolate) + text + QChar(popDirectionalIsolate);
 }
 
-QString correctionText(qint16 first, qint16 second, qint16 product, const QString &form)
+QString questionText(qint16 first, qint16 second, const QString &form, Qt::LayoutDirection direction)
 {
-    return form.arg(plainForm(first), plainForm(second), plainForm(product));
+    return leftToRight(form.arg(signedForm(first), signedForm(second)), direction);
+}
+
+QString correctionText(qint16 first, qint16 second, qint16 product, const QString &form,
+                       Qt::LayoutDirection direction)
+{
+    return leftToRight(form.arg(plainForm(first), plainForm(second), plainForm(product)), direction);
 }
 
 std::optional<qint16> recordValue(const QString &text)

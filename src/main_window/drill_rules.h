@@ -31,11 +31,20 @@ inline constexpr char questionForm[] = QT_TRANSLATE_NOOP("frmMain", "%1  X %2 ="
 inline constexpr char correctionForm[] = QT_TRANSLATE_NOOP("frmMain", "%1 X %2 = %3");
 
 // The question as the question label shows it, the factors in their signed
-// forms: " 7  X  8 =".
-QString questionText(qint16 first, qint16 second, const QString &form = QLatin1String(questionForm));
-// The correction after a wrong answer, in plain forms: "7 X 8 = 56".
+// forms: " 7  X  8 =". A problem is a mathematical expression and reads left
+// to right in every language: where the texts run right to left
+// (`direction`, Arabic's), it is isolated from them between the marks LRI
+// and PDI, so that it never shows as "= 8 X 7". Otherwise it is as above.
+QString questionText(qint16 first, qint16 second, const QString &form = QLatin1String(questionForm),
+                     Qt::LayoutDirection direction = Qt::LeftToRight);
+// The correction after a wrong answer, in plain forms: "7 X 8 = 56";
+// isolated as the question is.
 QString correctionText(qint16 first, qint16 second, qint16 product,
-                       const QString &form = QLatin1String(correctionForm));
+                       const QString &form = QLatin1String(correctionForm),
+                       Qt::LayoutDirection direction = Qt::LeftToRight);
+// The text between LEFT-TO-RIGHT ISOLATE and POP DIRECTIONAL ISOLATE where
+// `direction` is right to left; the text itself otherwise.
+QString leftToRight(const QString &text, Qt::LayoutDirection direction);
 
 // A record value as stored, read back into a 16-bit count: the number
 // rounded down. A text that is not a number, or whose whole part lies

@@ -491,7 +491,7 @@ void frmMain::ShowProblem()
         intNextMult += 1;
     }
     intAnswer = qint16(intMult1 * intMult2);
-    lblQuestion->setText(drill::questionText(intMult1, intMult2, tr(drill::questionForm)));
+    lblQuestion->setText(drill::questionText(intMult1, intMult2, tr(drill::questionForm), layoutDirection()));
     m_answers->problemShown(intMult1, intMult2,
                             blnTryAgain         ? drill::Source::TryAgain
                             : blnRandomNumbers ? drill::Source::Random
@@ -549,9 +549,10 @@ void frmMain::cmdEnterClick()
             intWrong += 1;
         setLabelText(lblWrong, signedForm(intWrong));
         if (blnWhoops)
-            m_services.messages.show(
-                this, drill::correctionText(intMult1, intMult2, intAnswer, tr(drill::correctionForm)),
-                tr(whoopsCaption));
+            m_services.messages.show(this,
+                                     drill::correctionText(intMult1, intMult2, intAnswer,
+                                                           tr(drill::correctionForm), layoutDirection()),
+                                     tr(whoopsCaption));
         appendMissedProblem();
     } else {
         if (!countsFull)

@@ -41,6 +41,17 @@ std::optional<double> readNumber(const QString &text, const QList<QLocale> &numb
         const double value = locale.toDouble(text, &ok);
         if (const auto number = finite(value, ok))
             return number;
+        // An exponent written with a Latin e, as everywhere else, where the
+        // locale writes its own sign for it (Ukrainian a Cyrillic Е).
+        const QString exponent = locale.exponential();
+        if (exponent.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0
+            || !text.contains(QLatin1Char('e'), Qt::CaseInsensitive))
+            continue;
+        QString latinExponent = text;
+        latinExponent.replace(QLatin1Char('e'), exponent, Qt::CaseInsensitive);
+        const double withItsSign = locale.toDouble(latinExponent, &ok);
+        if (const auto number = finite(withItsSign, ok))
+            return number;
     }
     return std::nullopt;
 }

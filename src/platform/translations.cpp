@@ -3,6 +3,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
@@ -21,15 +22,35 @@ QString chosenLanguage = english;
 
 // The design's faces, as fontconfig gives them on Debian: Comic Neue for
 // Comic Sans MS and the metric-compatible Liberation Sans for Arial. Both
-// have every letter of the Western European languages, × and · included;
-// Comic Neue lacks Turkish ğ and İ, Cyrillic, Arabic and CJK, so a
+// have every letter of the Western European languages and Polish, × and ·
+// included; Comic Neue lacks Turkish ğ and İ, Cyrillic, Arabic and CJK, so a
 // language written with those names other faces here.
 constexpr LanguageFonts designFaces {"en", "Comic Sans MS", "Arial", "fonts-comic-neue fonts-liberation2"};
+// Turkish and Ukrainian: Liberation Sans has their letters and keeps the
+// design's widths, for the rounded face too. Arabic: DejaVu Sans is the one
+// packaged face here with the Arabic letters and the Latin ones, the
+// digits, × and = in the same face, so that a text mixing them is drawn in
+// one; the Arabic UI faces of fonts-noto-ui-core have no Latin letter, ×
+// or =, and Amiri's tall naskh does not fit the design's boxes. Chinese and
+// Japanese: WenQuanYi Micro Hei has the Han characters, the kana and the
+// Latin letters (5 MB, where fonts-noto-cjk takes 91 MB).
+constexpr LanguageFonts latinSans {"", "Liberation Sans", "Liberation Sans", "fonts-liberation2"};
+constexpr LanguageFonts arabicSans {"", "DejaVu Sans", "DejaVu Sans", "fonts-dejavu-core"};
+constexpr LanguageFonts cjkSans {"", "WenQuanYi Micro Hei", "WenQuanYi Micro Hei", "fonts-wqy-microhei"};
 constexpr LanguageFonts languageTable[] = {
     designFaces,
+    {"ar", arabicSans.comicFace, arabicSans.sansFace, arabicSans.packages},
     {"de", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
     {"es", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
     {"fr", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"it", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"ja", cjkSans.comicFace, cjkSans.sansFace, cjkSans.packages},
+    {"nl", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"pl", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"pt_BR", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"tr", latinSans.comicFace, latinSans.sansFace, latinSans.packages},
+    {"uk", latinSans.comicFace, latinSans.sansFace, latinSans.packages},
+    {"zh_CN", cjkSans.comicFace, cjkSans.sansFace, cjkSans.packages},
 };
 
 QPointer<QTranslator> kelvaroTranslator;
@@ -87,25 +108,38 @@ QStringList translatedLanguages()
     return languages;
 }
 
+namespace {
+
+// Windows, menus and texts run in the direction the language is written:
+// right to left in Arabic. Set from the language itself rather than left to
+// Qt's own guess, which follows Qt's translations and so a LANG that
+// LANGUAGE overrides.
+void setDirection()
+{
+    if (qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        QGuiApplication::setLayoutDirection(uiLocale().textDirection());
+}
+
+} // namespace
+
 QString loadTranslations(const QLocale &locale)
 {
     removeTranslator(kelvaroTranslator);
     removeTranslator(qtTranslator);
     chosenLanguage = chooseLanguage(locale.uiLanguages(), translatedLanguages());
-    if (chosenLanguage == english)
-        return chosenLanguage;
-
-    kelvaroTranslator
-        = installed(QLatin1String(kelvaroPrefix) + chosenLanguage, QLatin1String(translationsFolder));
-    if (!kelvaroTranslator) {
-        chosenLanguage = english;
-        return chosenLanguage;
+    if (chosenLanguage != english) {
+        kelvaroTranslator
+            = installed(QLatin1String(kelvaroPrefix) + chosenLanguage, QLatin1String(translationsFolder));
+        if (!kelvaroTranslator)
+            chosenLanguage = english;
     }
     // Qt's own texts in the same language, where the system has them
     // (Debian: qt6-translations-l10n); without them Qt's few texts stay
     // English.
-    qtTranslator = installed(QStringLiteral("qtbase_") + chosenLanguage,
-                             QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    if (chosenLanguage != english)
+        qtTranslator = installed(QStringLiteral("qtbase_") + chosenLanguage,
+                                 QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    setDirection();
     return chosenLanguage;
 }
 

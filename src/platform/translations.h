@@ -23,8 +23,9 @@ QStringList translatedLanguages();
 
 // Installs the translators of Kelvaro's texts and of Qt's own (the message
 // boxes' buttons, for one) for the languages of `locale`, in place of any
-// installed before; call it before the first window is made. Returns the
-// language chosen, as uiLanguage() does.
+// installed before, and lays the application out in the direction the
+// language is written (right to left in Arabic); call it before the first
+// window is made. Returns the language chosen, as uiLanguage() does.
 QString loadTranslations(const QLocale &locale = QLocale::system());
 
 // The language of this run's texts: "en" (English, no translator), or the

@@ -76,8 +76,17 @@ QWidget *createControl(const Control &row, QWidget *parent, const char *context,
         fitText(widget);
     // A label that grows with its text grows no further than its frame.
     if (hasText && row.autoSize)
-        widget->adjustSize();
+        sizeToText(widget);
     return widget;
+}
+
+void sizeToText(QWidget *control)
+{
+    const QRect before = control->geometry();
+    control->adjustSize();
+    // Right to left, the control keeps its right edge and grows to the left.
+    if (control->isRightToLeft())
+        control->move(before.right() + 1 - control->width(), control->y());
 }
 
 void fitText(QWidget *control)
@@ -102,8 +111,8 @@ void applyRow(QWidget *widget, const Control &row, int element)
 
     if (row.kind == Kind::Picture) {
         // Takes the size of its picture.
-        widget->move(twips(row.left), twips(row.top));
         widget->adjustSize();
+        placeMirrored(widget, QRect(QPoint(twips(row.left), twips(row.top)), widget->size()));
         return;
     }
     place(widget, row.left, row.top, row.width, row.height);
@@ -113,7 +122,7 @@ void applyRow(QWidget *widget, const Control &row, int element)
         label->setProperty(tableFontProperty, label->font());
     }
     if (row.autoSize)
-        widget->adjustSize();
+        sizeToText(widget);
 }
 
 void setLabelText(QLabel *label, const QString &text)
@@ -122,7 +131,7 @@ void setLabelText(QLabel *label, const QString &text)
         return;
     label->setText(text);
     if (label->property(autoSizeProperty).toBool()) {
-        label->adjustSize();
+        sizeToText(label);
     } else if (const QVariant font = label->property(tableFontProperty); font.isValid()) {
         // A long text gets a smaller font, a later short one the row's own.
         label->setFont(font.value<QFont>());

@@ -59,7 +59,8 @@ QString controlName(const char *name, int element = -1);
 
 // Creates the control a row describes as a child of `parent`, its text
 // translated in `context`, and fits its text to its box (see fitText()).
-// The parent must have its size already. Not for Kind::Custom.
+// The parent must have its size already: in a parent laid out right to left
+// the control's place is mirrored (see place()). Not for Kind::Custom.
 QWidget *createControl(const Control &row, QWidget *parent, const char *context, int element = -1);
 
 // Makes a fixed-size control's font smaller, for that control alone, if its
@@ -68,12 +69,17 @@ QWidget *createControl(const Control &row, QWidget *parent, const char *context,
 // the layout gives.
 void fitText(QWidget *control);
 
+// Gives a control the size of its text, keeping its leading edge: its left
+// edge, or its right edge where it is laid out right to left.
+void sizeToText(QWidget *control);
+
 // Gives an existing control the row's name, place, font, colours, auto-size
 // and, for a label, alignment.
 void applyRow(QWidget *widget, const Control &row, int element = -1);
 
 // Sets a label's text; an auto-sized label then takes the size of its text,
-// keeping its left and top, and a fixed one fits the text to its box.
+// keeping its top and leading edge (see sizeToText()), and a fixed one fits
+// the text to its box.
 void setLabelText(QLabel *label, const QString &text);
 
 } // namespace ui

@@ -29,9 +29,24 @@ QRect twipsRect(int left, int top, int width, int height)
     return {QPoint(twips(left), twips(top)), twipsSize(width, height)};
 }
 
+QRect mirrored(const QRect &designed, int parentWidth, Qt::LayoutDirection direction)
+{
+    if (direction != Qt::RightToLeft)
+        return designed;
+    QRect rect = designed;
+    rect.moveLeft(parentWidth - designed.left() - designed.width());
+    return rect;
+}
+
+void placeMirrored(QWidget *widget, const QRect &designed)
+{
+    const QWidget *parent = widget->parentWidget();
+    widget->setGeometry(parent ? mirrored(designed, parent->width(), parent->layoutDirection()) : designed);
+}
+
 void place(QWidget *widget, int left, int top, int width, int height)
 {
-    widget->setGeometry(twipsRect(left, top, width, height));
+    placeMirrored(widget, twipsRect(left, top, width, height));
 }
 
 void placeWindow(QWidget *window, int left, int top, int width, int height)

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QRect>
+#include <Qt>
 
 class QWidget;
 
@@ -15,8 +16,17 @@ int twips(int value);
 QRect twipsRect(int left, int top, int width, int height);
 QSize twipsSize(int width, int height);
 
-// Places a child at left, top with width x height, all in twips.
+// Places a child at left, top with width x height, all in twips. In a
+// parent laid out right to left (Arabic) the place is mirrored: the
+// designed left edge becomes the right edge, x' = parent's width − x − width.
 void place(QWidget *widget, int left, int top, int width, int height);
+// Moves a child to `designed`, a place in its parent's pixels as the
+// design has it, mirrored where the parent is laid out right to left. The
+// parent must have its size already.
+void placeMirrored(QWidget *widget, const QRect &designed);
+// The designed place `designed` within a parent `parentWidth` pixels wide,
+// as a parent laid out in `direction` shows it.
+QRect mirrored(const QRect &designed, int parentWidth, Qt::LayoutDirection direction);
 // Gives a window a fixed client area of width x height whose top-left corner
 // opens at left, top on the screen, all in twips.
 void placeWindow(QWidget *window, int left, int top, int width, int height);

@@ -7,10 +7,14 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFont>
+#include <QFontInfo>
+#include <QGlyphRun>
 #include <QGroupBox>
 #include <QLabel>
 #include <QRegularExpression>
 #include <QTest>
+#include <QTextLayout>
 
 #include <memory>
 
@@ -134,6 +138,14 @@ bool sameWords(const QString &language, const QString &text)
         {QStringLiteral("de"), {"OK"}},
         {QStringLiteral("fr"), {"OK", "Total", "&Options"}},
         {QStringLiteral("es"), {"Total"}},
+        // Italian programs keep "File", Dutch ones "Help"; Brazilian
+        // Portuguese says "Total" too; all four and Polish and Japanese say
+        // "OK" on a button.
+        {QStringLiteral("it"), {"OK", "&File"}},
+        {QStringLiteral("ja"), {"OK"}},
+        {QStringLiteral("nl"), {"OK", "&Help"}},
+        {QStringLiteral("pl"), {"OK"}},
+        {QStringLiteral("pt_BR"), {"OK", "Total"}},
     };
     // German and French keep the word of the About box's version line; the
     // numbers are the program's, whatever its version.
@@ -193,19 +205,31 @@ QString timedScoreDate(const QDate &date)
 
 QList<LanguageExpectation> languageExpectations()
 {
-    // Schools in France and Spain write a product with a cross, German
-    // ones with a middle dot; the design writes the letter X.
+    // Schools in France, Spain, Italy, Brazil, the Netherlands, Turkey, the
+    // Arab countries, China and Japan write a product with a cross; German,
+    // Polish and Ukrainian ones with a middle dot; the design writes the
+    // letter X. Chinese and Japanese write the month as a number; Turkish
+    // puts the weekday last.
     const QString comicNeue = QStringLiteral("Comic Neue");
     const QString liberationSans = QStringLiteral("Liberation Sans");
+    const QString dejaVuSans = QStringLiteral("DejaVu Sans");
+    const QString wenQuanYi = QStringLiteral("WenQuanYi Micro Hei");
+    const QString cross = QStringLiteral("×");
+    const QString dot = QStringLiteral("·");
     return {
-        {QStringLiteral("en"), QStringLiteral("X"), QStringLiteral("Tuesday, June 03"), comicNeue,
-         liberationSans},
-        {QStringLiteral("de"), QStringLiteral("·"), QStringLiteral("Dienstag, 3. Juni"), comicNeue,
-         liberationSans},
-        {QStringLiteral("es"), QStringLiteral("×"), QStringLiteral("martes, 3 de junio"), comicNeue,
-         liberationSans},
-        {QStringLiteral("fr"), QStringLiteral("×"), QStringLiteral("mardi 3 juin"), comicNeue,
-         liberationSans},
+        {"en", "X", "Tuesday, June 03", comicNeue, liberationSans},
+        {"ar", cross, "الثلاثاء، 3 يونيو", dejaVuSans, dejaVuSans},
+        {"de", dot, "Dienstag, 3. Juni", comicNeue, liberationSans},
+        {"es", cross, "martes, 3 de junio", comicNeue, liberationSans},
+        {"fr", cross, "mardi 3 juin", comicNeue, liberationSans},
+        {"it", cross, "martedì 3 giugno", comicNeue, liberationSans},
+        {"ja", cross, "6月3日 火曜日", wenQuanYi, wenQuanYi},
+        {"nl", cross, "dinsdag 3 juni", comicNeue, liberationSans},
+        {"pl", dot, "wtorek, 3 czerwca", comicNeue, liberationSans},
+        {"pt_BR", cross, "terça-feira, 3 de junho", comicNeue, liberationSans},
+        {"tr", cross, "3 Haziran Salı", liberationSans, liberationSans},
+        {"uk", dot, "вівторок, 3 червня", liberationSans, liberationSans},
+        {"zh_CN", cross, "6月3日 星期二", wenQuanYi, wenQuanYi},
     };
 }
 
@@ -216,6 +240,33 @@ LanguageExpectation expectationOf(const QString &language)
             return row;
     }
     return {};
+}
+
+const QStringList lastResortFamilies = {"Droid Sans Fallback", "Unifont", "Last Resort"};
+
+QStringList drawingProblems(const QFont &font, const QString &text, const QStringList &faces)
+{
+    // Line breaks as Qt's text layout breaks lines.
+    QString laidOut = text;
+    laidOut.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laidOut, font);
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine())
+        line.setLineWidth(100000);
+    layout.endLayout();
+    QStringList problems;
+    for (const QGlyphRun &run : layout.glyphRuns()) {
+        const QString family = run.rawFont().familyName();
+        if (run.glyphIndexes().contains(0))
+            problems << QStringLiteral("\"%1\" shows a box in %2").arg(text, family);
+        if (lastResortFamilies.contains(family))
+            problems
+                << QStringLiteral("\"%1\" is drawn in part with the last-resort font %2").arg(text, family);
+        else if (!faces.isEmpty() && family != QFontInfo(font).family() && !faces.contains(family))
+            problems << QStringLiteral("\"%1\" is drawn in part with %2, not %3")
+                            .arg(text, family, faces.join(QLatin1String(" or ")));
+    }
+    return problems;
 }
 
 void addLanguageRows(const char *column, const QStringList &languages)

@@ -9,6 +9,7 @@
 
 #include <functional>
 
+class QFont;
 class QWidget;
 
 // A walk through every window of the program, for the tests of its
@@ -65,6 +66,17 @@ LanguageExpectation expectationOf(const QString &language);
 // The date a timed test played on `date` shows beside its score, in the
 // language loaded; empty where the play failed.
 QString timedScoreDate(const QDate &date);
+
+// Fonts that fontconfig falls back to when nothing better has a glyph: a
+// text drawn in one of them has no font of its own.
+extern const QStringList lastResortFamilies;
+
+// What is wrong with `text` as Qt draws it in `font`, fontconfig's
+// fallback included: a character shown as a box (no face had it), a part
+// drawn in a last-resort face, or, where `faces` names families, a part
+// drawn in another one (a face other than the font's own and those its
+// language brings).
+QStringList drawingProblems(const QFont &font, const QString &text, const QStringList &faces = {});
 
 // Adds a column COLUMN of languages ("de") to a test's data, with a row
 // named by its language for each of `languages`.

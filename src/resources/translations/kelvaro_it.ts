@@ -1,0 +1,517 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="it">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Guida di %1</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Indietro</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avanti</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommario</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>I&amp;ndice</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Mi impegno a fornire prodotti di buona qualità, ma non
+garantisco che il mio software sia privo di difetti. Il software
+è fornito così com&apos;è, e lo si usa a proprio rischio.
+
+Non do alcuna garanzia sulle prestazioni, sulla commerciabilità,
+sull&apos;idoneità a uno scopo particolare, né alcun&apos;altra garanzia,
+espressa o implicita.
+
+Nessuna comunicazione orale o scritta e nessuna informazione
+da parte mia costituisce una garanzia.
+
+In nessun caso sarò responsabile di danni diretti, indiretti,
+speciali, incidentali o consequenziali derivanti dall&apos;uso,
+dall&apos;uso improprio o dall&apos;impossibilità di usare questo
+software, anche se fossi stato avvisato della possibilità
+di tali danni.
+
+Queste esclusioni e limitazioni potrebbero non valere in tutti
+i paesi. Lei potrebbe avere altri diritti, e alcune di queste
+limitazioni potrebbero non valere nel Suo caso.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Esercitati con le tabelline!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Non mostrare più questo messaggio all&apos;avvio</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Esclusione di garanzia</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versione %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Come ti chiami?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entra</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Accesso</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  × %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Scrivi un numero!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Ops!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Clicca per confermare la risposta</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Clicca per iniziare una prova a tempo</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Clicca per vedere l&apos;ultimo punteggio</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Clicca per vedere il tuo record</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Non è stato possibile salvare i tuoi punteggi e le tue opzioni.
+Kelvaro non è riuscito a scrivere in %1.</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Il file ha delle righe rovinate, e non è stato possibile conservarne nemmeno una copia com&apos;era.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Giuste</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Sbagliate</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Miglior prova a tempo</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Ultima prova a tempo</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Inizia una prova a tempo</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Risposta</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Conferma la risposta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;File</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opzioni</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Ripasso</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Esci</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tic-tac</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>&amp;Mostra suggerimenti</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Senza tabellina dell&apos;1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Ricomincia</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>S&amp;cegli tabellina...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Riprova</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Svuota la lista</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Sommario &amp;&amp; indice</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Informazioni...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondi</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Tempo scaduto! %1 giuste, %2 sbagliate, %3 per cento giuste.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Scrivi la risposta e premi Invio</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Non è stato possibile salvare lo storico dei tuoi esercizi.
+Kelvaro non è riuscito a scrivere in %1.
+Conservate: %2 delle %3 risposte e %4 delle %5 prove a tempo di questa sessione.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Non è stato possibile leggere lo storico dei tuoi esercizi.
+Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progressi...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Allenati sugli &amp;errori</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progressi di %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salva come CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>File CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Moltiplicazioni</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>l&apos;ultima risposta era sbagliata, o due delle ultime tre</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>le ultime tre risposte giuste, ognuna in meno di 3 secondi, l&apos;ultima meno di 30 giorni fa</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>già chiesta, ma nessuno dei due casi qui sopra</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>mai chiesta</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Grigio: escluse finché «Senza tabellina dell&apos;1» è attivo</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Prove a tempo: risposte giuste per data</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Ancora nessuna prova a tempo: ogni prova a tempo comparirà qui.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Salva come &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>Cancella lo &amp;storico...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Chiudi</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>da ripassare</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>la sai</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>la stai imparando</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>non ancora chiesta</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lettura dello storico...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, esclusa</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: non ancora chiesta</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1: %2 giuste, %3 sbagliate
+Ultima risposta: %4
+Tempo mediano: %5 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Esclusa finché «Senza tabellina dell&apos;1» è attivo</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>Non è possibile leggere lo storico delle risposte, quindi non c&apos;è niente da mostrare. Gli esercizi continuano lo stesso.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Moltiplicazioni che sai: %1 su %2 chieste. Risposte questa settimana: %3. Tempo di esercizio questa settimana: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Ancora nessuna risposta: nessuna moltiplicazione è stata chiesta, e gli esercizi riempiranno la tabella.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>Il grafico delle prove a tempo non si può mostrare: manca la parte di Kelvaro che lo disegna.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Prove a tempo</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Risposte giuste</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>%1 prove a tempo. Il record: %2 giuste il %3.</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 risposte.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>Non è possibile leggere lo storico delle risposte, quindi non è stato salvato niente.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Non è stato possibile salvare le risposte in %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Togliere dallo storico tutte le risposte e le prove a tempo di %1? I record restano.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Non è stato possibile cancellare lo storico.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>A caso</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Quale tabellina?</translation>
+    </message>
+</context>
+</TS>

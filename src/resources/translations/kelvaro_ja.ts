@@ -1,0 +1,516 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 ヘルプ</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>戻る(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>進む(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目次(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>索引(&amp;I)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>閉じる(&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>品質の高いソフトウェアを提供するよう努めていますが、
+本ソフトウェアに欠陥がないことは保証いたしません。
+本ソフトウェアは現状のまま提供され、ご利用は
+ご自身の責任となります。
+
+性能、商品性、特定目的への適合性、その他明示または
+黙示を問わず、いかなる保証もいたしません。
+
+私からの口頭または書面による連絡や情報提供は、
+いかなる保証も生じさせるものではありません。
+
+本ソフトウェアの使用、誤用または使用不能により
+生じた直接的、間接的、特別、付随的または結果的な
+損害について、その可能性を知らされていた場合で
+あっても、私はいかなる場合も責任を負いません。
+
+これらの除外および制限は、地域によっては適用され
+ない場合があります。お客様には追加の権利があり、
+これらの制限の一部が適用されない場合があります。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>九九を練習しよう！</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>起動時に表示しない</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>免責事項</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 について</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>バージョン %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>名前は？</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>ログイン</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>ログイン</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  × %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>数を入れてね！</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>おっと！</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>クリックして答えを出す</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>クリックしてタイムテストを始める</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>クリックして前回の記録を見る</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>クリックして最高記録を見る</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>成績とオプションを保存できませんでした。
+Kelvaro は %1 に書き込めませんでした。</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>ファイルに壊れた行があり、元のままのコピーも残せませんでした。</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>正解</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>ミス</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>合計</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>タイムテスト最高記録</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>タイムテスト前回記録</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>正答率</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>日付:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>タイムテストを始める</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答え</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>答えを出す</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>ファイル(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>設定(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>復習(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>ヘルプ(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>終了(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>カチカチ音(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>ヒントを表示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>1のかけ算なし(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>リセット(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>段を選ぶ(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>まちがい直し(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>リストを消す</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>目次 &amp;&amp; 索引(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>バージョン情報(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>のこり %1 秒</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>時間切れ！ 正解 %1、ミス %2、正答率 %3%。</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>答えを入れて Enter キーを押してね</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>M&apos;月&apos;d&apos;日&apos; dddd</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>練習の記録を保存できませんでした。
+Kelvaro は %1 に書き込めませんでした。
+残せたのは、今回の答え %3 件中 %2 件と、タイムテスト %5 回中 %4 回です。</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>練習の記録を読み込めませんでした。
+Kelvaro は記録を %1 として別に残し、新しい記録を始めました。</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>学習記録(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>にがてを練習(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>%1 の学習記録</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSV で保存</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV ファイル (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>問題</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>最後の答えがまちがい、または最後の3回のうち2回がまちがい</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>最後の3回がすべて正解で、どれも3秒未満、最後の答えが30日以内</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>出題ずみで、上のどちらでもない</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>一度も出ていない</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>灰色：「1のかけ算なし」がオンの間は出ない</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>タイムテスト：日付ごとの正解数</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>タイムテストはまだありません：するたびにここに表示されます。</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>CSV で保存(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>記録を消去(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>閉じる</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>にがて</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>おぼえた</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>練習中</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>まだ出ていない</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>記録を読み込んでいます...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1、出題なし</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1：まだ出ていない</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1：正解 %2 回、ミス %3 回
+最後に答えた日：%4
+時間の中央値：%5 秒</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>「1のかけ算なし」がオンの間は出ない</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>答えの記録を読み込めないため、表示できるものがありません。練習は記録なしで続けられます。</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>おぼえた問題：出題ずみ %2 問中 %1 問。今週の答え：%3。今週の練習時間：%4。</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>まだ答えがありません：どの問題もまだ出ていません。練習すると表がうまっていきます。</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>タイムテストのグラフを表示できません：Kelvaro のその部分が見つかりません。</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>タイムテスト</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>正解数</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日付</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>最高記録</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>タイムテスト %1 回。最高記録：%3 に %2 問正解。</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 の答え.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>答えの記録を読み込めないため、何も保存しませんでした。</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>答えを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>%1 のすべての答えとタイムテストを記録から削除しますか？最高記録は残ります。</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>記録を消去できませんでした。</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>まぜる</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> 何の段？</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,517 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="nl">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1-help</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Terug</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Vooruit</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhoud</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>In&amp;dex</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Sluiten</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Ik doe mijn uiterste best om software van goede kwaliteit te
+leveren, maar ik garandeer niet dat mijn software vrij is van
+fouten. Mijn software wordt geleverd zoals ze is, en u gebruikt
+de software op eigen risico.
+
+Ik geef geen enkele garantie, uitdrukkelijk of stilzwijgend,
+op prestaties, verkoopbaarheid, geschiktheid voor een bepaald
+doel of wat dan ook.
+
+Geen mondelinge of schriftelijke mededeling of informatie van
+mij schept een garantie.
+
+Ik ben in geen geval aansprakelijk voor directe, indirecte,
+bijzondere, incidentele of gevolgschade door het gebruik, het
+misbruik of het niet kunnen gebruiken van deze software, ook
+niet als ik op de mogelijkheid van zulke schade ben gewezen.
+
+Deze uitsluitingen en beperkingen gelden misschien niet overal.
+U kunt aanvullende rechten hebben, en sommige van deze
+beperkingen gelden dan misschien niet voor u.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Oefen je tafels!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Dit bericht niet meer tonen bij het starten</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Aansprakelijkheid</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Over %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versie %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Hoe heet je?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Inloggen</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Inloggen</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  × %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Typ een getal!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Oeps!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Klik om je antwoord te geven</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Klik om een tempotoets te starten</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Klik om je laatste score te zien</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Klik om je record te zien</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Je scores en instellingen konden niet worden opgeslagen.
+Kelvaro kon niet schrijven naar %1.</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Het bestand heeft beschadigde regels, en ook een kopie van het bestand zoals het was kon niet worden bewaard.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Goed</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Fout</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totaal</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Beste tempotoets</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Laatste tempotoets</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Tempotoets starten</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Antwoord</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Antwoord geven</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Bestand</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opties</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>He&amp;rhalen</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Help</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Afsluiten</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tikken</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>T&amp;ips tonen</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Zonder tafel van 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Opnieuw beginnen</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>Tafel &amp;kiezen...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Fouten oefenen</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Lijst wissen</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Inhoud &amp;&amp; index</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Over...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 seconden</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>De tijd is om! %1 goed, %2 fout, %3 procent goed.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Typ het antwoord en druk op Enter</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd d MMMM</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Je oefengeschiedenis kon niet worden opgeslagen.
+Kelvaro kon niet schrijven naar %1.
+Bewaard: %2 van de %3 antwoorden en %4 van de %5 tempotoetsen van deze sessie.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Je oefengeschiedenis kon niet worden gelezen.
+Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Voortgang...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Oefenen wat ik &amp;fout doe</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Voortgang van %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Opslaan als CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-bestanden (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Sommen</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>het laatste antwoord was fout, of twee van de laatste drie</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>de laatste drie antwoorden goed, elk in minder dan 3 seconden, het laatste minder dan 30 dagen geleden</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>gevraagd, maar geen van beide</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nooit gevraagd</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Grijs: weggelaten zolang ‘Zonder tafel van 1’ aan staat</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Tempotoetsen: goede antwoorden per datum</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Nog geen tempotoetsen: elke tempotoets komt hier te staan.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Opslaan als &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>&amp;Geschiedenis wissen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Sluiten</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>nog oefenen</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>ken je</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aan het leren</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>De geschiedenis wordt gelezen...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, weggelaten</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1: %2 goed, %3 fout
+Laatste antwoord: %4
+Mediane tijd: %5 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Weggelaten zolang ‘Zonder tafel van 1’ aan staat</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>De geschiedenis van de antwoorden kan niet worden gelezen, dus er is niets te laten zien. Het oefenen gaat gewoon door.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Sommen die je kent: %1 van de %2 gevraagde. Antwoorden deze week: %3. Oefentijd deze week: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Nog geen antwoorden: er is nog geen som gevraagd, en door te oefenen vult de tabel zich.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>De grafiek van de tempotoetsen kan niet worden getoond: dat deel van Kelvaro ontbreekt.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Tempotoetsen</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Goede antwoorden</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>%1 tempotoetsen. Het record: %2 goed op %3.</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 antwoorden.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>De geschiedenis van de antwoorden kan niet worden gelezen, dus er is niets opgeslagen.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>De antwoorden konden niet worden opgeslagen in %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Alle antwoorden en tempotoetsen van %1 uit de geschiedenis verwijderen? De records blijven staan.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>De geschiedenis kon niet worden gewist.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Welke tafel?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 – pomoc</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Wstecz</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Dalej</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Spis treści</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Indeks</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Dokładam wszelkich starań, aby dostarczać dobre programy,
+ale nie gwarantuję, że moje oprogramowanie jest wolne od błędów.
+Jest ono udostępniane w takim stanie, w jakim jest, a korzystają
+z niego Państwo na własne ryzyko.
+
+Nie udzielam żadnych gwarancji, wyraźnych ani dorozumianych,
+w tym gwarancji działania, przydatności handlowej lub
+przydatności do określonego celu.
+
+Żadna ustna ani pisemna informacja ode mnie nie stanowi
+gwarancji.
+
+W żadnym wypadku nie odpowiadam za szkody bezpośrednie,
+pośrednie, szczególne, przypadkowe ani wynikowe, powstałe
+w wyniku używania, niewłaściwego używania lub niemożności
+używania tego oprogramowania, nawet jeśli zostałem
+uprzedzony o możliwości powstania takich szkód.
+
+Te wyłączenia i ograniczenia mogą nie obowiązywać we
+wszystkich krajach. Mogą Państwo mieć dodatkowe prawa,
+a niektóre z tych ograniczeń mogą Państwa nie dotyczyć.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Ćwicz tabliczkę mnożenia!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Nie pokazuj tego okna przy starcie</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Zastrzeżenia</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>O programie %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Wersja %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Jak masz na imię?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Zaloguj</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Logowanie</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  · %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Wpisz liczbę!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Ups!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Kliknij, aby podać odpowiedź</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Kliknij, aby zacząć test na czas</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Kliknij, aby zobaczyć ostatni wynik</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Kliknij, aby zobaczyć najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Nie udało się zapisać twoich wyników i ustawień.
+Kelvaro nie może zapisywać w %1.</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Plik ma uszkodzone wiersze i nie udało się też zachować jego kopii w dotychczasowym stanie.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Dobrze</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Źle</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Razem</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Ostatni wynik</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Procent</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Kiedy:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Zacznij test na czas</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Odpowiedź</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Podaj odpowiedź</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Plik</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opcje</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>Po&amp;wtórka</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Po&amp;moc</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Zakończ</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tykanie</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>&amp;Podpowiedzi</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Bez mnożenia przez 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Od nowa</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>&amp;Wybierz liczbę...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Jeszcze raz</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Wyczyść listę</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Spis treści &amp;&amp; indeks</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;O programie...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>Czas: %1 s</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Koniec czasu! Dobrze: %1, źle: %2, procent dobrych odpowiedzi: %3.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Wpisz wynik i naciśnij Enter</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Nie udało się zapisać historii twoich ćwiczeń.
+Kelvaro nie może zapisywać w %1.
+Zachowano z tej sesji odpowiedzi: %2 z %3, testy na czas: %4 z %5.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Nie udało się odczytać historii twoich ćwiczeń.
+Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Postępy...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Ćwicz moje po&amp;myłki</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Postępy: %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Zapisz jako CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Pliki CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Działania</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>ostatnia odpowiedź była zła albo dwie z trzech ostatnich</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>trzy ostatnie odpowiedzi dobre, każda w mniej niż 3 sekundy, ostatnia mniej niż 30 dni temu</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>już było, ale żadne z powyższych</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nie było ani razu</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Szare: pominięte, gdy włączone jest „Bez mnożenia przez 1”</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Testy na czas: dobre odpowiedzi według dat</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Nie ma jeszcze testów na czas: każdy test na czas pojawi się tutaj.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Zapisz jako &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>Wyczyść &amp;historię...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Zamknij</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>do ćwiczenia</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>umiesz</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>uczysz się</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Czytam historię...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, pominięte</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1: dobrze %2, źle %3
+Ostatnia odpowiedź: %4
+Mediana czasu: %5 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Pominięte, gdy włączone jest „Bez mnożenia przez 1”</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>Nie można odczytać historii odpowiedzi, więc nie ma czego pokazać. Ćwiczenie trwa dalej bez niej.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Umiesz %1 z %2 działań, które już były. Odpowiedzi w tym tygodniu: %3. Czas ćwiczeń w tym tygodniu: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Nie ma jeszcze odpowiedzi: żadnego działania jeszcze nie było, a ćwiczenie wypełni tabelę.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>Nie można pokazać wykresu testów na czas: brakuje tej części Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Testy na czas</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Dobre odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Najlepszy wynik</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>Testy na czas: %1. Najlepszy wynik: dobrze %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 odpowiedzi.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>Nie można odczytać historii odpowiedzi, więc nic nie zostało zapisane.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Nie udało się zapisać odpowiedzi w %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Usunąć z historii wszystkie odpowiedzi i testy na czas gracza %1? Najlepsze wyniki zostaną.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Nie udało się wyczyścić historii.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Losowo</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Wybierz liczbę</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt_BR">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Ajuda do %1</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Voltar</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Avançar</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Conteúdo</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>Í&amp;ndice</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Eu me esforço para entregar produtos de alta qualidade, mas
+não garanto que meu software esteja livre de defeitos. Meu
+software é fornecido como está, e você o usa por sua conta
+e risco.
+
+Não dou nenhuma garantia de desempenho, comercialização,
+adequação a uma finalidade específica nem qualquer outra
+garantia, expressa ou implícita.
+
+Nenhuma comunicação oral ou escrita e nenhuma informação
+fornecida por mim criará uma garantia.
+
+Em nenhuma circunstância serei responsável por danos diretos,
+indiretos, especiais, incidentais ou consequenciais
+resultantes do uso, do mau uso ou da impossibilidade de usar
+este software, mesmo que eu tenha sido avisado da
+possibilidade de tais danos.
+
+Essas exclusões e limitações podem não valer em todos os
+lugares. Você pode ter outros direitos, e algumas destas
+limitações podem não se aplicar a você.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Pratique a tabuada!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Não mostrar esta mensagem ao iniciar</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Aviso legal</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Sobre o %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Versão %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Qual é o seu nome?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Entrar</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Entrar</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  × %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Digite um número!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Ops!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Clique para conferir sua resposta</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Clique para começar um teste cronometrado</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Clique para ver seu último resultado</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Clique para ver seu recorde</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Não foi possível salvar seus resultados e opções.
+O Kelvaro não conseguiu gravar em %1.</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>O arquivo tem linhas danificadas, e também não foi possível guardar uma cópia dele como estava.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Certas</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Erradas</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Total</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Melhor teste cronometrado</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Último teste cronometrado</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Data:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Começar um teste cronometrado</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Resposta</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Conferir sua resposta</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Arquivo</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Opções</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Revisão</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>Aj&amp;uda</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Sair</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tique-taque</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>&amp;Mostrar dicas</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Sem a tabuada do 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Recomeçar</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>&amp;Escolher tabuada...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Tentar de novo</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Limpar a lista</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Conteúdo &amp;&amp; índice</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Sobre...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Acabou o tempo! %1 certas, %2 erradas, %3 por cento certas.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Digite a resposta e aperte Enter</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Não foi possível salvar seu histórico de treino.
+O Kelvaro não conseguiu gravar em %1.
+Foram guardadas %2 das %3 respostas e %4 dos %5 testes cronometrados desta sessão.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Não foi possível ler seu histórico de treino.
+O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progresso...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>&amp;Praticar o que eu erro</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progresso de %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Salvar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Arquivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Contas</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>a última resposta foi errada, ou duas das últimas três</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>as últimas três respostas certas, cada uma em menos de 3 segundos, a última há menos de 30 dias</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>já perguntada, mas nenhum dos casos acima</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nunca perguntada</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Cinza: deixadas de fora enquanto “Sem a tabuada do 1” estiver ligado</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Testes cronometrados: respostas certas por data</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Nenhum teste cronometrado ainda: cada teste cronometrado vai aparecer aqui.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Salvar como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>Limpar &amp;histórico...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fechar</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>precisa treinar</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>já sabe</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendendo</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>ainda não perguntada</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lendo o histórico...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, deixada de fora</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: ainda não perguntada</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1: %2 certas, %3 erradas
+Última resposta: %4
+Tempo mediano: %5 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Deixada de fora enquanto “Sem a tabuada do 1” estiver ligado</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>Não é possível ler o histórico de respostas, então não há nada para mostrar. O treino continua sem ele.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Contas que você já sabe: %1 de %2 perguntadas. Respostas nesta semana: %3. Tempo de treino nesta semana: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Nenhuma resposta ainda: nenhuma conta foi perguntada, e o treino vai preenchendo a tabela.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>O gráfico dos testes cronometrados não pode ser mostrado: falta a parte do Kelvaro que o desenha.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Testes cronometrados</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Respostas certas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Recorde</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>%1 testes cronometrados. O recorde: %2 certas em %3.</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 respostas.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>Não é possível ler o histórico de respostas, então nada foi salvo.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Não foi possível salvar as respostas em %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Apagar do histórico todas as respostas e testes cronometrados de %1? Os recordes continuam.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Não foi possível limpar o histórico.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Qual tabuada?</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,516 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="tr">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Geri</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>İ&amp;leri</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>İçi&amp;ndekiler</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Dizin</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Kaliteli yazılım sunmak için elimden geleni yapıyorum, ancak
+yazılımımın hatasız olduğunu garanti etmiyorum. Yazılımım
+olduğu gibi sunulur ve yazılımı kullanma riski size aittir.
+
+Performans, satılabilirlik, belirli bir amaca uygunluk ya da
+açık veya örtük başka herhangi bir konuda hiçbir garanti
+vermiyorum.
+
+Benden gelen hiçbir sözlü ya da yazılı bildirim veya bilgi
+bir garanti oluşturmaz.
+
+Bu yazılımın kullanımından, kötüye kullanımından ya da
+kullanılamamasından doğan doğrudan, dolaylı, özel, arızi
+veya sonuçsal zararlardan, bu zararların olasılığı bana
+bildirilmiş olsa bile, hiçbir koşulda sorumlu değilim.
+
+Bu istisnalar ve sınırlamalar her ülkede geçerli olmayabilir.
+Ek haklarınız olabilir ve bu sınırlamaların bazıları sizin
+için geçerli olmayabilir.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Çarpım tablosunu çalış!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Açılışta bu mesajı gösterme</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Sorumluluk reddi</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>%1 Hakkında</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Sürüm %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Adın ne?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Giriş</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Giriş</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  × %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Bir sayı yaz!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Hoppala!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Cevabını vermek için tıkla</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Süreli testi başlatmak için tıkla</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Son puanı görmek için tıkla</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>En yüksek puanı görmek için tıkla</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Puanların ve seçeneklerin kaydedilemedi.
+Kelvaro şuraya yazamadı: %1</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Dosyada bozuk satırlar var ve dosyanın olduğu gibi bir kopyası da saklanamadı.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Doğru</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Yanlış</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Toplam</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>En Yüksek Puan</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Son Puan</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Yüzde</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Tarih:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Süreli test başlat</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Cevap</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Cevabını ver</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Dosya</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Seçenekler</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Tekrar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Yardım</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>Çı&amp;kış</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Tik sesi</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>İpuçlarını &amp;göster</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>1&apos;leri çı&amp;kar</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Sıfırla</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>Tablo s&amp;eç...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Yeniden dene</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Listeyi temizle</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>İçi&amp;ndekiler &amp;&amp; Dizin</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Hakkında...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 saniye</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Süre doldu! %1 doğru, %2 yanlış, yüzde %3 doğru.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Cevabı yaz ve Enter tuşuna bas</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>d MMMM dddd</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Çalışma geçmişin kaydedilemedi.
+Kelvaro şuraya yazamadı: %1
+Bu oturumdan saklananlar: %3 cevaptan %2 tanesi ve %5 süreli testten %4 tanesi.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Çalışma geçmişin okunamadı.
+Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>İ&amp;lerleme...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>&amp;Hatalarımı çalış</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 dk %2 sn</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>İlerleme: %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>CSV olarak kaydet</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV dosyaları (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>İşlemler</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>son cevap yanlıştı ya da son üç cevaptan ikisi yanlıştı</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>son üç cevap doğru, her biri 3 saniyeden kısa sürede, sonuncusu 30 günden daha kısa süre önce</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>soruldu, ama ikisi de değil</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>hiç sorulmadı</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Gri: “1&apos;leri çıkar” açıkken sorulmaz</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Süreli testler: tarihe göre doğru cevaplar</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Henüz süreli test yok: her süreli test burada görünecek.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>&amp;CSV olarak kaydet...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>&amp;Geçmişi temizle...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Kapat</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>çalışmalısın</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>biliyorsun</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>öğreniyorsun</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>henüz sorulmadı</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Geçmiş okunuyor...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, sorulmaz</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: henüz sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1: %2 doğru, %3 yanlış
+Son cevap: %4
+Ortanca süre: %5 sn</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>“1&apos;leri çıkar” açıkken sorulmaz</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>Cevap geçmişi okunamıyor, bu yüzden gösterilecek bir şey yok. Çalışma onsuz devam ediyor.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Bilinen işlemler: sorulan %2 işlemden %1. Bu hafta cevap: %3. Bu hafta çalışma: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Henüz cevap yok: hiçbir işlem sorulmadı; çalıştıkça tablo dolacak.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>Süreli testlerin grafiği gösterilemiyor: Kelvaro&apos;nun bu parçası eksik.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Süreli testler</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Doğru cevaplar</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Tarih</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>En yüksek puan</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>Süreli test sayısı: %1. En yüksek puan: %2 doğru (%3).</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 cevaplar.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>Cevap geçmişi okunamıyor, bu yüzden hiçbir şey kaydedilmedi.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Cevaplar şuraya kaydedilemedi: %1</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Oyuncu %1 için tüm cevaplar ve süreli testler geçmişten silinsin mi? En yüksek puanlar kalır.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Geçmiş temizlenemedi.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Karışık</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Tamam</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Tablo seç</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,518 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="uk">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>Довідка %1</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>&amp;Назад</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>&amp;Вперед</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Зміст</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>&amp;Покажчик</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>За&amp;крити</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>Я докладаю всіх зусиль, щоб створювати якісні програми,
+але не гарантую, що моє програмне забезпечення не містить
+вад. Воно надається «як є», і Ви користуєтеся ним на власний
+ризик.
+
+Я не надаю жодних гарантій, ні явних, ні неявних, зокрема
+щодо роботи, придатності для продажу чи придатності для
+певної мети.
+
+Жодне усне чи письмове повідомлення або відомості від мене
+не створюють гарантії.
+
+За жодних обставин я не несу відповідальності за прямі,
+непрямі, особливі, випадкові чи опосередковані збитки,
+спричинені використанням, неправильним використанням
+або неможливістю використання цієї програми, навіть якщо
+мене попереджали про можливість таких збитків.
+
+Ці винятки та обмеження можуть діяти не в усіх країнах.
+Ви можете мати додаткові права, і деякі з цих обмежень
+можуть на Вас не поширюватися.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>Тренуй таблицю множення!</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>Не показувати під час запуску</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>Застереження</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Про %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Версія %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>Як тебе звати?</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>Увійти</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Вхід</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  · %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 · %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>Введи число!</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>Ой!</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>Натисни, щоб відповісти</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>Натисни, щоб почати тест на час</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>Натисни, щоб побачити останній результат</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>Натисни, щоб побачити рекорд</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>Не вдалося зберегти твої результати й налаштування.
+Kelvaro не може записати в %1.</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>У файлі є пошкоджені рядки, і його копію в попередньому вигляді теж не вдалося зберегти.</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Вірно</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>Помилки</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Усього</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>Останній результат</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>Відсоток</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>Коли:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>Почати тест на час</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>Відповідь</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>Відповісти</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Файл</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Опції</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>&amp;Повторення</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Довідка</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Вихід</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>&amp;Цокання</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>&amp;Підказки</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>&amp;Без множення на 1</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>&amp;Спочатку</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>&amp;Вибрати таблицю...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>&amp;Ще раз</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>Очистити список</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>&amp;Зміст &amp;&amp; покажчик</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>&amp;Про програму...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>Час: %1 с</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Час вийшов! Правильно: %1, помилок: %2, відсоток правильних: %3.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Введи відповідь і натисни Enter</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d MMMM</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Не вдалося зберегти історію твоїх вправ.
+Kelvaro не може записати в %1.
+Збережено з цього сеансу: відповідей — %2 з %3, тестів на час — %4 з %5.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Не вдалося прочитати історію твоїх вправ.
+Kelvaro відклав її як %1 і почав нову.</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Успіхи...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>&amp;Тренувати мої помилки</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 хв %2 с</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Успіхи: %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Зберегти як CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Файли CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Приклади</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>остання відповідь неправильна або дві з трьох останніх</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>три останні відповіді правильні, кожна менш ніж за 3 секунди, остання — менш ніж 30 днів тому</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>уже був, але ні те, ні інше</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>жодного разу не було</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Сірі: пропущено, поки ввімкнено «Без множення на 1»</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Тести на час: правильні відповіді за датами</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Ще немає тестів на час: кожен тест на час з’явиться тут.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Зберегти як &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>Очистити &amp;історію...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Закрити</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>потренуй</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>знаєш</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>вчиш</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>ще не було</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Читаю історію...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, пропущено</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: ще не було</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1: правильно — %2, помилок — %3
+Остання відповідь: %4
+Медіана часу: %5 с</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Пропущено, поки ввімкнено «Без множення на 1»</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>Не вдається прочитати історію відповідей, тож показати нічого. Вправи тривають і без неї.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Знаєш %1 з %2 прикладів, які вже були. Відповідей цього тижня: %3. Час вправ цього тижня: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Ще немає відповідей: жодного прикладу ще не було, а вправи заповнять таблицю.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>Не вдається показати графік тестів на час: цієї частини Kelvaro бракує.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Тести на час</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Правильні відповіді</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Дата</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Рекорд</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>Тестів на час: %1. Рекорд: правильно — %2 (%3).</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 відповіді.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>Не вдається прочитати історію відповідей, тож нічого не збережено.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Не вдалося зберегти відповіді в %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Видалити з історії всі відповіді й тести на час гравця %1? Рекорди залишаться.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Не вдалося очистити історію.</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>Різні</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>Гаразд</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> Вибери таблицю</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,513 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>%1 Help</source>
+        <translation>%1 帮助</translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation>后退(&amp;B)</translation>
+    </message>
+    <message>
+        <source>&amp;Forward</source>
+        <translation>前进(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>目录(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;Index</source>
+        <translation>索引(&amp;I)</translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation>关闭(&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>frmAbout</name>
+    <message>
+        <source>While I make every effort to deliver high quality products, I do not
+guarantee my software to be free from defects.  My software is provided
+as is, and you use the software at your own risk.
+
+I make no warranties as to performance, merchantability, fitness for
+a particular purpose, or any other warranties whether expressed
+or implied.
+
+No oral or written communication from or information provided by me
+shall create a warranty.   
+
+Under no circumstances shall I be liable for direct, indirect, special,
+incidental, or consequential damages resulting from the use, misuse
+or inability to use this software, even if I have been advised of the
+possibility of such damages. 
+
+These exclusions and limitations may not apply in all jurisdictions. You
+may have additional rights and some of these limitations may not apply
+to you.</source>
+        <translation>我尽力提供高质量的软件，但不保证本软件没有缺陷。
+本软件按“原样”提供，您使用本软件的风险由您自行承担。
+
+对于性能、适销性、特定用途的适用性，我不作任何
+明示或暗示的保证，也不作任何其他保证。
+
+我本人的任何口头或书面沟通、我提供的任何信息，
+均不构成任何保证。
+
+在任何情况下，对于因使用、误用或无法使用本软件
+而造成的任何直接、间接、特殊、附带或后果性损害，
+即使我已被告知发生此类损害的可能性，我也不承担
+责任。
+
+上述排除和限制并非在所有司法管辖区都适用。您可能
+享有其他权利，其中某些限制可能对您不适用。</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source>Practise your times tables!</source>
+        <translation>来练习乘法口诀吧！</translation>
+    </message>
+    <message>
+        <source>Don&apos;t show this message on startup</source>
+        <translation>启动时不再显示</translation>
+    </message>
+    <message>
+        <source>Disclaimer</source>
+        <translation>免责声明</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>关于 %1</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>版本 %1.%2.%3</translation>
+    </message>
+</context>
+<context>
+    <name>frmLogin</name>
+    <message>
+        <source>What&apos;s Your Name?</source>
+        <translation>你叫什么名字？</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <translation>登录</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>登录</translation>
+    </message>
+</context>
+<context>
+    <name>frmMain</name>
+    <message>
+        <source>%1  X %2 =</source>
+        <translation>%1  × %2 =</translation>
+    </message>
+    <message>
+        <source>%1 X %2 = %3</source>
+        <translation>%1 × %2 = %3</translation>
+    </message>
+    <message>
+        <source>Put a number in!</source>
+        <translation>请输入一个数！</translation>
+    </message>
+    <message>
+        <source>Whoops!</source>
+        <translation>哎呀！</translation>
+    </message>
+    <message>
+        <source>Click to enter your answer</source>
+        <translation>点这里提交你的答案</translation>
+    </message>
+    <message>
+        <source>Click to start a timed test</source>
+        <translation>点这里开始限时测验</translation>
+    </message>
+    <message>
+        <source>Click to see last score</source>
+        <translation>点这里看上次成绩</translation>
+    </message>
+    <message>
+        <source>Click to see high score</source>
+        <translation>点这里看最好成绩</translation>
+    </message>
+    <message>
+        <source>Your scores and options could not be saved.
+Kelvaro could not write to %1.</source>
+        <translation>你的成绩和选项没能保存。
+Kelvaro 无法写入 %1。</translation>
+    </message>
+    <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>文件中有损坏的行，也没能保留它原来的副本。</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>对</translation>
+    </message>
+    <message>
+        <source>Wrong</source>
+        <translation>错</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>总数</translation>
+    </message>
+    <message>
+        <source>High Timed Score</source>
+        <translation>限时最好成绩</translation>
+    </message>
+    <message>
+        <source>Last Timed Score</source>
+        <translation>限时上次成绩</translation>
+    </message>
+    <message>
+        <source>Percent</source>
+        <translation>正确率</translation>
+    </message>
+    <message>
+        <source>When:</source>
+        <translation>日期:</translation>
+    </message>
+    <message>
+        <source>Start a timed test</source>
+        <translation>开始限时测验</translation>
+    </message>
+    <message>
+        <source>Answer</source>
+        <translation>答案</translation>
+    </message>
+    <message>
+        <source>Enter your answer</source>
+        <translation>提交答案</translation>
+    </message>
+    <message>
+        <source>&amp;File</source>
+        <translation>文件(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>选项(&amp;O)</translation>
+    </message>
+    <message>
+        <source>Re&amp;view</source>
+        <translation>复习(&amp;V)</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>帮助(&amp;H)</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>退出(&amp;X)</translation>
+    </message>
+    <message>
+        <source>&amp;Timer Ding</source>
+        <translation>计时滴答声(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips</source>
+        <translation>显示提示(&amp;S)</translation>
+    </message>
+    <message>
+        <source>R&amp;emove 1&apos;s</source>
+        <translation>跳过乘 1 的题(&amp;E)</translation>
+    </message>
+    <message>
+        <source>&amp;Reset</source>
+        <translation>重新开始(&amp;R)</translation>
+    </message>
+    <message>
+        <source>&amp;Pick Table...</source>
+        <translation>选择乘法表(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>&amp;Try Again</source>
+        <translation>重做错题(&amp;T)</translation>
+    </message>
+    <message>
+        <source>Clear</source>
+        <translation>清空错题</translation>
+    </message>
+    <message>
+        <source>&amp;Contents &amp;&amp; Index</source>
+        <translation>目录 &amp;&amp; 索引(&amp;C)</translation>
+    </message>
+    <message>
+        <source>&amp;About...</source>
+        <translation>关于(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 秒</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>时间到！对 %1 题，错 %2 题，正确率 %3%。</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>输入答案，然后按回车键</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>M&apos;月&apos;d&apos;日&apos; dddd</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>你的练习记录没能保存。
+Kelvaro 无法写入 %1。
+本次保留了：%3 个答案中的 %2 个，%5 次限时测验中的 %4 次。</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>你的练习记录无法读取。
+Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
+    </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>学习进度(&amp;P)...</translation>
+    </message>
+    <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>多练错题(&amp;M)</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 分 %2 秒</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>%1 的学习进度</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>保存为 CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV 文件 (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>算式</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>最近一次答错，或最近三次中错两次</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>最近三次都答对，每次不到 3 秒，最近一次在 30 天内</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>练过，但不属于以上两种</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>从未出过</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>灰色：打开“跳过乘 1 的题”时不出</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>限时测验：每次答对的题数</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>还没有限时测验：每次限时测验都会显示在这里。</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>保存为 CSV(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>清除记录(&amp;H)...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>要多练</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>已掌握</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>在学</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>还没出过</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>正在读取记录...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1，不出</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1：还没出过</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4
+Median time: %5 s</source>
+        <translation>%1：对 %2 次，错 %3 次
+最近一次：%4
+用时中位数：%5 秒</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>打开“跳过乘 1 的题”时不出</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>答题记录无法读取，所以没有可显示的内容。练习照常进行。</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>已掌握：出过的 %2 道算式中的 %1 道。本周答题：%3。本周练习时间：%4。</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>还没有答案：所有算式都还没出过，练习后表格会慢慢填满。</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>无法显示限时测验图表：Kelvaro 缺少相应的组件。</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>限时测验</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>答对题数</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>日期</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>最好成绩</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>共 %1 次限时测验。最好成绩：%3 答对 %2 题。</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 的答案.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>答题记录无法读取，所以什么也没有保存。</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>答案无法保存到 %1。</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>要从记录中删除 %1 的所有答案和限时测验吗？最好成绩会保留。</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>记录无法清除。</translation>
+    </message>
+</context>
+<context>
+    <name>frmTables</name>
+    <message>
+        <source>2s</source>
+        <translation>2</translation>
+    </message>
+    <message>
+        <source>3s</source>
+        <translation>3</translation>
+    </message>
+    <message>
+        <source>4s</source>
+        <translation>4</translation>
+    </message>
+    <message>
+        <source>5s</source>
+        <translation>5</translation>
+    </message>
+    <message>
+        <source>6s</source>
+        <translation>6</translation>
+    </message>
+    <message>
+        <source>7s</source>
+        <translation>7</translation>
+    </message>
+    <message>
+        <source>8s</source>
+        <translation>8</translation>
+    </message>
+    <message>
+        <source>9s</source>
+        <translation>9</translation>
+    </message>
+    <message>
+        <source>10s</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>11s</source>
+        <translation>11</translation>
+    </message>
+    <message>
+        <source>12s</source>
+        <translation>12</translation>
+    </message>
+    <message>
+        <source>Random</source>
+        <translation>随机</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>确定</translation>
+    </message>
+    <message>
+        <source> Pick Table</source>
+        <translation> 选择乘法表</translation>
+    </message>
+</context>
+</TS>
