@@ -10,6 +10,9 @@ packages=(
     g++ cmake ninja-build
     # Qt Widgets and Qt Test, with the offscreen and X11 platforms.
     qt6-base-dev
+    # The history of answers: Qt SQL's SQLite driver, a plugin that
+    # qt6-base-dev only recommends.
+    libqt6sql6-sqlite
     # The translations: Qt Linguist's tools at build time, Qt's own
     # translations at run time.
     qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
