@@ -38,7 +38,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_history bench_progress >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }
@@ -164,3 +164,21 @@ while IFS=$'\t' read -r row milliseconds; do
 done <"$work/answer-wall"
 answerTime=$(awk -F'\t' '$1 == "program'"'"'s generator" { print $2 }' "$work/answer-wall")
 echo "Answer path with the program's generator: $answerTime ms (target <= $answerTarget ms: $(verdict "$answerTime" "$answerTarget"))"
+
+# The Progress window over three years of practice (250,000 answers of 5
+# players), chart included, offscreen.
+progressTarget=150
+echo
+QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_history" "$work/history" >"$work/history-log" 2>&1 || {
+    cat "$work/history-log" >&2
+    exit 1
+}
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+    "$build/bench_progress" "$work/history" >"$work/progress" 2>&1 || {
+    cat "$work/progress" >&2
+    exit 1
+}
+cat "$work/progress"
+progressTime=$(sed -n 's/.*then \([0-9.]*\) ms.*/\1/p' "$work/progress")
+progressFirst=$(sed -n 's/.*first \([0-9.]*\) ms.*/\1/p' "$work/progress")
+echo "Progress window: $progressTime ms, first opening $progressFirst ms (target <= $progressTarget ms: $(verdict "$progressFirst" "$progressTarget"))"

@@ -19,6 +19,10 @@ packages=(
     # The timed test's tick, played through libcanberra by the
     # kelvaro_tick_player plugin, found with pkg-config.
     pkgconf libcanberra-dev
+    # The Progress window's chart of timed tests, drawn through Qt Charts by
+    # the kelvaro_timed_chart plugin; Qt Charts' CMake package needs Qt's
+    # OpenGL headers too. libqt6charts6 comes with qt6-charts-dev.
+    qt6-charts-dev libqt6opengl6-dev
     # The faces the windows ask for: Comic Sans MS and Arial stand-ins.
     fonts-comic-neue fonts-liberation2
     scdoc

@@ -5,6 +5,7 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmLogin.h"
 #include "dialogs/frmTables.h"
+#include "history/history.h"
 #include "drill_rules.h"
 #include "platform/activation.h"
 #include "platform/control_table.h"
@@ -12,6 +13,7 @@
 #include "platform/text_number.h"
 #include "platform/twips.h"
 #include "player_store/player_store.h"
+#include "progress/frmProgress.h"
 #include "score_frame.h"
 
 #include <QAction>
@@ -142,6 +144,7 @@ const EntryRow entries[] = {
     {"mnuOptions", "mnuPickTables",   QT_TRANSLATE_NOOP("frmMain", "&Pick Table..."),     3, false, &frmMain::mnuPickTablesClick},
     {"mnuReview",  "mnuTry",          QT_TRANSLATE_NOOP("frmMain", "&Try Again"),         3, true,  &frmMain::mnuTryClick},
     {"mnuReview",  "mnuClearReview",  QT_TRANSLATE_NOOP("frmMain", "Clear"),              3, false, &frmMain::mnuClearReviewClick},
+    {"mnuReview",  "mnuProgress",     QT_TRANSLATE_NOOP("frmMain", "&Progress..."),       250, false, &frmMain::mnuProgressClick},
     {"mnuHelp",    "mnuHelpContents", QT_TRANSLATE_NOOP("frmMain", "&Contents && Index"), 1, false, &frmMain::mnuHelpContentsClick},
     {"mnuHelp",    "mnuHelpAbout",    QT_TRANSLATE_NOOP("frmMain", "&About..."),          0, false, &frmMain::mnuHelpAboutClick},
 };
@@ -295,6 +298,8 @@ void frmMain::createMenus()
     mnuPickTables = child<QAction>(this, "mnuPickTables");
     mnuTry = child<QAction>(this, "mnuTry");
     mnuClearReview = child<QAction>(this, "mnuClearReview");
+    mnuProgress = child<QAction>(this, "mnuProgress");
+    mnuProgress->setEnabled(false);
     mnuHelpContents = child<QAction>(this, "mnuHelpContents");
     mnuHelpAbout = child<QAction>(this, "mnuHelpAbout");
 }
@@ -562,6 +567,37 @@ void frmMain::mnuClearReviewClick()
     emptyReviewList();
     Clear();
     ShowProblem();
+}
+
+// ---------------------------------------------------------------------------
+// The history of answers
+
+void frmMain::setHistory(history::History *history)
+{
+    m_history = history;
+    mnuProgress->setEnabled(history != nullptr);
+    if (history) {
+        connect(m_answers, &drill::AnswerRecorder::answered, history,
+                [this, history](const drill::AnswerEvent &answer) { history->record(strName, answer); });
+    }
+}
+
+void frmMain::mnuProgressClick()
+{
+    if (!m_history)
+        return;
+    // The window belongs to the player logged in.
+    if (m_progress && m_progress->player() != strName) {
+        m_progress->close();
+        m_progress = nullptr;
+    }
+    if (!m_progress) {
+        m_progress = new frmProgress(*this, *m_history, m_services);
+        m_progress->placeBesideMain();
+    }
+    m_progress->show();
+    m_progress->raise();
+    m_progress->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

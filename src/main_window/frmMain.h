@@ -22,7 +22,12 @@ namespace drill {
 class AnswerRecorder;
 }
 
+namespace history {
+class History;
+}
+
 class frmAbout;
+class frmProgress;
 class frmLogin;
 class frmTables;
 class ScoreFrame;
@@ -62,6 +67,13 @@ public:
     void mnuPickTablesClick();
     void mnuTryClick();
     void mnuClearReviewClick();
+    void mnuProgressClick();
+
+    // Keeps each counted answer in `history` from now on, and lets Review >
+    // Progress... show it. Without a history that entry stays disabled.
+    void setHistory(history::History *history);
+    // Remove 1's: checked while the ones are left out.
+    const QAction *removeOnesEntry() const { return mnuRemoveOnes; }
 
     // Tells each counted answer (`drill::AnswerRecorder::answered`) to
     // whoever connects to it; a refused answer tells nothing.
@@ -162,6 +174,7 @@ private:
     QAction *mnuReview = nullptr;
     QAction *mnuTry = nullptr;
     QAction *mnuClearReview = nullptr;
+    QAction *mnuProgress = nullptr;
     QAction *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -170,6 +183,8 @@ private:
     frmLogin *m_login = nullptr;
     QPointer<frmTables> m_tables;
     QPointer<frmAbout> m_about;
+    QPointer<frmProgress> m_progress;
+    history::History *m_history = nullptr;
 
     // The dialog the start sequence is waiting on, if any.
     QPointer<QDialog> m_startDialog;

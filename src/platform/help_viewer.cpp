@@ -283,6 +283,8 @@ QString HelpWindowViewer::pageForTopic(int topic)
         return QStringLiteral("review.html");
     case 240:
         return QStringLiteral("pick-table.html");
+    case 250:
+        return QStringLiteral("progress.html");
     default:
         return QStringLiteral("contents.html");
     }

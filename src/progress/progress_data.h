@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// src/progress holds the Progress window: what a player knows of each fact
+// and how the timed tests went, read from the history. progress_data is its
+// widget-free part (the figures the window shows, the CSV file); the window
+// builds on it, and the chart of timed tests comes from a plugin of its own
+// so that the program loads Qt Charts only when the window first opens.
+
+#include "history/records.h"
+#include "main_window/answer_event.h"
+#include "practice/fact_summary.h"
+
+#include <QByteArray>
+#include <QDate>
+#include <QList>
+#include <QLocale>
+
+#include <array>
+#include <optional>
+
+namespace progress {
+
+// The factors the grid shows, 1 to 12 each way.
+inline constexpr int lowestFactor = 1;
+inline constexpr int highestFactor = 12;
+// An answer counts towards the time practised for at most this long, so
+// that a child who walked away does not appear to have practised.
+inline constexpr qint64 practiceCapMilliseconds = 60'000;
+
+// The first day of the week that holds `today`, the week starting on the
+// locale's first day (Monday in most of Europe, Sunday in the USA).
+QDate weekStart(const QDate &today, const QLocale &locale);
+
+// The median of some times in milliseconds (the lower of the middle two
+// for an even count); nothing for none.
+std::optional<qint64> median(QList<qint64> milliseconds);
+
+// What this week's answers add up to.
+struct Week
+{
+    int answers = 0;
+    qint64 milliseconds = 0; // each answer capped at practiceCapMilliseconds
+};
+
+// A player's answers folded into what the window shows: a summary and the
+// answer times of each fact in the grid, and this week's figures. Answers
+// outside the grid (a factor above 12) count towards the week only.
+class ProgressData
+{
+public:
+    void add(const drill::AnswerEvent &answer);
+
+    // The fact first x second; both 1 to 12.
+    const practice::FactSummary &summary(int first, int second) const;
+    std::optional<qint64> medianMilliseconds(int first, int second) const;
+    // Facts known, and facts asked at least once, on `today`.
+    int known(const QDate &today) const;
+    int asked() const;
+    Week week(const QDate &today, const QLocale &locale) const;
+    int answerCount() const { return int(m_answers.size()); }
+
+private:
+    struct Fact
+    {
+        practice::FactSummary summary;
+        QList<qint64> times;
+    };
+    static int index(int first, int second);
+
+    std::array<Fact, highestFactor * highestFactor> m_facts {};
+    struct Dated
+    {
+        QDate date;
+        qint64 milliseconds;
+    };
+    QList<Dated> m_answers;
+};
+
+// The columns of the CSV file, in order; stored data, so never translated.
+QList<QByteArray> csvHeader();
+// One field as RFC 4180 quotes it: in double quotes, with each double quote
+// doubled, when it holds a comma, a double quote or a line break.
+QByteArray csvField(const QString &text);
+// Every answer of `player` as a CSV file: UTF-8 (with a byte order mark, by
+// which spreadsheets know the encoding), a header row, CRLF line ends.
+QByteArray csvFile(const QString &player, const QList<drill::AnswerEvent> &answers);
+
+// A timed test as the chart shows it.
+struct ChartPoint
+{
+    QDateTime when;
+    int right = 0;
+};
+// The timed tests' points, oldest first, and which of them is the high
+// score: the last one that set a new high score, else the one with the most
+// right answers (the earliest of equals); -1 without tests.
+struct ChartData
+{
+    QList<ChartPoint> points;
+    int highScore = -1;
+};
+ChartData chartData(QList<history::TimedTest> tests);
+
+} // namespace progress
