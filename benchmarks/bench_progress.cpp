@@ -15,6 +15,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
 #include <QTest>
 
 #include <algorithm>
@@ -32,14 +34,18 @@ int main(int argc, char *argv[])
         std::fprintf(stderr, "no history in %s\n", qPrintable(file));
         return 2;
     }
+    // The main window opens the history of its data folder.
     testing::StoreFolder store;
+    QDir().mkpath(QFileInfo(store.historyFile()).path());
+    if (!QFile::copy(file, store.historyFile())) {
+        std::fprintf(stderr, "could not copy the history to %s\n", qPrintable(store.historyFile()));
+        return 1;
+    }
     testing::FakeServices fakes;
     fakes.dates.date = QDate::currentDate();
     frmMain window(fakes.services());
     window.strName = QStringLiteral("Tiger");
-    history::History history(file);
-    history.open();
-    window.setHistory(&history);
+    history::History &history = window.history();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;

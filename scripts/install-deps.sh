@@ -36,6 +36,9 @@ if [ "${1:-}" = "--tests" ]; then
         # tests/check_install.sh: validators of the desktop entry and the
         # metainfo.
         desktop-file-utils appstream
+        # tests/check_history_kill.sh: SQLite's integrity check of the
+        # history after each kill.
+        sqlite3
         # scripts/bench.sh: peak memory, from /usr/bin/time.
         time
         # tests/check_tick_sound.sh: a private sound server and a recorder,

@@ -1,6 +1,4 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "history/history.h"
-#include "history/history_store.h"
 #include "main_window/frmMain.h"
 #include "platform/app_info.h"
 #include "platform/pictures.h"
@@ -10,7 +8,6 @@
 #include "platform/window_system.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char *argv[])
 {
@@ -31,14 +28,8 @@ int main(int argc, char *argv[])
     QObject::connect(&window, &frmMain::unloaded, &app, &QCoreApplication::quit, Qt::QueuedConnection);
     platform::handleTermination(&window, window);
 
-    // Every counted answer is kept in the history, which is opened once
-    // the window is on the screen, so that it never slows the start.
-    history::History answers(history::defaultPath());
-    window.setHistory(&answers);
-
     if (!window.load())
         return 0;
     window.show();
-    QTimer::singleShot(0, &answers, &history::History::open);
     return app.exec();
 }

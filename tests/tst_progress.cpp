@@ -41,21 +41,15 @@ struct Given
     int daysAgo;
 };
 
-// A history file in a folder of its own, the Progress window opened on it
-// from the menu, and the window gone before the history.
+// The main window's history (a real file in the test's data folder), with
+// answers put into it, and the Progress window opened on it from the menu.
 class Kept
 {
 public:
-    explicit Kept(frmMain &window, const QString &file = {})
+    explicit Kept(frmMain &window)
         : m_window(window)
-        , history(file.isEmpty() ? m_dir.filePath(QStringLiteral("history.sqlite")) : file)
+        , history(window.history())
     {
-        history.open();
-        window.setHistory(&history);
-    }
-    ~Kept()
-    {
-        delete m_window.findChild<frmProgress *>();
     }
 
     void answer(const QString &player, int first, int second, const Given &given, const QDate &today)
@@ -88,11 +82,10 @@ public:
 
 private:
     frmMain &m_window;
-    QTemporaryDir m_dir;
     int m_count = 0;
 
 public:
-    history::History history;
+    history::History &history;
 };
 
 QTableWidget *grid(frmProgress *window)
@@ -176,9 +169,7 @@ void ProgressTest::theEntryOpensTheWindowOfThePlayer()
     QVERIFY(start(*m_window, *m_fakes));
     QAction *progress = entry(*m_window, "mnuProgress");
     QVERIFY(progress);
-    QVERIFY2(!progress->isEnabled(), "no history, no Progress window");
     Kept kept(*m_window);
-    QVERIFY(progress->isEnabled());
     // After the Review menu's own entries, with an access key of its own.
     const QList<QAction *> review = entry(*m_window, "mnuReview")->menu()->actions();
     QCOMPARE(review.last(), progress);
@@ -564,12 +555,10 @@ void ProgressTest::emptyHistory()
 
 void ProgressTest::unreadableHistory()
 {
-    QVERIFY(start(*m_window, *m_fakes));
     // A folder where the history file should be: SQLite cannot open it.
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("history.sqlite"));
-    QVERIFY(QDir().mkpath(file));
-    Kept kept(*m_window, file);
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
     frmProgress *window = kept.open();
     QVERIFY(window);
     QVERIFY(!grid(window)->isVisible());

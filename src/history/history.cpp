@@ -18,7 +18,7 @@ namespace {
 
 // How often the writer writes while answers come, and tries again after a
 // lock or a failure.
-constexpr int writeInterval = 1000;
+constexpr int writeInterval = 500;
 // How long one statement of the writer waits for another program's lock.
 constexpr int busyWait = 1000;
 
@@ -59,6 +59,10 @@ public:
     void open()
     {
         m_openAsked = true;
+        // Opened at once, so that a damaged file is found while the player
+        // is there to be told; a lock or a failure is met again at the next
+        // write.
+        ready();
         write();
         runWaitingJobs();
     }

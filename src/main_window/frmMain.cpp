@@ -7,6 +7,8 @@
 #include "dialogs/frmTables.h"
 #include "history/history.h"
 #include "drill_rules.h"
+#include "history/history.h"
+#include "history/history_store.h"
 #include "platform/activation.h"
 #include "platform/control_table.h"
 #include "platform/pictures.h"
@@ -48,6 +50,14 @@ constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high 
 constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                 "Your scores and options could not be saved.\n"
                                                 "Kelvaro could not write to %1.");
+constexpr char historyFailed[] = QT_TRANSLATE_NOOP("frmMain",
+                                                   "Your practice history could not be saved.\n"
+                                                   "Kelvaro could not write to %1.\n"
+                                                   "Kept: %2 of the %3 answers and %4 of the %5 timed tests "
+                                                   "of this session.");
+constexpr char historyKeptAside[] = QT_TRANSLATE_NOOP("frmMain",
+                                                      "Your practice history could not be read.\n"
+                                                      "Kelvaro kept it aside as %1 and started a new one.");
 
 // Stored option values: the same in every language.
 const QString optionOn = QStringLiteral("on");
@@ -184,6 +194,44 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     new platform::ContextHelp(m_services.help, this);
     // The dialogs' activation comes from this window, too.
     new platform::ActivationWatch(this);
+    createHistory();
+}
+
+// ---------------------------------------------------------------------------
+// History
+
+void frmMain::createHistory()
+{
+    m_history = new history::History(history::defaultPath(), this);
+    connect(m_answers, &drill::AnswerRecorder::answered, this,
+            [this](const drill::AnswerEvent &answer) { m_history->record(strName, answer); });
+    // Comes after the window is painted, so after the login.
+    connect(m_history, &history::History::keptAside, this,
+            [this](const QString &file) { m_services.messages.show(this, tr(historyKeptAside).arg(file)); });
+}
+
+bool frmMain::event(QEvent *event)
+{
+    // The history is opened once the window is on screen: the paint goes
+    // first, then the file's opening on the writer's thread.
+    if (event->type() == QEvent::Paint && !m_historyOpened) {
+        m_historyOpened = true;
+        QTimer::singleShot(0, m_history, &history::History::open);
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::finishHistory()
+{
+    const history::Outcome outcome = m_history->finish();
+    if (outcome.whole())
+        return;
+    tellSaveFailure(tr(historyFailed)
+                        .arg(m_history->path())
+                        .arg(outcome.answersKept)
+                        .arg(outcome.answers)
+                        .arg(outcome.testsKept)
+                        .arg(outcome.tests));
 }
 
 frmMain::~frmMain()
@@ -299,7 +347,6 @@ void frmMain::createMenus()
     mnuTry = child<QAction>(this, "mnuTry");
     mnuClearReview = child<QAction>(this, "mnuClearReview");
     mnuProgress = child<QAction>(this, "mnuProgress");
-    mnuProgress->setEnabled(false);
     mnuHelpContents = child<QAction>(this, "mnuHelpContents");
     mnuHelpAbout = child<QAction>(this, "mnuHelpAbout");
 }
@@ -370,6 +417,7 @@ void frmMain::closeEvent(QCloseEvent *event)
         // nothing to save: the start ends as if no name had been typed.
         if (m_recordsLoaded)
             SaveRegistry();
+        finishHistory();
         if (m_startDialog)
             m_startDialog->close();
         if (m_about)
@@ -396,6 +444,7 @@ void frmMain::commitData(const std::function<bool()> &mayShowFailure)
     m_mayShowSaveFailure = mayShowFailure;
     SaveRegistry();
     m_mayShowSaveFailure = nullptr;
+    m_history->flush();
 }
 
 void frmMain::mnuExitClick()
@@ -572,20 +621,8 @@ void frmMain::mnuClearReviewClick()
 // ---------------------------------------------------------------------------
 // The history of answers
 
-void frmMain::setHistory(history::History *history)
-{
-    m_history = history;
-    mnuProgress->setEnabled(history != nullptr);
-    if (history) {
-        connect(m_answers, &drill::AnswerRecorder::answered, history,
-                [this, history](const drill::AnswerEvent &answer) { history->record(strName, answer); });
-    }
-}
-
 void frmMain::mnuProgressClick()
 {
-    if (!m_history)
-        return;
     // The window belongs to the player logged in.
     if (m_progress && m_progress->player() != strName) {
         m_progress->close();
@@ -638,7 +675,17 @@ void frmMain::Score()
 {
     intPercent = drill::percentRight(intRight, intWrong);
 
-    if (intRight >= intHSRight && intPercent >= 90) {
+    const bool highScore = intRight >= intHSRight && intPercent >= 90;
+    history::TimedTest test;
+    test.player = strName;
+    test.right = intRight;
+    test.wrong = intWrong;
+    test.total = intRight + intWrong;
+    test.when = m_services.dates.now();
+    test.highScore = highScore;
+    m_history->recordTimedTest(test);
+
+    if (highScore) {
         intHSRight = intRight;
         intHSWrong = intWrong;
         intHSPercent = intPercent;
@@ -810,14 +857,16 @@ void frmMain::SaveRegistry()
         settings.saveSetting(sections[value.inOptions], value.key, text);
     }
 
-    if (!settings.commit()) {
-        const QString failure = tr(saveFailed)
-                                    .arg(settings.location());
-        // Asking may run an event loop, in which the question can change.
-        const std::function<bool()> mayShow = m_mayShowSaveFailure;
-        if (!mayShow || mayShow())
-            m_services.messages.show(this, failure);
-        else
-            qWarning().noquote() << failure;
-    }
+    if (!settings.commit())
+        tellSaveFailure(tr(saveFailed).arg(settings.location()));
+}
+
+void frmMain::tellSaveFailure(const QString &failure)
+{
+    // Asking may run an event loop, in which the question can change.
+    const std::function<bool()> mayShow = m_mayShowSaveFailure;
+    if (!mayShow || mayShow())
+        m_services.messages.show(this, failure);
+    else
+        qWarning().noquote() << failure;
 }

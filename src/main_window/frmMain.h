@@ -68,10 +68,6 @@ public:
     void mnuTryClick();
     void mnuClearReviewClick();
     void mnuProgressClick();
-
-    // Keeps each counted answer in `history` from now on, and lets Review >
-    // Progress... show it. Without a history that entry stays disabled.
-    void setHistory(history::History *history);
     // Remove 1's: checked while the ones are left out.
     const QAction *removeOnesEntry() const { return mnuRemoveOnes; }
 
@@ -90,12 +86,16 @@ public:
     void commitData(const std::function<bool()> &mayShowFailure) override;
 
 
+    // Every answer and timed test of the player, kept beyond the records.
+    history::History &history() const { return *m_history; }
+
 signals:
     // The window has closed and saved: the program ends with it.
     void unloaded();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     // Routines.
@@ -184,7 +184,6 @@ private:
     QPointer<frmTables> m_tables;
     QPointer<frmAbout> m_about;
     QPointer<frmProgress> m_progress;
-    history::History *m_history = nullptr;
 
     // The dialog the start sequence is waiting on, if any.
     QPointer<QDialog> m_startDialog;
@@ -194,4 +193,11 @@ private:
     // Whether a failed save may be shown in a box (always, when empty);
     // asked only after a failure.
     std::function<bool()> m_mayShowSaveFailure;
+
+    // The history, opened once the window has been painted.
+    void createHistory();
+    void finishHistory();
+    void tellSaveFailure(const QString &failure);
+    history::History *m_history = nullptr;
+    bool m_historyOpened = false;
 };

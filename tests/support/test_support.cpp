@@ -25,12 +25,29 @@ void ScriptedRandom::queueFactors(std::initializer_list<int> factors, bool remov
 }
 
 StoreFolder::StoreFolder()
+    : m_oldDataHome(qgetenv("XDG_DATA_HOME"))
 {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_dir.path());
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
+    // The history goes to the data folder, which the program takes from
+    // the environment.
+    qputenv("XDG_DATA_HOME", dataPath().toLocal8Bit());
 }
 
-StoreFolder::~StoreFolder() = default;
+StoreFolder::~StoreFolder()
+{
+    qputenv("XDG_DATA_HOME", m_oldDataHome);
+}
+
+QString StoreFolder::dataPath() const
+{
+    return m_dir.filePath(QStringLiteral("data"));
+}
+
+QString StoreFolder::historyFile() const
+{
+    return m_dir.filePath(QStringLiteral("data/Kelvaro/history.sqlite"));
+}
 
 QString StoreFolder::file() const
 {

@@ -121,7 +121,8 @@ struct FakeServices
     platform::Services services() { return {random, dates, messages, sound, help}; }
 };
 
-// Points the settings store at a temporary folder for as long as it lives.
+// Points the settings store, and the history (XDG_DATA_HOME), at a
+// temporary folder for as long as it lives.
 class StoreFolder
 {
 public:
@@ -130,6 +131,9 @@ public:
     QString path() const { return m_dir.path(); }
     // The store's file.
     QString file() const;
+    // The data folder, and the history's file in it.
+    QString dataPath() const;
+    QString historyFile() const;
     // A value as the store holds it, read afresh.
     QString value(const QString &section, const QString &key) const;
     void setValue(const QString &section, const QString &key, const QString &value) const;
@@ -138,6 +142,7 @@ public:
 
 private:
     QTemporaryDir m_dir;
+    QByteArray m_oldDataHome;
 };
 
 // The store as the program opens it (in the folder of a StoreFolder).

@@ -245,6 +245,20 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
         <translation>&amp;Über...</translation>
     </message>
     <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Dein Übungsverlauf konnte nicht gespeichert werden.
+Kelvaro konnte nicht in %1 schreiben.
+Behalten: %2 von %3 Antworten und %4 von %5 Tests auf Zeit dieser Sitzung.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Dein Übungsverlauf konnte nicht gelesen werden.
+Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
+    </message>
+    <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Lernstand...</translation>
     </message>

@@ -245,6 +245,20 @@ Kelvaro no ha podido escribir en %1.</translation>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>No se ha podido guardar tu historial de práctica.
+Kelvaro no ha podido escribir en %1.
+Guardado: %2 de las %3 respuestas y %4 de las %5 pruebas cronometradas de esta sesión.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>No se ha podido leer tu historial de práctica.
+Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
+    </message>
+    <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Progreso...</translation>
     </message>

@@ -245,6 +245,20 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
+        <translation>Ton historique d’entraînement n’a pas pu être enregistré.
+Kelvaro n’a pas pu écrire dans %1.
+Conservé : %2 des %3 réponses et %4 des %5 tests chronométrés de cette séance.</translation>
+    </message>
+    <message>
+        <source>Your practice history could not be read.
+Kelvaro kept it aside as %1 and started a new one.</source>
+        <translation>Ton historique d’entraînement n’a pas pu être lu.
+Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</translation>
+    </message>
+    <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Progrès...</translation>
     </message>

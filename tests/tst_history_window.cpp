@@ -1,0 +1,252 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The history as the main window keeps it, on a real SQLite file in the
+// test's data folder: each answer and timed test with its fields, the
+// writes at the end of a test, at commit data and on the way out, the box
+// about a damaged history after login, and the box at File > Exit when the
+// history could not be saved.
+
+#include "history/history.h"
+#include "history/history_store.h"
+#include "main_window/frmMain.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace testing;
+
+namespace {
+
+// What the history file holds for a player, read afresh.
+struct Kept
+{
+    QList<drill::AnswerEvent> answers;
+    history::PlayerHistory player;
+    bool readable = false;
+};
+
+Kept keptFor(const QString &file, const QString &player = tiger)
+{
+    Kept kept;
+    history::Store store(QStringLiteral("window test reader"));
+    if (store.open(file, 5000) != history::Store::Opening::Opened)
+        return kept;
+    const std::optional<history::PlayerHistory> read = store.read(player);
+    kept.readable = read && store.forEachAnswer(player, [&](const drill::AnswerEvent &answer) {
+        kept.answers.append(answer);
+    });
+    if (read)
+        kept.player = *read;
+    return kept;
+}
+
+} // namespace
+
+class HistoryWindowTest : public MainWindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void answersAreKeptWithEachField();
+    void timedTestsAreKept();
+    void theFileOpensAfterTheWindowIsPainted();
+    void commitDataWritesTheAnswers();
+    void aDamagedHistoryIsToldOnceAfterLogin();
+    void anUnsavedHistoryIsToldAtExit();
+    void anUnsavedHistoryGoesToTheErrorOutputAfterASignal();
+};
+
+void HistoryWindowTest::answersAreKeptWithEachField()
+{
+    const QString player = QStringLiteral("Ωmega/Tiger");
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}, player));
+    m_fakes->random.queueFactors({3, 4});
+    m_fakes->dates.milliseconds += 1500;
+    answerRight(*m_window);                 // 7 x 8, after 1.5 s
+    m_fakes->dates.time = QTime(16, 31, 5);
+    m_fakes->dates.milliseconds += 250;
+    answerWrong(*m_window);                 // 3 x 4
+    QVERIFY(pickTable(*m_window, 5));
+    answerRight(*m_window);                 // 5 x 2 from the table
+    entry(*m_window, "mnuTry")->trigger();
+    answerRight(*m_window);                 // 3 x 4 again, from the review list
+    entry(*m_window, "mnuTry")->trigger();
+    clickStopwatch(*m_window);
+    tick(*m_window, 3);
+    answer(*m_window, QStringLiteral("4.0")); // 2 x 2 once the draws run out, timed
+    // Written within the second, before the window closes.
+    QTRY_COMPARE(m_window->history().outcome().answersKept, 5);
+    m_window->close();
+
+    struct Want
+    {
+        int first, second;
+        double typed;
+        bool right;
+        drill::Source source;
+        bool timed;
+        qint64 milliseconds;
+        QTime time;
+    };
+    const QList<Want> wanted = {
+        {7, 8, 56, true, drill::Source::Random, false, 1500, QTime(16, 30)},
+        {3, 4, 13, false, drill::Source::Random, false, 250, QTime(16, 31, 5)},
+        {5, 2, 10, true, drill::Source::PickedTable, false, 0, QTime(16, 31, 5)},
+        {3, 4, 12, true, drill::Source::TryAgain, false, 0, QTime(16, 31, 5)},
+        {2, 2, 4, true, drill::Source::Random, true, 0, QTime(16, 31, 5)},
+    };
+    const Kept kept = keptFor(m_store->historyFile(), player);
+    QVERIFY(kept.readable);
+    QCOMPARE(kept.answers.size(), wanted.size());
+    for (qsizetype i = 0; i < wanted.size(); ++i) {
+        const drill::AnswerEvent &got = kept.answers[i];
+        const Want &want = wanted[i];
+        const QByteArray row = "answer " + QByteArray::number(i + 1);
+        QVERIFY2(got.first == want.first && got.second == want.second, row);
+        QVERIFY2(got.typed == want.typed, row);
+        QVERIFY2(got.right == want.right, row);
+        QVERIFY2(got.source == want.source, row);
+        QVERIFY2(got.timed == want.timed, row);
+        QVERIFY2(got.milliseconds == want.milliseconds, row);
+        QVERIFY2(got.when == QDateTime(m_fakes->dates.date, want.time), row);
+    }
+    // The summaries agree: 3 x 4 once wrong, then right.
+    QCOMPARE(kept.player.facts.size(), 4);
+    for (const history::FactSummary &fact : kept.player.facts) {
+        if (fact.first == 3 && fact.second == 4) {
+            QCOMPARE(fact.right, 1);
+            QCOMPARE(fact.wrong, 1);
+            QCOMPARE(fact.lastResults.size(), 2);
+            QVERIFY(fact.lastResults[0].right && !fact.lastResults[1].right);
+            QCOMPARE(fact.lastResults[1].milliseconds, 250);
+        }
+    }
+    // Nobody else's.
+    QVERIFY(keptFor(m_store->historyFile(), QStringLiteral("ωmega/Tiger")).answers.isEmpty());
+}
+
+void HistoryWindowTest::timedTestsAreKept()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    // A first test with 3 right and none wrong sets the high score; the
+    // second, with 1 right and 1 wrong, does not.
+    clickStopwatch(*m_window);
+    for (int n = 0; n < 3; ++n)
+        answerRight(*m_window);
+    tick(*m_window, 60);
+    entry(*m_window, "mnuReset")->trigger();
+    clickStopwatch(*m_window);
+    answerRight(*m_window);
+    answerWrong(*m_window);
+    tick(*m_window, 60);
+    // The end of a test is written at once.
+    QTRY_COMPARE(m_window->history().outcome().testsKept, 2);
+    m_window->close();
+
+    const Kept kept = keptFor(m_store->historyFile());
+    QVERIFY(kept.readable);
+    QCOMPARE(kept.player.timedTests.size(), 2);
+    const history::TimedTest &first = kept.player.timedTests[0];
+    QCOMPARE(first.player, tiger);
+    QCOMPARE(first.right, 3);
+    QCOMPARE(first.wrong, 0);
+    QCOMPARE(first.total, 3);
+    QVERIFY(first.highScore);
+    QCOMPARE(first.when, QDateTime(m_fakes->dates.date, m_fakes->dates.time));
+    const history::TimedTest &second = kept.player.timedTests[1];
+    QCOMPARE(second.right, 1);
+    QCOMPARE(second.wrong, 1);
+    QCOMPARE(second.total, 2);
+    QVERIFY(!second.highScore);
+    QVERIFY(second.when >= first.when);
+}
+
+void HistoryWindowTest::theFileOpensAfterTheWindowIsPainted()
+{
+    bool started = false;
+    QVERIFY(startPlayer(*m_window, tiger, started));
+    QVERIFY(started);
+    // Logged in, but the main window is not on screen yet.
+    QCoreApplication::processEvents();
+    QVERIFY(!QFileInfo::exists(m_store->historyFile()));
+    m_window->show();
+    QTRY_VERIFY(QFileInfo::exists(m_store->historyFile()));
+}
+
+void HistoryWindowTest::commitDataWritesTheAnswers()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    clickStopwatch(*m_window);
+    answerRight(*m_window);
+    tick(*m_window, 60);
+    m_window->history().recordTimedTest({tiger, 1, 0, 1, QDateTime::currentDateTime(), false});
+    m_window->commitData([] { return true; });
+    QTRY_COMPARE(m_window->history().outcome().testsKept, 2);
+    QVERIFY(m_fakes->messages.boxes.isEmpty());
+}
+
+void HistoryWindowTest::aDamagedHistoryIsToldOnceAfterLogin()
+{
+    QVERIFY(QDir().mkpath(QFileInfo(m_store->historyFile()).path()));
+    QFile damaged(m_store->historyFile());
+    QVERIFY(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(8192, '\x42'));
+    damaged.close();
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("could not be read")));
+    QVERIFY(start(*m_window, *m_fakes));
+    QTRY_COMPARE(m_fakes->messages.boxes.size(), 1);
+    const QString text = m_fakes->messages.boxes.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Your practice history could not be read.\nKelvaro kept it aside as ")),
+             qPrintable(text));
+    const QStringList aside
+        = QDir(QFileInfo(m_store->historyFile()).path()).entryList({QStringLiteral("history.sqlite.damaged-*")});
+    QCOMPARE(aside.size(), 1);
+    QVERIFY(text.contains(aside.first()));
+    // Once: the rest of the session says nothing more about it.
+    clickStopwatch(*m_window);
+    answerRight(*m_window);
+    tick(*m_window, 60);
+    QTRY_COMPARE(m_window->history().outcome().testsKept, 1);
+    entry(*m_window, "mnuExit")->trigger();
+    QCOMPARE(m_fakes->messages.boxes.size(), 1);
+}
+
+void HistoryWindowTest::anUnsavedHistoryIsToldAtExit()
+{
+    // A folder where the file should be: nothing can be written.
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(start(*m_window, *m_fakes));
+    clickStopwatch(*m_window);
+    answerRight(*m_window);
+    tick(*m_window, 60);
+    // The drill goes on as ever.
+    QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
+    QVERIFY(m_fakes->messages.boxes.isEmpty());
+    entry(*m_window, "mnuExit")->trigger();
+    QCOMPARE(m_fakes->messages.boxes.size(), 1);
+    const QString text = m_fakes->messages.boxes.first().text;
+    QVERIFY2(text.startsWith(QStringLiteral("Your practice history could not be saved.\nKelvaro could not write to ")
+                             + m_store->historyFile() + QLatin1Char('.')),
+             qPrintable(text));
+    QVERIFY2(text.contains(QStringLiteral("and 0 of the 1 timed tests")), qPrintable(text));
+}
+
+void HistoryWindowTest::anUnsavedHistoryGoesToTheErrorOutputAfterASignal()
+{
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(start(*m_window, *m_fakes));
+    clickStopwatch(*m_window);
+    tick(*m_window, 60);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Your practice history could not be saved")));
+    m_window->endNow();
+    QVERIFY(m_fakes->messages.boxes.isEmpty());
+}
+
+QTEST_MAIN(HistoryWindowTest)
+#include "tst_history_window.moc"
