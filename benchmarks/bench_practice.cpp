@@ -361,11 +361,20 @@ private:
     practice::Scheduler m_scheduler;
 };
 
+// A count until something happened, or, when it never did within maxDays,
+// the count reached by then: a lower bound.
+struct Count
+{
+    double value = 0;
+    bool reached = false;
+};
+
 struct Result
 {
-    long long problems = 0; // until every fact was known; -1: never, within maxDays
-    int days = 0;
-    long long mostProblems = -1; // until mostFacts were known
+    Count problems; // until every fact was known at once
+    Count days;
+    Count mostProblems; // until mostFacts were known at once
+    int knownAtEnd = 0;  // facts known when it ended
 };
 
 bool tracing = false;
@@ -377,10 +386,11 @@ Result run(Learner &learner, Chooser &chooser)
     std::array<practice::FactSummary, facts> summaries {};
     std::array<bool, facts> known {};
     long long problems = 0;
-    long long mostProblems = -1;
+    Count mostProblems;
+    int knownCount = 0;
     for (int day = 0; day < maxDays; ++day) {
         const QDate today = origin.date().addDays(day);
-        int knownCount = 0;
+        knownCount = 0;
         for (int fact = 0; fact < facts; ++fact) {
             known[size_t(fact)] = practice::factState(summaries[size_t(fact)], today) == practice::FactState::Known;
             knownCount += known[size_t(fact)];
@@ -412,39 +422,46 @@ Result run(Learner &learner, Chooser &chooser)
                 practice::factState(summaries[size_t(fact)], today) == practice::FactState::Known;
             knownCount += int(isKnown) - int(known[size_t(fact)]);
             known[size_t(fact)] = isKnown;
-            if (knownCount >= mostFacts && mostProblems < 0)
-                mostProblems = problems;
+            if (knownCount >= mostFacts && !mostProblems.reached)
+                mostProblems = {double(problems), true};
             if (knownCount == facts)
-                return {problems, day + 1, mostProblems};
+                return {{double(problems), true}, {double(day + 1), true}, mostProblems, knownCount};
             now += outcome.right ? nextProblemSeconds : correctionSeconds;
         }
     }
-    return {-1, -1, mostProblems};
+    if (!mostProblems.reached)
+        mostProblems.value = double(problems);
+    return {{double(problems), false}, {double(maxDays), false}, mostProblems, knownCount};
 }
 
-// The median of values where -1 stands for "not within maxDays": the mean
-// of the two middle ones, or infinity when the middle lies among those.
-double median(std::vector<long long> values)
+// The median (the mean of the two middle values); a lower bound when
+// either of them is one.
+Count median(std::vector<Count> values)
 {
-    for (long long &value : values) {
-        if (value < 0)
-            value = std::numeric_limits<long long>::max();
-    }
-    std::sort(values.begin(), values.end());
+    std::sort(values.begin(), values.end(), [](const Count &x, const Count &y) {
+        return x.value < y.value || (x.value == y.value && x.reached && !y.reached);
+    });
     const size_t n = values.size();
-    const long long low = values[(n - 1) / 2];
-    const long long high = values[n / 2];
-    if (high == std::numeric_limits<long long>::max())
-        return std::numeric_limits<double>::infinity();
-    return (double(low) + double(high)) / 2;
+    const Count &low = values[(n - 1) / 2];
+    const Count &high = values[n / 2];
+    return {(low.value + high.value) / 2, low.reached && high.reached};
 }
 
-std::string figure(double value)
+std::string figure(const Count &count)
 {
-    if (std::isinf(value))
-        return ">" + std::to_string(maxDays) + "d";
     char text[32];
-    std::snprintf(text, sizeof text, "%.1f", value);
+    std::snprintf(text, sizeof text, "%s%.0f", count.reached ? "" : ">", count.value);
+    return text;
+}
+
+// adaptive / uniform in percent: "<" when only the uniform figure is a lower
+// bound, "-" when the adaptive one is.
+std::string ratio(const Count &adaptive, const Count &uniform)
+{
+    if (!adaptive.reached)
+        return "-";
+    char text[32];
+    std::snprintf(text, sizeof text, "%s%.1f%%", uniform.reached ? "" : "<", 100 * adaptive.value / uniform.value);
     return text;
 }
 
@@ -468,14 +485,14 @@ int main(int argc, char **argv)
     }
 
     std::vector<Row> rows;
-    const auto actr = [&](const char *change, const std::function<void(ActrParameters &)> &adjust) {
+    const auto actr = [&](const std::string &change, const std::function<void(ActrParameters &)> &adjust) {
         ActrParameters parameters;
         adjust(parameters);
         rows.push_back({"ACT-R", change, [parameters](const std::vector<bool> &known, std::uint64_t s) {
                             return std::make_unique<ActrLearner>(parameters, known, s);
                         }});
     };
-    const auto leitner = [&](const char *change, const std::function<void(LeitnerParameters &)> &adjust) {
+    const auto leitner = [&](const std::string &change, const std::function<void(LeitnerParameters &)> &adjust) {
         LeitnerParameters parameters;
         adjust(parameters);
         rows.push_back({"Leitner", change, [parameters](const std::vector<bool> &known, std::uint64_t s) {
@@ -484,53 +501,46 @@ int main(int argc, char **argv)
     };
     actr("published", [](ActrParameters &) { });
     for (const double f : {0.5, 1.5}) {
-        const char *sign = f < 1 ? "-50%" : "+50%";
-        static std::vector<std::string> names;
-        const auto name = [&](const char *parameter) {
-            names.push_back(std::string(parameter) + " " + sign);
-            return names.back().c_str();
-        };
-        names.reserve(32);
-        actr(name("a"), [f](ActrParameters &p) { p.a *= f; });
-        actr(name("c"), [f](ActrParameters &p) { p.c *= f; });
-        actr(name("tau"), [f](ActrParameters &p) { p.tau *= f; });
-        actr(name("s"), [f](ActrParameters &p) { p.s *= f; });
-        actr(name("h"), [f](ActrParameters &p) { p.h *= f; });
-        actr(name("F"), [f](ActrParameters &p) { p.F *= f; });
+        const std::string sign = f < 1 ? " -50%" : " +50%";
+        actr("a" + sign, [f](ActrParameters &p) { p.a *= f; });
+        actr("c" + sign, [f](ActrParameters &p) { p.c *= f; });
+        actr("tau" + sign, [f](ActrParameters &p) { p.tau *= f; });
+        actr("s" + sign, [f](ActrParameters &p) { p.s *= f; });
+        actr("h" + sign, [f](ActrParameters &p) { p.h *= f; });
+        actr("F" + sign, [f](ActrParameters &p) { p.F *= f; });
     }
     leitner("published", [](LeitnerParameters &) { });
     for (const double f : {0.5, 1.5}) {
-        const char *sign = f < 1 ? "-50%" : "+50%";
-        static std::vector<std::string> names;
-        names.reserve(32);
-        const auto name = [&](const char *parameter) {
-            names.push_back(std::string(parameter) + " " + sign);
-            return names.back().c_str();
-        };
-        leitner(name("H0"), [f](LeitnerParameters &p) { p.halfLifeDays *= f; });
-        leitner(name("g"), [f](LeitnerParameters &p) { p.growth *= f; });
-        leitner(name("slow"), [f](LeitnerParameters &p) { p.slowSeconds *= f; });
+        const std::string sign = f < 1 ? " -50%" : " +50%";
+        leitner("H0" + sign, [f](LeitnerParameters &p) { p.halfLifeDays *= f; });
+        leitner("g" + sign, [f](LeitnerParameters &p) { p.growth *= f; });
+        leitner("slow" + sign, [f](LeitnerParameters &p) { p.slowSeconds *= f; });
     }
 
     std::printf("Practice simulation: %d children per row, seed %llu, 10-minute sessions once a day, facts 2-12,\n"
                 "until every fact is \"known\" (last three right, each under 3 s, the last within 30 days);\n"
-                "at most %d days. Medians; ratio = adaptive / uniform problems (target <= 60%%). \"not done\": children\n"
-                "who never knew every fact at once within the days. The last columns: until 109 facts (90%%) were known.\n\n",
+                "at most %d days. Medians over the children; ratio = adaptive / uniform problems (target <= 60%%).\n"
+                "\">N\": not reached within the days by half the children or more, N problems or days done by then\n"
+                "(a lower bound; \"<\" before a ratio then). \"not done\": children who never knew every fact at\n"
+                "once. Then the same until 109 facts (90%%) were known at once, and the facts known at the end.\n\n",
                 children, static_cast<unsigned long long>(seed), maxDays);
-    std::printf("%-8s %-11s | %-24s | %-15s | %9s | %-7s | %s\n", "", "", "problems, every fact", "days",
-                "not done", "target", "problems, 109 of 121");
-    std::printf("%-8s %-11s | %8s %8s %7s | %7s %7s | %9s | %-7s | %8s %8s %7s\n", "model", "parameters", "uniform",
-                "adaptive", "ratio", "uniform", "adapt.", "U / A", "", "uniform", "adaptive", "ratio");
+    std::printf("%-19s | %-23s | %-9s | %-7s | %-7s | %-23s | %s\n", "", "problems, every fact", "days",
+                "not done", "target", "problems, 109 of 121", "known");
+    std::printf("%-8s %-10s | %7s %7s %7s | %4s %4s | %7s | %-7s | %7s %7s %7s | %4s %4s\n", "model", "parameters",
+                "uniform", "adapt.", "ratio", "U", "A", "U/A", "", "uniform", "adapt.", "ratio", "U", "A");
 
     const auto started = std::chrono::steady_clock::now();
     int met = 0;
+    int ran = 0;
     const char *only = argc > 3 ? argv[3] : nullptr;
     for (const Row &row : rows) {
         if (only && (row.model + " " + row.change).find(only) == std::string::npos)
             continue;
-        std::vector<long long> problems[2];
-        std::vector<long long> days[2];
-        std::vector<long long> most[2];
+        ++ran;
+        std::vector<Count> problems[2];
+        std::vector<Count> days[2];
+        std::vector<Count> most[2];
+        std::vector<Count> knownAtEnd[2];
         int unfinished[2] = {0, 0};
         for (int child = 0; child < children; ++child) {
             std::mt19937_64 profile(seedFor(seed, child, 0));
@@ -550,30 +560,28 @@ int main(int argc, char **argv)
                 problems[adaptive].push_back(result.problems);
                 days[adaptive].push_back(result.days);
                 most[adaptive].push_back(result.mostProblems);
-                unfinished[adaptive] += result.problems < 0;
+                knownAtEnd[adaptive].push_back({double(result.knownAtEnd), true});
+                unfinished[adaptive] += !result.problems.reached;
             }
         }
-        const double uniform = median(problems[0]);
-        const double adaptive = median(problems[1]);
-        const double ratio = std::isinf(uniform) ? 0 : adaptive / uniform;
-        const bool targetMet = !std::isinf(adaptive) && ratio <= 0.6;
+        const Count uniform = median(problems[0]);
+        const Count adaptive = median(problems[1]);
+        const bool targetMet = adaptive.reached && adaptive.value <= 0.6 * uniform.value;
         met += targetMet;
         char unfinishedText[32];
-        std::snprintf(unfinishedText, sizeof unfinishedText, "%d / %d", unfinished[0], unfinished[1]);
-        const double mostUniform = median(most[0]);
-        const double mostAdaptive = median(most[1]);
-        const std::string percent = figure(ratio * 100).append("%");
-        const std::string mostPercent = figure(mostAdaptive / mostUniform * 100).append("%");
-        std::printf("%-8s %-11s | %8s %8s %7s | %7s %7s | %9s | %-7s | %8s %8s %7s\n", row.model.c_str(),
+        std::snprintf(unfinishedText, sizeof unfinishedText, "%d/%d", unfinished[0], unfinished[1]);
+        const Count mostUniform = median(most[0]);
+        const Count mostAdaptive = median(most[1]);
+        std::printf("%-8s %-10s | %7s %7s %7s | %4s %4s | %7s | %-7s | %7s %7s %7s | %4s %4s\n", row.model.c_str(),
                     row.change.c_str(), figure(uniform).c_str(), figure(adaptive).c_str(),
-                    std::isinf(uniform) || std::isinf(adaptive) ? "-" : percent.c_str(),
-                    figure(median(days[0])).c_str(), figure(median(days[1])).c_str(), unfinishedText,
-                    targetMet ? "met" : "NOT met", figure(mostUniform).c_str(), figure(mostAdaptive).c_str(),
-                    std::isinf(mostUniform) || std::isinf(mostAdaptive) ? "-" : mostPercent.c_str());
+                    ratio(adaptive, uniform).c_str(), figure(median(days[0])).c_str(),
+                    figure(median(days[1])).c_str(), unfinishedText, targetMet ? "met" : "NOT met",
+                    figure(mostUniform).c_str(), figure(mostAdaptive).c_str(), ratio(mostAdaptive, mostUniform).c_str(),
+                    figure(median(knownAtEnd[0])).c_str(), figure(median(knownAtEnd[1])).c_str());
         std::fflush(stdout);
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("\nTarget (at least 40%% fewer problems) met in %d of %zu rows. %.1f s in all.\n", met, rows.size(),
+    std::printf("\nTarget (at least 40%% fewer problems) met in %d of %d rows. %.1f s in all.\n", met, ran,
                 seconds);
     std::printf("Scheduler: %.2f us per problem (choice and answer), %lld problems.\n",
                 std::chrono::duration<double, std::micro>(AdaptiveChooser::s_time).count()

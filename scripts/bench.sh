@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Kelvaro with its benchmarks and prints two sets of figures:
+# Builds Kelvaro with its benchmarks and prints three sets of figures:
 #
 #  1. Start-up: the time from process start to the first paint of the first
 #     window (the Login dialog), and the peak resident memory, for Kelvaro
@@ -12,6 +12,10 @@
 #     has the same probe.
 #  2. The answer path: typing a right answer and pressing Enter until the
 #     next problem is on screen (a Qt Test benchmark), median per answer.
+#  3. Practice that comes back to missed facts: 200 simulated children under
+#     two learner models, with the design's uniform choice of problems and
+#     with the scheduler, until every fact is known (a deterministic
+#     simulation, not a timing; about two minutes of CPU).
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
@@ -38,7 +42,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_history bench_progress >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }
@@ -164,6 +168,9 @@ while IFS=$'\t' read -r row milliseconds; do
 done <"$work/answer-wall"
 answerTime=$(awk -F'\t' '$1 == "program'"'"'s generator" { print $2 }' "$work/answer-wall")
 echo "Answer path with the program's generator: $answerTime ms (target <= $answerTarget ms: $(verdict "$answerTime" "$answerTarget"))"
+
+echo
+"$build/benchmarks/bench_practice" 200
 
 # The Progress window over three years of practice (250,000 answers of 5
 # players), chart included, offscreen.

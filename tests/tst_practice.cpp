@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <map>
+#include <memory>
 #include <random>
 #include <set>
 
@@ -78,6 +79,29 @@ std::vector<Problem> play(Scheduler &scheduler, platform::RandomSource &random, 
     }
     return asked;
 }
+
+// A player who misses each answer with this chance.
+std::function<bool(qint64, Problem)> missing(double rate, unsigned seed)
+{
+    auto player = std::make_shared<std::mt19937>(seed);
+    return [player, rate](qint64, Problem) { return std::uniform_real_distribution<double>(0, 1)(*player) < rate; };
+}
+
+// Draws that are all 0, or seeded ones.
+class Draws
+{
+public:
+    Draws(bool scripted, unsigned seed) : m_scripted(scripted), m_seeded(seed) { }
+    platform::RandomSource &source()
+    {
+        return m_scripted ? static_cast<platform::RandomSource &>(m_zeros) : m_seeded;
+    }
+
+private:
+    bool m_scripted;
+    SeededRandom m_seeded;
+    testing::ScriptedRandom m_zeros;
+};
 
 } // namespace
 
@@ -333,14 +357,8 @@ void PracticeTest::noRepeatInARow()
     QFETCH(double, missRate);
     QFETCH(bool, scripted);
     Scheduler scheduler;
-    SeededRandom seeded(5);
-    testing::ScriptedRandom zeros;
-    platform::RandomSource &random = scripted ? static_cast<platform::RandomSource &>(zeros) : seeded;
-    std::mt19937 player(13);
-    const std::vector<Problem> asked = play(
-        scheduler, random, 3000,
-        [&](qint64, Problem) { return std::uniform_real_distribution<double>(0, 1)(player) < missRate; },
-        removeOnes);
+    Draws draws(scripted, 5);
+    const std::vector<Problem> asked = play(scheduler, draws.source(), 3000, missing(missRate, 13), removeOnes);
     for (size_t i = 1; i < asked.size(); ++i)
         QVERIFY2(!(asked[i] == asked[i - 1]), qPrintable(QStringLiteral("%1 twice at %2").arg(text(asked[i])).arg(i)));
 }
@@ -389,20 +407,16 @@ void PracticeTest::everyFactAsked()
     QFETCH(bool, scripted);
     QFETCH(int, facts);
     Scheduler scheduler;
-    SeededRandom seeded(21);
-    testing::ScriptedRandom zeros;
-    platform::RandomSource &random = scripted ? static_cast<platform::RandomSource &>(zeros) : seeded;
-    std::mt19937 player(17);
+    Draws draws(scripted, 21);
     std::set<std::pair<int, int>> seen;
-    const std::vector<Problem> asked = play(
-        scheduler, random, 2000,
-        [&](qint64, Problem) { return std::uniform_real_distribution<double>(0, 1)(player) < 0.33; }, removeOnes);
+    const std::vector<Problem> asked = play(scheduler, draws.source(), 2000, missing(0.33, 17), removeOnes);
     for (size_t i = 0; i < asked.size() && seen.size() < size_t(facts); ++i)
         seen.insert({asked[i].first, asked[i].second});
     QCOMPARE(seen.size(), size_t(facts));
 
     seen.clear();
-    for (const Problem &problem : play(scheduler, seeded, 6000, [](qint64, Problem) { return false; }, removeOnes))
+    SeededRandom seeded(22);
+    for (const Problem &problem : play(scheduler, seeded, 6000, missing(0, 0), removeOnes))
         seen.insert({problem.first, problem.second});
     QCOMPARE(seen.size(), size_t(facts));
 }
