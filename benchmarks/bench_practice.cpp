@@ -20,7 +20,8 @@
 //      latency = F e^-m (+ the time to type the answer),
 //    with a = 0.177, c = 0.217, tau = -0.704, s = 0.255, and the time between
 //    sessions counted at h = 0.025 of its length (the paper's "psychological
-//    time"; 0.025 as fitted there). F = 1 s is ACT-R's default latency factor.
+//    time"): the values commonly cited from that fit, written here from
+//    those citations, not re-read from the paper itself. F = 1 s is ACT-R's default latency factor.
 //    A different family from the scheduler's estimate: power-law forgetting
 //    whose rate depends on the activation at each practice. The latest 16
 //    presentations of a fact are summed one by one, the older ones with

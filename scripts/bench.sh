@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Kelvaro with its benchmarks and prints three sets of figures:
+# Builds Kelvaro with its benchmarks and prints four sets of figures:
 #
 #  1. Start-up: the time from process start to the first paint of the first
 #     window (the Login dialog), and the peak resident memory, for Kelvaro
@@ -16,6 +16,9 @@
 #     two learner models, with the design's uniform choice of problems and
 #     with the scheduler, until every fact is known (a deterministic
 #     simulation, not a timing; about two minutes of CPU).
+#  4. The history over three years of practice (250,000 answers of five
+#     players): opening it and reading one player's summaries, and writing
+#     one batch of 60 answers.
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
@@ -171,15 +174,16 @@ echo "Answer path with the program's generator: $answerTime ms (target <= $answe
 
 echo
 "$build/benchmarks/bench_practice" 200
+echo
+
+# The history, in a temporary folder.
+echo "History over three years of practice:"
+"$build/benchmarks/bench_history" "$work/history" | sed 's/^/  /'
 
 # The Progress window over three years of practice (250,000 answers of 5
 # players), chart included, offscreen.
 progressTarget=150
 echo
-QT_QPA_PLATFORM=offscreen "$build/benchmarks/bench_history" "$work/history" >"$work/history-log" 2>&1 || {
-    cat "$work/history-log" >&2
-    exit 1
-}
 QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
     "$build/bench_progress" "$work/history" >"$work/progress" 2>&1 || {
     cat "$work/progress" >&2

@@ -1,25 +1,39 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package from a copy of the tree (so the tree stays
-# clean), without running the test suite again (DEB_BUILD_OPTIONS=nocheck),
-# and the source package beside it. Checks both with lintian: any error or
-# warning that is not overridden fails. Installs the package, runs the smoke
-# test and the Wayland session test against the installed program, purges
-# it and checks that no file of it is left. Run as root on Debian 12, after
-# scripts/install-deps.sh --tests.
+# clean), as whoever runs it (the package needs no root to build), without
+# running the test suite again (DEB_BUILD_OPTIONS=nocheck), and the source
+# package beside it. Checks both with lintian: any error or warning that is
+# not overridden fails. Then checks the installed layout without
+# installing: unpacks the package into a temporary root (dpkg-deb -x) and
+# runs the smoke test and the Wayland session test against that tree's
+# usr/bin/kelvaro, which finds its plugin and its sound relative to itself.
+# A Kelvaro installed on the machine is neither used nor touched.
+#
+# With --install (CI, as root, on a machine without Kelvaro installed) it
+# also installs the package, runs both tests against the installed program,
+# purges it and checks that no file of it is left.
 #
 # Environment: PACKAGE_DIR, a folder to keep the built packages in (by
 # default they go with the temporary folder).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "check-package.sh installs and purges the package: run it as root" >&2
-    exit 2
-fi
-if dpkg-query -W -f='${Status}' kelvaro 2>/dev/null | grep -q 'ok installed'; then
-    echo "kelvaro is installed already; purge it first (apt-get purge kelvaro)" >&2
-    exit 2
+install=
+case "${1:-}" in
+    --install) install=yes ;;
+    '') ;;
+    *) echo "usage: $0 [--install]" >&2; exit 2 ;;
+esac
+if [ -n "$install" ]; then
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "check-package.sh --install installs and purges the package: run it as root" >&2
+        exit 2
+    fi
+    if dpkg-query -W -f='${Status}' kelvaro 2>/dev/null | grep -q 'ok installed'; then
+        echo "kelvaro is installed already; --install leaves it alone and stops" >&2
+        exit 2
+    fi
 fi
 
 version=$(dpkg-parsechangelog -S Version)
@@ -54,14 +68,10 @@ else
 fi
 
 echo "== the package's Build-Depends"
-if ! (cd "$source" && dpkg-checkbuilddeps) >/dev/null 2>&1; then
-    export DEBIAN_FRONTEND=noninteractive
-    apt-get update -qq
-    apt-get build-dep -y -qq "$source" >"$work/build-dep.log" 2>&1 || {
-        cat "$work/build-dep.log"
-        echo "FAIL: could not install the package's Build-Depends"
-        exit 1
-    }
+if ! (cd "$source" && dpkg-checkbuilddeps) >"$work/build-dep.log" 2>&1; then
+    cat "$work/build-dep.log"
+    echo "FAIL: the package's Build-Depends are missing (scripts/install-deps.sh installs them)"
+    exit 1
 fi
 
 # The source package too, from an upstream tarball of the copy, so that
@@ -122,6 +132,36 @@ for file in \
 done
 [ "$failures" -eq 0 ] || exit 1
 
+# The smoke test and the Wayland session test against the program under
+# ROOT (empty: the installed one).
+play_program() {
+    local program=$1/usr/bin/kelvaro said
+    echo "== smoke test (debian/tests/smoke) of $program"
+    said=$(KELVARO=$program "$source/debian/tests/smoke" 2>&1) || fail "the smoke test of $program failed"
+    echo "$said"
+    # The plugin the timed test loaded is the one of the same tree.
+    grep -q "ticks through $1/usr/lib/$multiarch/kelvaro/kelvaro_tick_player.so\$" <<<"$said" ||
+        fail "$program did not load the tick plugin beside it"
+    echo "== $program on a Wayland desktop"
+    tests/check_wayland_session.sh "$program" || fail "the Wayland session test of $program failed"
+}
+
+echo "== the package unpacked into a temporary root (dpkg-deb -x)"
+root=$work/root
+dpkg-deb -x "$work/$deb" "$root"
+play_program "$root"
+man -l "$root/usr/share/man/man6/kelvaro.6.gz" >/dev/null 2>"$work/man.log" && [ ! -s "$work/man.log" ] ||
+    fail "the manual page does not render: $(cat "$work/man.log")"
+
+if [ -z "$install" ]; then
+    if [ "$failures" -ne 0 ]; then
+        echo "$failures check(s) failed"
+        exit 1
+    fi
+    echo "PASS: the package builds, is lintian-clean, and its program runs from the unpacked tree"
+    exit 0
+fi
+
 echo "== apt-get install ./$deb"
 installed=yes
 apt-get install -y -qq "$work/$deb" >"$work/install.log" 2>&1 || {
@@ -140,10 +180,7 @@ while IFS= read -r path; do
     fi
 done <"$work/files"
 
-echo "== smoke test (debian/tests/smoke)"
-"$source/debian/tests/smoke" || fail "the smoke test failed"
-echo "== the installed program on a Wayland desktop"
-tests/check_wayland_session.sh /usr/bin/kelvaro || fail "the Wayland session test failed"
+play_program ''
 echo "== man kelvaro"
 man -w kelvaro | grep -qx /usr/share/man/man6/kelvaro.6.gz || fail "man does not find kelvaro(6)"
 

@@ -2,87 +2,96 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian 12 packages Kelvaro needs to build and run, and with
 # --tests also those the tests and the benchmarks need, when any of them is
-# missing. Run by a normal user, it runs itself again through sudo.
+# missing. The build's packages, the package build's tests' ones and the
+# program's own come from debian/control (`apt-get build-dep ./` and the
+# Depends of the kelvaro package); only what the other tests need besides
+# is listed here. Run by a normal user, it calls sudo for apt and for the
+# locales, and for nothing else.
 set -euo pipefail
+cd "$(dirname "$0")/.."
 
-packages=(
-    # The compiler and the build; the CMake presets use Ninja.
-    g++ cmake ninja-build
-    # Qt Widgets and Qt Test, with the offscreen and X11 platforms.
-    qt6-base-dev
-    # The history of answers: Qt SQL's SQLite driver, a plugin that
-    # qt6-base-dev only recommends.
-    libqt6sql6-sqlite
-    # The translations: Qt Linguist's tools at build time, Qt's own
-    # translations at run time.
-    qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-    # The timed test's tick, played through libcanberra by the
-    # kelvaro_tick_player plugin, found with pkg-config.
-    pkgconf libcanberra-dev
-    # The Progress window's chart of timed tests, drawn through Qt Charts by
-    # the kelvaro_timed_chart plugin; Qt Charts' CMake package needs Qt's
-    # OpenGL headers too. libqt6charts6 comes with qt6-charts-dev.
-    qt6-charts-dev libqt6opengl6-dev
-    # The faces the windows ask for: Comic Sans MS and Arial stand-ins.
-    fonts-comic-neue fonts-liberation2
-    scdoc
+tests=
+[ "${1:-}" = "--tests" ] && tests=yes
+
+# What only the tests outside the package build need.
+test_packages=(
+    # The real program beside another program (xmessage) and a window
+    # manager (openbox); screenshots compared with imagemagick.
+    x11-utils openbox imagemagick
+    # scripts/bench.sh: peak memory, from /usr/bin/time.
+    time
+    # tests/check_tick_sound.sh and check_tick_stall.sh: a private sound
+    # server and a recorder.
+    pulseaudio pulseaudio-utils
+    # scripts/check-package.sh: building and checking the Debian package.
+    dpkg-dev lintian man-db
+    # The translation tests run the program under other locales.
+    locales
+    # tests/check_orca.sh: the screen reader Orca, the accessibility bus
+    # and its registry, a private session bus (dbus-daemon, dbus-send),
+    # the AT-SPI bindings of Orca's Python to read the window's labels,
+    # pgrep to find Orca, and openbox as the window manager.
+    orca at-spi2-core dbus-daemon dbus-bin gir1.2-atspi-2.0 python3-gi procps
 )
-if [ "${1:-}" = "--tests" ]; then
-    packages+=(
-        # The real program under a virtual X server, driven with xdotool,
-        # beside another program (xmessage) and a window manager (openbox);
-        # screenshots compared with imagemagick.
-        xvfb xauth xdotool x11-utils openbox imagemagick
-        # tests/check_install.sh: validators of the desktop entry and the
-        # metainfo.
-        desktop-file-utils appstream
-        # tests/check_history_kill.sh: SQLite's integrity check of the
-        # history after each kill.
-        sqlite3
-        # scripts/bench.sh: peak memory, from /usr/bin/time.
-        time
-        # tests/check_tick_sound.sh: a private sound server and a recorder,
-        # and libcanberra's PulseAudio back end.
-        libcanberra-pulse pulseaudio pulseaudio-utils
-        # scripts/check-package.sh: building and checking the Debian package.
-        dpkg-dev lintian man-db
-        # The translation tests run the program under other locales.
-        locales
-    )
-fi
 
+# The program's own run-time packages: the Depends of the kelvaro package in
+# debian/control, without the substitutions that the package build fills in.
+runtime_packages() {
+    awk '/^Package:/ { package = $2 }
+         package == "kelvaro" && /^[A-Za-z-]+:/ { field = $1 }
+         package == "kelvaro" && field == "Depends:" && !/^#/ {
+             sub(/^Depends:/, "")
+             n = split($0, items, ",")
+             for (i = 1; i <= n; i++) {
+                 name = items[i]; gsub(/^[ \t]+|[ \t]+$/, "", name); sub(/[ \t(].*/, "", name)
+                 if (name != "" && name !~ /^\$/) print name
+             }
+         }' debian/control
+}
+
+as_root() {
+    if [ "$(id -u)" -eq 0 ]; then
+        "$@"
+    elif command -v sudo >/dev/null 2>&1; then
+        sudo -- "$@"
+    else
+        echo "Not root, and there is no sudo. As root, run: $*" >&2
+        exit 1
+    fi
+}
+
+packages=($(runtime_packages))
+[ -z "$tests" ] || packages+=("${test_packages[@]}")
 missing=()
 for package in "${packages[@]}"; do
     status=$(dpkg-query -W -f='${Status}' "$package" 2>/dev/null || true)
     [ "$status" = "install ok installed" ] || missing+=("$package")
 done
+# What `apt-get build-dep` would install: the Build-Depends, the test
+# run's (<!nocheck>) ones included, and build-essential. A simulation
+# needs no root.
+build_missing=$(apt-get -s build-dep ./ 2>/dev/null | awk '$1 == "Inst" { print $2 }' | tr '\n' ' ' || true)
 # The translation tests run the program under these locales.
 locales=()
-if [ "${1:-}" = "--tests" ]; then
+if [ -n "$tests" ]; then
     for locale in de_DE fr_FR es_ES it_IT en_US; do
         locale -a 2>/dev/null | grep -qix "$locale.utf-\?8" || locales+=("$locale")
     done
 fi
-[ ${#missing[@]} -gt 0 ] || [ ${#locales[@]} -gt 0 ] || exit 0
+[ ${#missing[@]} -gt 0 ] || [ -n "$build_missing" ] || [ ${#locales[@]} -gt 0 ] || exit 0
 
-if [ "$(id -u)" -ne 0 ]; then
-    if command -v sudo >/dev/null 2>&1; then
-        echo "Missing: ${missing[*]}; installing them through sudo"
-        exec sudo -- "$(realpath "$0")" "$@"
+export DEBIAN_FRONTEND=noninteractive
+# Waits for another apt or dpkg run to finish rather than failing on its lock.
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600)
+if [ ${#missing[@]} -gt 0 ] || [ -n "$build_missing" ]; then
+    echo "Installing: $build_missing${missing[*]}"
+    as_root "${apt[@]}" update -qq
+    as_root "${apt[@]}" build-dep -y -qq --no-install-recommends ./
+    if [ ${#missing[@]} -gt 0 ]; then
+        as_root "${apt[@]}" install -y -qq --no-install-recommends "${missing[@]}"
     fi
-    echo "Missing: ${missing[*]} ${locales[*]}. As root, run:" >&2
-    echo "  apt-get install --no-install-recommends ${missing[*]}" >&2
-    exit 1
-fi
-
-if [ ${#missing[@]} -gt 0 ]; then
-    echo "Installing: ${missing[*]}"
-    export DEBIAN_FRONTEND=noninteractive
-    # Waits for another apt or dpkg run to finish rather than failing on its lock.
-    apt-get -o DPkg::Lock::Timeout=600 update -qq
-    apt-get -o DPkg::Lock::Timeout=600 install -y -qq --no-install-recommends "${missing[@]}"
 fi
 for locale in "${locales[@]}"; do
     echo "Generating the locale $locale.UTF-8"
-    localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
+    as_root localedef -i "$locale" -f UTF-8 "$locale.UTF-8"
 done

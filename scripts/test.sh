@@ -1,13 +1,21 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs what is missing, builds Kelvaro with its tests and runs them all,
-# then does the same in a second tree built with AddressSanitizer and
-# UndefinedBehaviorSanitizer. Both trees come from the presets in
-# CMakePresets.json: build/ (default) and build-sanitize/ (sanitize). Then
-# builds the Debian package, checks it with lintian, installs it, plays the
-# installed program and purges it (scripts/check-package.sh).
+# Installs what is missing (through sudo for a normal user), builds Kelvaro
+# with its tests and runs them all, then does the same in a second tree
+# built with AddressSanitizer and UndefinedBehaviorSanitizer. Both trees
+# come from the presets in CMakePresets.json: build/ (default) and
+# build-sanitize/ (sanitize). Then builds the Debian package, checks it with
+# lintian and plays the program unpacked from it (scripts/check-package.sh).
+# Runs as a normal user, also where the kelvaro package is installed.
+#
+# --install (CI, as root) also installs the package, plays the installed
+# program and purges it again.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+case "${1:-}" in
+    --install | '') ;;
+    *) echo "usage: $0 [--install]" >&2; exit 2 ;;
+esac
 scripts/install-deps.sh --tests
 for preset in default sanitize; do
     cmake --preset "$preset" >/dev/null
@@ -15,4 +23,4 @@ for preset in default sanitize; do
     ctest --preset "$preset" -j2
 done
 
-scripts/check-package.sh
+scripts/check-package.sh "$@"

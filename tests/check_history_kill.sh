@@ -16,6 +16,8 @@ tools=(sqlite3)
 . "$(dirname "$0")/real_program.sh"
 
 kills=${KELVARO_KILLS:-50}
+# Fifty starts on a busy machine: a window may be slow to come.
+wait_seconds=60
 export XDG_DATA_HOME=$work/data
 history=$XDG_DATA_HOME/Kelvaro/history.sqlite
 
@@ -97,15 +99,16 @@ one_life() {
 }
 
 kill_loop() {
-    local life
+    local life lives=0
     total_counted=0
     total_in_time=0
     for life in $(seq "$kills"); do
         one_life "$life"
         end_programs
-        [ "$problems" -eq 0 ] || break
+        lives=$life
+        [ "$problems" -eq 0 ] || { echo "    in life $life"; break; }
     done
-    echo "    $kills kills; $total_counted answers counted, $total_in_time of them more than 1 s before a kill;" \
+    echo "    $lives kills; $total_counted answers counted, $total_in_time of them more than 1 s before a kill;" \
         "$(answers_kept) in the history"
     ls "$XDG_DATA_HOME/Kelvaro" | grep -q damaged && problem "a history was kept aside as damaged"
 }

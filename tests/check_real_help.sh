@@ -61,23 +61,34 @@ frame_of() {
     echo "$((x - l)) $((y - t)) $((x + w + r)) $((y + h + b))"
 }
 
-# Checks that the help window is on the screen and beside the dialog titled
-# TITLE, not over it.
-check_beside() {
+# What is wrong with the help window's place beside the dialog titled TITLE
+# (it should be on the screen, beside the dialog and not over it); nothing
+# when all is well.
+misplaced() {
     local dialog help hl ht hr hb dl dt dr db
     dialog=$(window "$1") help=$(window "Kelvaro Help")
     if [ -z "$dialog" ] || [ -z "$help" ]; then
-        problem "$1: F1 opened no help window beside it"
+        echo "F1 opened no help window beside it"
         return
     fi
     read -r hl ht hr hb <<<"$(frame_of "$help")"
     read -r dl dt dr db <<<"$(frame_of "$dialog")"
     if [ "$hl" -lt 0 ] || [ "$ht" -lt 0 ] || [ "$hr" -gt 1024 ] || [ "$hb" -gt 768 ]; then
-        problem "$1: the help window ($hl,$ht)-($hr,$hb) is off the screen"
+        echo "the help window ($hl,$ht)-($hr,$hb) is off the screen"
+    elif [ "$hl" -lt "$dr" ] && [ "$dl" -lt "$hr" ] && [ "$ht" -lt "$db" ] && [ "$dt" -lt "$hb" ]; then
+        echo "the help window ($hl,$ht)-($hr,$hb) covers it ($dl,$dt)-($dr,$db)"
     fi
-    if [ "$hl" -lt "$dr" ] && [ "$dl" -lt "$hr" ] && [ "$ht" -lt "$db" ] && [ "$dt" -lt "$hb" ]; then
-        problem "$1: the help window ($hl,$ht)-($hr,$hb) covers it ($dl,$dt)-($dr,$db)"
-    fi
+}
+
+# Checks that the help window comes to its place beside the dialog titled
+# TITLE within $wait_seconds.
+check_beside() {
+    local tries=$((wait_seconds * 10)) wrong
+    while wrong=$(misplaced "$1") && [ -n "$wrong" ] && [ $tries -gt 0 ]; do
+        sleep 0.1
+        tries=$((tries - 1))
+    done
+    [ -z "$wrong" ] || problem "$1: $wrong"
 }
 
 # Gives the window titled TITLE the keyboard, as a click on it would.
@@ -151,22 +162,21 @@ run() {
         xdotool key Return
         await "About Kelvaro" gone || problem "the About box did not close"
         await Tiger || problem "no main window"
-        sleep 0.5
-        [ -n "$(window "Kelvaro Help")" ] || problem "the help went with the About box"
     fi
 
     # Pick Table from the menu: the open help works under it, and F1 in it
-    # brings the help beside it.
+    # brings the help beside it. Once the dialog is up, the program has
+    # dealt with the About box's end: the help has outlived it.
     if [ -n "$(window Tiger)" ]; then
         focus Tiger
         xdotool key alt+o p
         if ! await " Pick Table"; then
             problem "no Pick Table dialog"
         else
+            [ -n "$(window "Kelvaro Help")" ] || problem "the help went with the About box"
             check_help_answers alt+c " Pick Table"
             focus " Pick Table"
             xdotool key F1
-            sleep 0.5
             check_beside " Pick Table"
         fi
     fi
@@ -187,7 +197,13 @@ run "no-window-manager"
 if command -v openbox >/dev/null 2>&1; then
     openbox >/dev/null 2>&1 &
     wm=$!
-    sleep 1
+    # Once openbox has taken charge of the screen.
+    tries=$((wait_seconds * 10))
+    until xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; do
+        tries=$((tries - 1))
+        [ $tries -gt 0 ] || { echo "FAIL: openbox did not start"; exit 1; }
+        sleep 0.1
+    done
     run "openbox"
 else
     echo "SKIP: openbox: not installed"

@@ -42,11 +42,12 @@ check() {
 }
 
 check german de_DE.UTF-8 "" "Anmelden" "Über Kelvaro"
-check french fr_FR.UTF-8 "" "Se connecter" "À propos de Kelvaro"
+check french fr_FR.UTF-8 "" "Connexion" "À propos de Kelvaro"
 check spanish es_ES.UTF-8 "" "Entrar" "Acerca de Kelvaro"
 check english en_US.UTF-8 "" "Login" "About Kelvaro"
 check c C.UTF-8 "" "Login" "About Kelvaro"
 check language-before-lang de_DE.UTF-8 es "Entrar" "Acerca de Kelvaro"
+check french-on-english en_US.UTF-8 fr "Connexion" "À propos de Kelvaro"
 check not-translated it_IT.UTF-8 "" "Login" "About Kelvaro"
 
 [ "$failures" -eq 0 ]

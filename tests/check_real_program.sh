@@ -2,7 +2,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real program under a virtual X server and plays it as a player
 # does, with xdotool: ends it with a signal at the Login dialog, at the main
-# window, at the About box and with a box open, and runs two programs for two
+# window, at the About box and with a box open, starts it with SIGHUP ignored
+# (nohup) and sends it one, and runs two programs for two
 # players at once; a name with a slash and settings files other than the
 # store's own do not reach another player's records.
 # Checks how it ends and what the store holds afterwards. Each case has its
@@ -16,57 +17,13 @@ work_name=real
 tools=()
 . "$(dirname "$0")/real_program.sh"
 
-# Gives WINDOW the keyboard and types TEXT into it, then Return.
-type_into() {
-    if ! xdotool windowfocus --sync "$1" ||
-        { [ -n "$2" ] && ! xdotool type --delay 20 "$2"; } ||
-        ! xdotool key Return; then
-        problem "could not type \"$2\" into window $1"
-        return 1
-    fi
-}
-
-# Gives WINDOW the keyboard and presses the KEYS one after the other (a
-# menu entry through its access keys, say).
-press_keys() {
-    local window=$1
-    shift
-    if ! xdotool windowfocus --sync "$window" || ! xdotool key --delay 100 "$@"; then
-        problem "could not press $* in window $window"
-        return 1
-    fi
-}
-
-# Starts the program and logs in as NAME.
-log_in() {
-    start_program
-    await_window "$pid" Login && type_into "$window" "$1"
-}
-
-# Logs in as NAME, a new player: closes the About box with Return and waits
-# for the main window, which is left in $window.
-log_in_new_player() {
-    log_in "$1" || return
-    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
-    await_window "$pid" "$1"
-}
-
-# Whether PID still runs (a program that ended but was not waited for yet
-# counts as ended).
-running() {
-    local state
-    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
-    [ -n "$state" ] && [ "$state" != Z ]
-}
-
-# Sends SIGNAL to program PID and waits for it to end with status 0.
-end_with() {
-    local signal=$1 pid=$2 tries=0 status
-    kill -"$signal" "$pid" || { problem "could not send SIG$signal"; return 1; }
+# Waits for program PID to end with status 0 after WHAT (for the messages).
+await_end() {
+    local pid=$1 what=$2 tries=0 status
     while running "$pid"; do
         tries=$((tries + 1))
         if [ "$tries" -gt $((wait_seconds * 10)) ]; then
-            problem "still running $wait_seconds s after SIG$signal"
+            problem "still running $wait_seconds s after $what"
             kill -KILL "$pid"
             wait "$pid" 2>/dev/null
             forget "$pid"
@@ -77,8 +34,21 @@ end_with() {
     wait "$pid"
     status=$?
     forget "$pid"
-    [ "$status" -eq 0 ] || problem "ended with status $status after SIG$signal"
+    [ "$status" -eq 0 ] || problem "ended with status $status after $what"
     [ "$status" -eq 0 ]
+}
+
+# Sends SIGNAL to program PID and waits for it to end with status 0.
+end_with() {
+    kill -"$1" "$2" || { problem "could not send SIG$1"; return 1; }
+    await_end "$2" "SIG$1"
+}
+
+# Whether program PID ignores signal number NUMBER (its SigIgn mask).
+ignores() {
+    local mask
+    mask=$(awk '/^SigIgn:/ { print $2 }' "/proc/$1/status" 2>/dev/null) || return 1
+    [ -n "$mask" ] && (((0x$mask >> ($2 - 1)) & 1))
 }
 
 # The value of KEY in [SECTION] of the store as written in the file, or
@@ -202,6 +172,22 @@ signal_with_unwritable_store() {
     grep -q 'could not be saved' "$config.log" || problem "nothing said about the failed save"
 }
 
+# Started with SIGHUP ignored, as `nohup kelvaro &` starts it: the SIGHUP
+# of a closing terminal leaves it running (the signal stays ignored), and
+# File > Exit still saves what was changed after it (Timer Ding).
+sighup_ignored_from_the_start() {
+    seed '[Tiger]' "${tigers_records[@]}" '[Tiger%5C%20Settings]' About=Hide
+    ignored_signals=HUP log_in Tiger || return
+    await_window "$pid" Tiger || return
+    ignores "$pid" 1 || problem "SIGHUP is not ignored any more"
+    kill -HUP "$pid" || { problem "could not send SIGHUP"; return; }
+    running "$pid" || { problem "ended by SIGHUP"; return; }
+    press_keys "$window" alt+o t && press_keys "$window" alt+f e || return
+    await_end "$pid" "File > Exit" || return
+    expect_stored Tiger "${tigers_records[@]}"
+    expect_stored 'Tiger%5C%20Settings' Dinger=on Hints=on Ones=on About=Hide
+}
+
 # Settings files other than the store's own hold Tiger's keys: the
 # system's (XDG_CONFIG_DIRS) and the one beside the store's folder. Tiger
 # still starts as a new player: the About box opens, and the defaults are
@@ -262,6 +248,7 @@ run_case sigint_with_message_box_open_saves_and_ends signal_with_message_box_ope
 run_case sighup_with_message_box_open_saves_and_ends signal_with_message_box_open HUP
 run_case sigterm_with_save_failure_box_open_ends signal_with_save_failure_box_open
 run_case sigterm_with_unwritable_store_ends signal_with_unwritable_store
+run_case sighup_ignored_from_the_start_is_survived sighup_ignored_from_the_start
 run_case other_settings_files_are_not_read other_settings_files
 run_case slash_first_is_another_player slash_first_is_another_player
 run_case two_players_first_started_ends_first two_players first

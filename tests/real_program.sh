@@ -72,9 +72,13 @@ problem() {
 }
 
 # Starts the program with its store in $config and the system's settings
-# folders in $config/system; its id is left in $pid.
+# folders in $config/system; its id is left in $pid. Every signal has its
+# default action, as in a program started from a terminal (a script's
+# background command would have SIGINT and SIGQUIT ignored), except those
+# named in $ignored_signals (HUP, say, as nohup starts it).
 start_program() {
     XDG_CONFIG_HOME=$config XDG_CONFIG_DIRS=$config/system QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+        env --default-signal ${ignored_signals:+--ignore-signal="$ignored_signals"} \
         "$kelvaro" >>"$config.log" 2>&1 &
     pid=$!
     programs+=("$pid")
@@ -104,6 +108,49 @@ store_file() {
 seed() {
     mkdir -p "$config/Kelvaro"
     printf '%s\n' "$@" >>"$(store_file)"
+}
+
+# Gives WINDOW the keyboard and types TEXT into it, then Return.
+type_into() {
+    if ! xdotool windowfocus --sync "$1" ||
+        { [ -n "$2" ] && ! xdotool type --delay 20 "$2"; } ||
+        ! xdotool key Return; then
+        problem "could not type \"$2\" into window $1"
+        return 1
+    fi
+}
+
+# Gives WINDOW the keyboard and presses the KEYS one after the other (a
+# menu entry through its access keys, say).
+press_keys() {
+    local window=$1
+    shift
+    if ! xdotool windowfocus --sync "$window" || ! xdotool key --delay 100 "$@"; then
+        problem "could not press $* in window $window"
+        return 1
+    fi
+}
+
+# Starts the program and logs in as NAME.
+log_in() {
+    start_program
+    await_window "$pid" Login && type_into "$window" "$1"
+}
+
+# Logs in as NAME, a new player: closes the About box with Return and waits
+# for the main window, which is left in $window.
+log_in_new_player() {
+    log_in "$1" || return
+    await_window "$pid" 'About Kelvaro' && type_into "$window" '' || return
+    await_window "$pid" "$1"
+}
+
+# Whether PID still runs (a program that ended but was not waited for yet
+# counts as ended).
+running() {
+    local state
+    state=$(awk '{ print $3 }' "/proc/$1/stat" 2>/dev/null) || return 1
+    [ -n "$state" ] && [ "$state" != Z ]
 }
 
 failures=0

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmMain.h"
+#include "main_window/spoken_problem.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -12,6 +13,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <functional>
+#include <utility>
 
 using namespace testing;
 
@@ -56,6 +60,31 @@ QString name(QAccessibleInterface *node)
     return node ? node->text(QAccessible::Name) : QStringLiteral("<not in the tree>");
 }
 
+// What the answer box tells a screen reader beyond the player's typing, as
+// the window runs.
+class Listener
+{
+public:
+    explicit Listener(const frmMain &window)
+        : m_spy(window.findChild<SpokenProblem *>(QStringLiteral("spokenProblem")), &SpokenProblem::spoken)
+    {
+    }
+
+    // What was said once the events so far have been handled; forgets it.
+    QStringList take()
+    {
+        QCoreApplication::processEvents();
+        QStringList said;
+        for (const QList<QVariant> &signal : std::as_const(m_spy))
+            said << signal.at(0).toString();
+        m_spy.clear();
+        return said;
+    }
+
+private:
+    QSignalSpy m_spy;
+};
+
 } // namespace
 
 // What a screen reader and a keyboard-only player find in the windows: a
@@ -81,6 +110,11 @@ private slots:
     void pickTableDialog();
     void aboutBox();
     void aboutBoxDisclaimerIsReadable();
+    void answerBoxIsNamedAfterTheProblem();
+    void problemIsSpoken_data();
+    void problemIsSpoken();
+    void timedTestSpeaksItsTime();
+    void scoreIsReadInReadingOrder();
 
 private:
     QAccessibleInterface *windowInterface() const { return QAccessible::queryAccessibleInterface(m_window); }
@@ -461,6 +495,150 @@ void AccessibilityTest::aboutBoxDisclaimerIsReadable()
             QVERIFY2(announced.contains(line.trimmed()),
                      qPrintable(QStringLiteral("no accessible text holds \"%1\"").arg(line.trimmed())));
     }
+}
+
+// ---------------------------------------------------------------------------
+// The problem and the time, for a player who cannot see them
+
+void AccessibilityTest::answerBoxIsNamedAfterTheProblem()
+{
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
+    QAccessibleInterface *box = reached(windowInterface(), answerBox(*m_window));
+    QVERIFY(box);
+    QCOMPARE(name(box), QStringLiteral("7 X 8 ="));
+    QCOMPARE(box->text(QAccessible::Description), QStringLiteral("Type the answer and press Enter"));
+    // The question label itself is unchanged.
+    QCOMPARE(labelText(*m_window, "lblQuestion"), QStringLiteral(" 7  X  8 ="));
+
+    m_fakes->random.queueFactors({12, 11});
+    answerRight(*m_window);
+    QCOMPARE(name(box), QStringLiteral("12 X 11 ="));
+}
+
+void AccessibilityTest::problemIsSpoken_data()
+{
+    QTest::addColumn<std::function<void(frmMain &)>>("act");
+    // What the answer box says, in order, after the act.
+    QTest::addColumn<QStringList>("spoken");
+    // The problem on screen then.
+    QTest::addColumn<QString>("expectedName");
+    // Whether the ones are on for the next problem.
+    QTest::addColumn<bool>("onesAfter");
+    using Act = std::function<void(frmMain &)>;
+    const QStringList next {"6 X 9 ="};
+    QTest::newRow("right answer") << Act(answerRight) << next << "6 X 9 =" << false;
+    // Wrongly in a timed test, which shows no Whoops! box; the test's
+    // start has been said.
+    QTest::newRow("wrong answer in a timed test")
+        << Act([](frmMain &window) { answerWrong(window); }) << next << "6 X 9 =" << false;
+    QTest::newRow("Try Again") << Act([](frmMain &window) { entry(window, "mnuTry")->trigger(); })
+                               << QStringList {"7 X 8 ="} << "7 X 8 =" << false;
+    QTest::newRow("Clear") << Act([](frmMain &window) { entry(window, "mnuClearReview")->trigger(); }) << next
+                           << "6 X 9 =" << false;
+    QTest::newRow("Remove 1's") << Act([](frmMain &window) { entry(window, "mnuRemoveOnes")->trigger(); })
+                                << next << "6 X 9 =" << true;
+    // The focus comes back to the box with the dialog gone, and the screen
+    // reader then says its name, the new problem.
+    QTest::newRow("Pick Table") << Act([](frmMain &window) { QVERIFY(pickTable(window, 5)); })
+                                << QStringList {} << "5 X 2 =" << false;
+    // Reset clears and poses a problem, and puts the focus in the box it
+    // already had: one utterance.
+    QTest::newRow("Reset") << Act([](frmMain &window) { entry(window, "mnuReset")->trigger(); }) << next
+                           << "6 X 9 =" << false;
+    // The problem stays; the focus comes back to the box with the message
+    // box gone, and the screen reader then says the box's name.
+    QTest::newRow("not a number") << Act([](frmMain &window) { answer(window, QStringLiteral("x")); })
+                                  << QStringList {} << "7 X 8 =" << false;
+    // The focus comes to the box from the Enter button: the screen reader
+    // says the box's name, the new problem, by itself.
+    QTest::newRow("Enter button pressed")
+        << Act([](frmMain &window) {
+               answerBox(window)->setText(QStringLiteral("56"));
+               button(window, "cmdEnter")->setFocus();
+               QTest::keyClick(button(window, "cmdEnter"), Qt::Key_Space);
+           })
+        << QStringList {} << "6 X 9 =" << false;
+}
+
+void AccessibilityTest::problemIsSpoken()
+{
+    QFETCH(std::function<void(frmMain &)>, act);
+    QFETCH(QStringList, spoken);
+    QFETCH(QString, expectedName);
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
+    Listener listener(*m_window);
+    // The window opens with the focus in the box: the screen reader says
+    // its name, and the box says nothing more.
+    QCOMPARE(listener.take(), QStringList {});
+    m_fakes->random.queueFactors({7, 8});
+    if (QByteArray(QTest::currentDataTag()) == "Try Again")
+        answerWrong(*m_window);
+    else if (QByteArray(QTest::currentDataTag()).contains("timed test"))
+        clickStopwatch(*m_window);
+    m_fakes->random.draws.clear();
+    listener.take();
+
+    // Remove 1's switches the ones on: the same draws give other factors.
+    QFETCH(bool, onesAfter);
+    m_fakes->random.queueFactors({6, 9}, !onesAfter);
+    act(*m_window);
+    QCOMPARE(listener.take(), spoken);
+    // The problem is said by the box, never as a notice.
+    const auto *notice = m_window->findChild<QWidget *>(QStringLiteral("spokenNotice"));
+    QVERIFY(notice);
+    QVERIFY(notice->accessibleName() != expectedName);
+    QCOMPARE(name(reached(windowInterface(), answerBox(*m_window))), expectedName);
+}
+
+void AccessibilityTest::timedTestSpeaksItsTime()
+{
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
+    Listener listener(*m_window);
+    m_fakes->random.queueFactors({6, 9});
+    // From the keyboard: Space on the focused stopwatch. The focus moves
+    // to the box, whose name is the test's first problem.
+    button(*m_window, "cmdTimed")->setFocus();
+    QTest::keyClick(button(*m_window, "cmdTimed"), Qt::Key_Space);
+    QTRY_VERIFY(!button(*m_window, "cmdTimed")->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), answerBox(*m_window));
+    QCOMPARE(listener.take(), QStringList {"60 seconds"});
+    QCOMPARE(name(reached(windowInterface(), answerBox(*m_window))), QStringLiteral("6 X 9 ="));
+
+    answerRight(*m_window);
+    listener.take();
+    QStringList heard;
+    QStringList captions;
+    for (int second = 1; second <= 60; ++second) {
+        tick(*m_window);
+        captions << m_window->windowTitle();
+        for (const QString &text : listener.take())
+            heard << QStringLiteral("%1: %2").arg(m_window->windowTitle(), text);
+    }
+    // Said when the caption shows the time, and the end with the score;
+    // the caption counts every second as before.
+    QCOMPARE(heard, (QStringList {"30: 30 seconds", "10: 10 seconds",
+                                  "Tiger: Time is up! 1 right, 0 wrong, 100 percent right."}));
+    QCOMPARE(captions.first(), QStringLiteral("60"));
+    QCOMPARE(captions.at(58), QStringLiteral("2"));
+    QCOMPARE(captions.last(), QStringLiteral("Tiger"));
+}
+
+// Orca's flat review reads the window line by line as a sighted child sees
+// it: the score labels keep their texts and stay in the tree.
+void AccessibilityTest::scoreIsReadInReadingOrder()
+{
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
+    for (int k = 0; k < 5; ++k)
+        answerRight(*m_window);
+    answerWrong(*m_window);
+    QStringList shown;
+    for (QAccessibleInterface *node : tree(windowInterface())) {
+        if (node->role() == QAccessible::StaticText && !node->state().invisible)
+            shown << node->text(QAccessible::Name).trimmed();
+    }
+    const QString read = shown.join(QLatin1Char(' '));
+    QVERIFY2(read.contains(QStringLiteral("Right Wrong 5 1")), qPrintable(read));
+    QVERIFY2(read.contains(QStringLiteral("% Total 83 6")), qPrintable(read));
 }
 
 QTEST_MAIN(AccessibilityTest)

@@ -115,6 +115,8 @@ private slots:
     void aboutBoxCloses();
     void aboutBoxOpensOnce();
     void aboutBoxTexts();
+    void aboutBoxVersion_data();
+    void aboutBoxVersion();
     void disclaimerIsPrintedOnEveryActivation();
     void comingBackToTheAboutBoxPrintsNothing_data();
     void comingBackToTheAboutBoxPrintsNothing();
@@ -738,7 +740,6 @@ void DialogsTest::aboutBoxTexts()
     QCOMPARE(about->windowTitle(), QStringLiteral("About Kelvaro"));
     QCOMPARE(about->geometry(), QRect(156, 129, 382, 407)); // at 2340, 1932; 5736 x 6108 twips
     QCOMPARE(child<QLabel>(about, QStringLiteral("lblTitle"))->text(), QStringLiteral("Kelvaro"));
-    QCOMPARE(child<QLabel>(about, QStringLiteral("lblVersion"))->text(), QStringLiteral("Version 1.1.29"));
     const QString notice = child<QLabel>(about, QStringLiteral("lblDescription"))->text();
     QVERIFY(!notice.isEmpty());
     QVERIFY(!notice.contains(QLatin1Char('\n')));
@@ -750,6 +751,31 @@ void DialogsTest::aboutBoxTexts()
     QCOMPARE(picture.size(), QSize(32, 32));
     QCOMPARE(picture.toImage().convertToFormat(QImage::Format_ARGB32),
              m_window->windowIcon().pixmap(32, 32).toImage().convertToFormat(QImage::Format_ARGB32));
+}
+
+void DialogsTest::aboutBoxVersion_data()
+{
+    // Which of the version's four parts (major, minor, patch, revision) the
+    // box shows, in that order.
+    QTest::addColumn<QList<int>>("shownParts");
+    QTest::newRow("major, minor and revision; not the patch number") << QList<int> {0, 1, 3};
+}
+
+// The version comes from CMakeLists.txt, handed to the tests by CMake: a new
+// version needs no change here.
+void DialogsTest::aboutBoxVersion()
+{
+    QFETCH(QList<int>, shownParts);
+    const QStringList built = builtVersionParts();
+    QCOMPARE(built.size(), 4);
+    QStringList shown;
+    for (const int part : shownParts)
+        shown << built[part];
+    QVERIFY(start(*m_window, *m_fakes));
+    QWidget *about = openAboutFromMenu(*m_window);
+    QVERIFY(about);
+    QCOMPARE(child<QLabel>(about, QStringLiteral("lblVersion"))->text(),
+             QStringLiteral("Version ") + shown.join(QLatin1Char('.')));
 }
 
 void DialogsTest::disclaimerIsPrintedOnEveryActivation()

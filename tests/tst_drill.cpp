@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmMain.h"
-#include "platform/help_viewer.h"
+#include "help/context_help.h"
 #include "test_support.h"
 
 #include <QAction>

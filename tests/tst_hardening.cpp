@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmMain.h"
-#include "platform/text_number.h"
 #include "player_store/player_store.h"
 #include "test_support.h"
 
@@ -15,8 +14,10 @@
 #include <QSettings>
 #include <QTest>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <random>
 
 using namespace testing;
@@ -74,8 +75,46 @@ float drawFrom(std::mt19937 &rng)
 // ---------------------------------------------------------------------------
 // Random answers
 
+// What a text in the answer box is, as the generator made it: the right
+// answer, a number that is not the answer, no number at all, or nothing.
+enum class Outcome {
+    Right,
+    Wrong,
+    Refused,
+    Empty,
+};
+
+const char *const outcomeNames[] = {"right", "wrong", "refused", "empty"};
+
+// A text and what it is. `reads` is the number that the text writes,
+// known from the way it was made; none when it writes no number.
+struct MadeText
+{
+    QString text;
+    std::optional<double> reads;
+};
+
+// A text with the number it writes (none: no number), written down by hand.
+struct Known
+{
+    QString text;
+    std::optional<double> reads;
+};
+
+constexpr std::nullopt_t none = std::nullopt;
+
+// The blanks put around numbers; the last two are no white space (a zero
+// width space and a byte order mark), and a number beside them is none.
+// (The byte order mark is made from its code: read from UTF-8 text, one at
+// the start is dropped.)
+struct Blank
+{
+    QString text;
+    bool whiteSpace;
+};
+
 // Makes the texts a player (or a cat on the keyboard) might put in the
-// answer box, from one seed.
+// answer box, from one seed, each with what it is.
 class AnswerTexts
 {
 public:
@@ -84,33 +123,34 @@ public:
     {
     }
 
-    QString next(int product)
+    MadeText next(int product)
     {
         const int kind = below(1000);
         if (kind < 80)
-            return randomBytes(1 + below(24), false);
+            return {withJunk(randomBytes(1 + below(24), false)), none};
         if (kind < 160)
-            return randomBytes(1 + below(24), true);
+            return {withJunk(randomBytes(1 + below(24), true)), none};
         if (kind < 240)
-            return randomUnicode(1 + below(16));
+            return {withJunk(randomUnicode(1 + below(16))), none};
         if (kind < 640)
             return decoratedNumber(product);
         if (kind < 700)
-            return pick(exponents);
+            return known(exponents);
         if (kind < 740)
             return fraction(product);
         if (kind < 790)
-            return pick(words);
-        if (kind < 840)
-            return chance(25) ? QString() : pick(blanks);
+            return {pick(words), none};
+        if (kind < 840) // nothing, or blanks alone
+            return {chance(25) ? QString() : pick(blanks).text, none};
         if (kind < 890)
-            return lookalikeDigits(product);
+            return {lookalikeDigits(product), none};
         if (kind < 940)
             return junkInside(product);
         if (kind < 941)
             return longText(product);
         // Bare numbers near the product, right or just wrong.
-        return QString::number(product + below(3) - 1);
+        const int value = product + below(3) - 1;
+        return {QString::number(value), value};
     }
 
     std::mt19937 &generator() { return m_rng; }
@@ -118,7 +158,16 @@ public:
 private:
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_rng); }
     bool chance(int percent) { return below(100) < percent; }
-    QString pick(const QStringList &list) { return list.at(below(int(list.size()))); }
+    template<typename T>
+    const T &pick(const QList<T> &list)
+    {
+        return list.at(below(int(list.size())));
+    }
+    MadeText known(const QList<Known> &list)
+    {
+        const Known &text = pick(list);
+        return {text.text, text.reads};
+    }
 
     QString randomBytes(int length, bool asUtf8)
     {
@@ -126,6 +175,15 @@ private:
         for (char &b : bytes)
             b = char(below(256));
         return asUtf8 ? QString::fromUtf8(bytes) : QString::fromLatin1(bytes);
+    }
+
+    // One character, also a NUL or a byte order mark (which
+    // QString::fromUcs4() drops).
+    static QString character(char32_t c)
+    {
+        if (!QChar::requiresSurrogates(c))
+            return QString(QChar(char16_t(c)));
+        return QString(QChar(QChar::highSurrogate(c))) + QChar(QChar::lowSurrogate(c));
     }
 
     QString codePoint()
@@ -138,7 +196,7 @@ private:
                 c = chance(80) ? char32_t(below(0x10000)) : char32_t(0x10000 + below(0x100000));
             while (c >= 0xD800 && c <= 0xDFFF);
         }
-        return QString::fromUcs4(&c, 1);
+        return character(c);
     }
 
     QString randomUnicode(int length)
@@ -149,25 +207,48 @@ private:
         return text;
     }
 
+    // A character that no number is written with: no digit, sign (also
+    // the minus sign U+2212), point or exponent mark, and no white space,
+    // which may stand around a number. A text that holds one writes no
+    // number (at most "nan" or "inf").
     QString junkCharacter()
     {
-        if (chance(50))
-            return codePoint();
-        static const QString ascii = QStringLiteral("abcxyzEe.,;:!?#$%&*()[]{}<>/\\|'\"`~^_=+-");
-        return QString(ascii.at(below(int(ascii.size()))));
+        static const QString numberCharacters = QStringLiteral("0123456789+-.eE\u2212");
+        for (;;) {
+            QString c;
+            if (chance(50)) {
+                c = codePoint();
+            } else {
+                static const QString ascii = QStringLiteral("abcxyzEe.,;:!?#$%&*()[]{}<>/\\|'\"`~^_=+-");
+                c = QString(ascii.at(below(int(ascii.size()))));
+            }
+            const char32_t code = c.toUcs4().value(0);
+            if (!QChar::isSpace(code) && !(c.size() == 1 && numberCharacters.contains(c[0])))
+                return c;
+        }
     }
 
-    QString number(int value)
+    // The text with a junk character somewhere in it: no number.
+    QString withJunk(QString text)
     {
-        QString digits = QString::number(std::abs(value));
+        return text.insert(below(int(text.size()) + 1), junkCharacter());
+    }
+
+    // The value in one of the written forms of a number, with the number
+    // that form writes (none for the forms that are no number).
+    MadeText number(int value)
+    {
+        QString digits = QString::number(std::abs(qint64(value)));
+        double reads = std::abs(double(value));
+        bool isNumber = true;
         switch (below(8)) {
         case 0: // leading zeros
             digits = QString(1 + below(4), QLatin1Char('0')) + digits;
             break;
-        case 1: // a fraction of zeros
+        case 1: // a point, and a fraction of zeros or none ("56.")
             digits += QLatin1Char('.') + QString(below(5), QLatin1Char('0'));
             break;
-        case 2: { // mantissa and exponent: 56 as 5.6e1
+        case 2: { // mantissa and exponent: 56 as 5.6e1, 7 as 7.e0
             const int shift = int(digits.size()) - 1;
             digits = digits.left(1) + QLatin1Char('.') + digits.mid(1)
                 + (chance(50) ? QLatin1Char('e') : QLatin1Char('E'))
@@ -179,21 +260,29 @@ private:
             digits += QString(shift, QLatin1Char('0')) + QStringLiteral("e-") + QString::number(shift);
             break;
         }
-        case 4: // a fraction that is not whole
-            digits += QLatin1Char('.') + QString::number(1 + below(99));
+        case 4: { // a fraction that is not whole
+            const int hundredths = 1 + below(99);
+            digits += QLatin1Char('.') + QString::number(hundredths).rightJustified(2, QLatin1Char('0'));
+            reads += hundredths / 100.0;
             break;
-        case 5: // hexadecimal or with a group separator
+        }
+        case 5: // hexadecimal or with a group separator: no number
             digits = chance(50)
                 ? QStringLiteral("0x") + QString::number(std::abs(value), 16)
                 : QString::number(std::abs(qint64(value)) * 1000).insert(digits.size(), QLatin1Char(','));
+            isNumber = false;
             break;
         default:
             break;
         }
-        return (value < 0 ? QStringLiteral("-") : QString()) + digits;
+        if (value < 0) {
+            digits.prepend(QLatin1Char('-'));
+            reads = -reads;
+        }
+        return {digits, isNumber ? std::optional<double>(reads) : none};
     }
 
-    QString decoratedNumber(int product)
+    MadeText decoratedNumber(int product)
     {
         int value = product;
         const int which = below(100);
@@ -205,33 +294,48 @@ private:
             value = below(std::numeric_limits<int>::max());
         else if (which >= 85 && which < 90)
             value = 0;
-        QString text = number(value);
+        MadeText made = number(value);
         if (chance(30)) {
-            static const QStringList signs = {"+", "-", "++", "+-", "--", "\u2212", "\uFF0B", "- ", "+ "};
-            text = pick(signs) + text;
+            // One sign before the digits; anything else is no number.
+            // The minus sign of Unicode (U+2212) is one too.
+            static const QList<Known> signs = {{"+", 1}, {"-", -1}, {"++", none}, {"+-", none}, {"--", none},
+                                               {"\u2212", -1}, {"\uFF0B", none}, {"- ", none}, {"+ ", none}};
+            const Known &sign = pick(signs);
+            if (made.text.startsWith(QLatin1Char('-')) || !sign.reads)
+                made.reads = none;
+            else if (made.reads)
+                made.reads = *made.reads * *sign.reads;
+            made.text.prepend(sign.text);
         }
-        for (int i = below(3); i > 0; --i)
-            text = pick(blanks) + text;
-        for (int i = below(3); i > 0; --i)
-            text += pick(blanks);
-        if (chance(20))
-            text = junkCharacter() + text;
-        if (chance(20))
-            text += junkCharacter();
-        return text;
+        for (int side = 0; side < 2; ++side) {
+            for (int i = below(3); i > 0; --i) {
+                const Blank &blank = pick(blanks);
+                if (!blank.whiteSpace)
+                    made.reads = none;
+                made.text = side == 0 ? blank.text + made.text : made.text + blank.text;
+            }
+        }
+        for (int side = 0; side < 2; ++side) {
+            if (chance(20)) {
+                const QString junk = junkCharacter();
+                made.text = side == 0 ? junk + made.text : made.text + junk;
+                made.reads = none;
+            }
+        }
+        return made;
     }
 
-    QString fraction(int product)
+    MadeText fraction(int product)
     {
         switch (below(4)) {
         case 0:
-            return QStringLiteral("%1/%2").arg(product * 2).arg(2);
+            return {QStringLiteral("%1/%2").arg(product * 2).arg(2), none};
         case 1:
-            return QStringLiteral("%1/1").arg(product);
+            return {QStringLiteral("%1/1").arg(product), none};
         case 2:
-            return QStringLiteral("%1 %2/%3").arg(product - 1).arg(below(9) + 1).arg(below(9) + 1);
+            return {QStringLiteral("%1 %2/%3").arg(product - 1).arg(below(9) + 1).arg(below(9) + 1), none};
         default:
-            return pick(fractions);
+            return known(fractions);
         }
     }
 
@@ -243,41 +347,52 @@ private:
         const char32_t zero = zeros[below(6)];
         QString text;
         for (const QChar d : QString::number(product)) {
-            const char32_t c = zero + char32_t(d.digitValue());
-            text += QString::fromUcs4(&c, 1);
+            text += character(zero + char32_t(d.digitValue()));
         }
         return chance(50) ? text : text + QString::number(below(10));
     }
 
-    QString junkInside(int product)
+    // The product's digits with something between them: a point or an
+    // exponent mark makes another number of them, anything else none.
+    MadeText junkInside(int product)
     {
         QString text = QString::number(product);
         if (text.size() < 2)
             text.prepend(QLatin1Char('0'));
+        // (A NUL written "\u0000" in a C string would be no character at all.)
         static const QStringList inside = {" ", "\u200B", "\u200E", "\u202E", "_",  "'",  ",",
-                                           ".", "\u00A0", "\u0301", "e",      "\t", "\n", "\u0000"};
-        return text.insert(1 + below(int(text.size()) - 1), pick(inside));
+                                           ".", "\u00A0", "\u0301", "e",      "\t", "\n", QString(1, QChar(0))};
+        const int at = 1 + below(int(text.size()) - 1);
+        const QString &what = pick(inside);
+        const double before = text.left(at).toInt();
+        const QString after = text.mid(at);
+        std::optional<double> reads;
+        if (what == QLatin1String("."))
+            reads = before + after.toInt() / std::pow(10.0, double(after.size()));
+        else if (what == QLatin1String("e"))
+            reads = before * std::pow(10.0, after.toInt());
+        return {text.insert(at, what), reads};
     }
 
     // Long texts that the answer box lays out quickly; the slow ones have
     // their own test.
-    QString longText(int product)
+    MadeText longText(int product)
     {
         const int length = 10000 + below(10001);
         const QString answer = QString::number(product);
         switch (below(6)) {
         case 0:
-            return QString(length, QLatin1Char('0')) + answer;
+            return {QString(length, QLatin1Char('0')) + answer, product};
         case 1:
-            return QString(length, QLatin1Char(' ')) + answer + QString(length, QLatin1Char(' '));
-        case 2:
-            return QString(length, QLatin1Char('9'));
+            return {QString(length, QLatin1Char(' ')) + answer + QString(length, QLatin1Char(' ')), product};
+        case 2: // far beyond the largest double
+            return {QString(length, QLatin1Char('9')), none};
         case 3:
-            return answer + QLatin1Char('.') + QString(length, QLatin1Char('0'));
-        case 4:
-            return QStringLiteral("0.") + QString(length, QLatin1Char('0')) + QLatin1Char('1');
+            return {answer + QLatin1Char('.') + QString(length, QLatin1Char('0')), product};
+        case 4: // far below the smallest double: read as no number, not as 0
+            return {QStringLiteral("0.") + QString(length, QLatin1Char('0')) + QLatin1Char('1'), none};
         default:
-            return randomBytes(length, chance(50));
+            return {withJunk(randomBytes(length, chance(50))), none};
         }
     }
 
@@ -288,20 +403,46 @@ private:
            0x200E, 0x200F, 0x2028, 0x2029, 0x202A, 0x202B, 0x202C, 0x202D, 0x202E,  0x202F,  0x2060,  0x2066,
            0x2067, 0x2068, 0x2069, 0x2212, 0x3000, 0xFEFF, 0xFF0B, 0xFF0D, 0xFF0E,  0xFF10,  0xFF15,  0xFF19,
            0x0660, 0x0665, 0x00B2, 0x00B3, 0x00B9, 0x00BD, 0xFFFD, 0xFFFF, 0x1F600, 0x1D7CE, 0x10FFFF};
-    const QStringList blanks = {"",   " ",    "  ",     "\t",     "\n",     "\r",     "\v",
-                                "\f", " \t ", "\u00A0", "\u3000", "\u2007", "\u200B", "\uFEFF"};
-    const QStringList exponents
-        = {"1e400",        "-1e400",   "-1e-400",  "1e-400", "1e308",    "1.7976931348623157e308",
-           "1.8e308",      "4.9e-324", "2.5e-324", "1e-320", "0e999999", "56e0",
-           "5.6E+1",       "56e",      "e5",       "1e",     "1e+",      ".5e1",
-           "1e9999999999", "1E-2",     "+1e2",     "1e2.5",  "1e 2",     "1e--2"};
+    const QList<Blank> blanks
+        = {{"", true},   {" ", true},      {"  ", true},     {"\t", true},     {"\n", true},
+           {"\r", true}, {"\v", true},     {"\f", true},     {" \t ", true},   {"\u00A0", true},
+           {"\u3000", true}, {"\u2007", true}, {"\u200B", false}, {QString(QChar(0xFEFF)), false}};
+    // Exponents, among them numbers beyond the largest double and below
+    // the smallest one (no numbers), and the smallest ones there are.
+    const QList<Known> exponents
+        = {{"1e400", none},        {"-1e400", none},       {"-1e-400", none},
+           {"1e-400", none},       {"1e308", 1e308},       {"1.7976931348623157e308", 1.7976931348623157e308},
+           {"1.8e308", none},      {"4.9e-324", 4.9e-324}, {"2.5e-324", 4.9e-324},
+           {"1e-320", 1e-320},     {"0e999999", 0.0},      {"56e0", 56},
+           {"5.6E+1", 56},         {"56e", none},          {"e5", none},
+           {"1e", none},           {"1e+", none},          {".5e1", 5},
+           {"1e9999999999", none}, {"1E-2", 0.01},         {"+1e2", 100},
+           {"1e2.5", none},        {"1e 2", none},         {"1e--2", none}};
     const QStringList words
         = {"nan",   "NaN",      "-nan",     "+nan",      "inf",       "-inf",     "+inf",   "Inf",
            "INF",   "infinity", "Infinity", "-Infinity", "NAN",       "nan(0x1)", "snan",   "0x38",
            "0b111", "1_000",    "null",     "true",      "fifty-six", "LVI",      "\u2167", "\u00BD"};
-    const QStringList fractions = {"1/2",   "\u00BD", "\u00BC", "0.5", ".5", "5.",  "56.", ".",    "..",
-                                   "56..0", "5.6.1",  "-.5",    "+.5", "-.", "0/0", "1/0", "3 1/2"};
+    const QList<Known> fractions
+        = {{"1/2", none},  {"\u00BD", none}, {"\u00BC", none}, {"0.5", 0.5}, {".5", 0.5},    {"5.", 5},
+           {"56.", 56},    {".", none},      {"..", none},     {"56..0", none}, {"5.6.1", none}, {"-.5", -0.5},
+           {"+.5", 0.5},   {"-.", none},     {"0/0", none},    {"1/0", none},   {"3 1/2", none}};
 };
+
+// What the text is for a problem with this product.
+Outcome outcomeOf(const MadeText &made, int product)
+{
+    if (made.text.isEmpty())
+        return Outcome::Empty;
+    if (!made.reads)
+        return Outcome::Refused;
+    return *made.reads == double(product) ? Outcome::Right : Outcome::Wrong;
+}
+
+// Whether a plain keyboard types the text as it is (printable ASCII).
+bool typable(const QString &text)
+{
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x20 && c.unicode() < 0x7f; });
+}
 
 // ---------------------------------------------------------------------------
 // Damaged stores
@@ -582,6 +723,7 @@ void HardeningTest::randomAnswers()
     int refused = 0;
     int empty = 0;
     int typed = 0;
+    bool typeNext = false;
     int totalRight = 0;
     int totalWrong = 0;
 
@@ -601,20 +743,20 @@ void HardeningTest::randomAnswers()
         const auto [first, second] = problem(window);
         QVERIFY(first > 0 && second > 0);
         const int product = first * second;
-        const QString text = texts.next(product);
+        const MadeText made = texts.next(product);
+        const QString &text = made.text;
+        const Outcome outcome = outcomeOf(made, product);
 
         fakes.messages.boxes.clear();
-        // Most texts are put in at once; a sample is typed key by key, as
-        // far as a plain keyboard types it (printable ASCII).
-        if (i % 97 == 0 && text.size() <= 40) {
-            QString typable;
-            for (const QChar c : text) {
-                if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
-                    typable += c;
-            }
+        // Most texts are put in at once; one in about a hundred is typed
+        // key by key: the next one that a plain keyboard types as it is.
+        if (i % 97 == 0)
+            typeNext = true;
+        if (typeNext && text.size() <= 40 && typable(text)) {
             box->clear();
-            QTest::keyClicks(box, typable);
+            QTest::keyClicks(box, text);
             ++typed;
+            typeNext = false;
         } else {
             box->setText(text);
         }
@@ -623,35 +765,42 @@ void HardeningTest::randomAnswers()
 
         // What CHECK reports when a check fails.
         const auto fail = [&](const QString &what) {
-            return QStringLiteral("answer %1 (%2, %3): %4").arg(i).arg(question, shown(entered), what);
+            return QStringLiteral("answer %1 (%2, %3, made %4): %5")
+                .arg(i)
+                .arg(question, shown(entered), QLatin1String(outcomeNames[int(outcome)]), what);
         };
-        const std::optional<double> value = platform::readNumber(entered);
+        CHECK(entered == text, QStringLiteral("the answer box did not hold the text put in"));
         const QList<RecordingMessages::Box> &boxes = fakes.messages.boxes;
-        if (entered.isEmpty()) {
+        switch (outcome) {
+        case Outcome::Empty:
             ++empty;
             ++wrong;
             CHECK(boxes.size() == 2 && boxes[0].text == putANumberIn
                       && boxes[1].caption == QLatin1String("Whoops!"),
                   QStringLiteral("an empty answer is asked for and then counts as wrong"));
-        } else if (!value) {
+            break;
+        case Outcome::Refused:
             ++refused;
             CHECK(boxes.size() == 1 && boxes[0].text == putANumberIn,
                   QStringLiteral("refused without the message"));
             CHECK(questionLabel->text() == question, QStringLiteral("a refused text changed the problem"));
             CHECK(box->text() == entered, QStringLiteral("a refused text left the answer box"));
             CHECK(QApplication::focusWidget() == box, QStringLiteral("the answer box lost the focus"));
-        } else if (*value == double(product)) {
+            break;
+        case Outcome::Right:
             ++right;
             ++totalRight;
             CHECK(boxes.isEmpty(), QStringLiteral("a right answer brought a message"));
-        } else {
+            break;
+        case Outcome::Wrong:
             ++wrong;
             ++totalWrong;
             CHECK(boxes.size() == 1 && boxes[0].caption == QLatin1String("Whoops!")
                       && boxes[0].text == QStringLiteral("%1 X %2 = %3").arg(first).arg(second).arg(product),
                   QStringLiteral("a wrong answer was not corrected"));
+            break;
         }
-        if (value || entered.isEmpty())
+        if (outcome != Outcome::Refused)
             CHECK(box->text().isEmpty(), QStringLiteral("a counted answer stayed in the answer box"));
 
         const std::optional<int> shownRight = countIn(rightLabel->text());

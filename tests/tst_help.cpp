@@ -1,6 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "dialogs/frmAbout.h"
+#include "dialogs/frmLogin.h"
+#include "dialogs/frmTables.h"
 #include "main_window/frmMain.h"
-#include "platform/help_viewer.h"
+#include "help/context_help.h"
+#include "help/help_window.h"
+#include "help/topics.h"
 #include "platform/translations.h"
 #include "test_support.h"
 
@@ -9,16 +14,21 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFontInfo>
 #include <QMenuBar>
 #include <QAbstractButton>
+#include <QProcess>
 #include <QPushButton>
+#include <QRawFont>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QWindow>
 
 using namespace testing;
@@ -122,7 +132,7 @@ struct ProgramWithHelp
 {
     StoreFolder store;
     FakeServices fakes;
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     frmMain window {platform::Services {fakes.random, fakes.dates, fakes.messages, fakes.sound, viewer}};
 };
 
@@ -133,6 +143,8 @@ class HelpTest : public QObject
     Q_OBJECT
 
 private slots:
+    void everyTopicHasAPageOfItsOwn();
+    void everyTopicCarriedIsATopic();
     void topicsLeadToTheirPages_data();
     void topicsLeadToTheirPages();
     void commonDialogShowsTheContents_data();
@@ -143,6 +155,10 @@ private slots:
     void helpSpeaksThePlayersLanguage_data();
     void helpSpeaksThePlayersLanguage();
     void indexCoversEveryPage();
+    void everyPageHasItsGlyphs_data();
+    void everyPageHasItsGlyphs();
+    void indexSortsAsTheLanguageDoes_data();
+    void indexSortsAsTheLanguageDoes();
     void indexLeadsToWhatPlayersLookFor_data();
     void indexLeadsToWhatPlayersLookFor();
     void backForwardContentsAndClose();
@@ -154,6 +170,52 @@ private slots:
     void usableBesideModalDialogs_data();
     void usableBesideModalDialogs();
 };
+
+void HelpTest::everyTopicHasAPageOfItsOwn()
+{
+    const QString contents = QStringLiteral("contents.html");
+    QSet<int> numbers;
+    for (const help::Topic topic : help::topics) {
+        const int number = int(topic);
+        QVERIFY2(!numbers.contains(number), qPrintable(QString::number(number)));
+        numbers << number;
+        const QString page = help::pageForTopic(number);
+        // The contents is what a number without a page gets.
+        QVERIFY2(page != contents, qPrintable(QStringLiteral("topic %1 has no page").arg(number)));
+        for (const QString &folder : {QStringLiteral(":/help/"), QStringLiteral(":/help/de/"),
+                                      QStringLiteral(":/help/fr/"), QStringLiteral(":/help/es/")})
+            QVERIFY2(QFile::exists(folder + page), qPrintable(folder + page));
+    }
+    // The numbers F1 hands to the help viewer, as the help file numbers them.
+    QCOMPARE(numbers, (QSet<int> {1, 2, 3, 5, 210, 220, 230, 240}));
+}
+
+void HelpTest::everyTopicCarriedIsATopic()
+{
+    // Every window, control and menu entry with a topic carries one from
+    // the list, so F1 never asks for a number that has no page.
+    StoreFolder store;
+    FakeServices fakes;
+    frmMain window(fakes.services());
+    frmLogin login(window, &window);
+    frmTables tables(window, &window);
+    frmAbout about(window, &window);
+    QSet<int> known;
+    for (const help::Topic topic : help::topics)
+        known << int(topic);
+    QSet<int> carried;
+    for (QObject *root : std::initializer_list<QObject *> {&window, &login, &tables, &about}) {
+        QList<QObject *> objects = root->findChildren<QObject *>();
+        objects << root;
+        for (const QObject *object : objects) {
+            if (const int topic = help::topicOf(object)) {
+                QVERIFY2(known.contains(topic), qPrintable(object->objectName()));
+                carried << topic;
+            }
+        }
+    }
+    QCOMPARE(carried, known);
+}
 
 void HelpTest::topicsLeadToTheirPages_data()
 {
@@ -175,7 +237,7 @@ void HelpTest::topicsLeadToTheirPages()
 {
     QFETCH(int, topic);
     QFETCH(QString, page);
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     if (topic)
         viewer.showTopic(topic);
     else
@@ -209,7 +271,7 @@ void HelpTest::commonDialogShowsTheContents()
     QFETCH(QString, file);
     QFETCH(int, command);
     RecordingHelp viewer;
-    platform::CommonDialog dialog(viewer);
+    help::CommonDialog dialog(viewer);
     dialog.setHelpFile(file);
     dialog.setHelpCommand(command);
     dialog.showHelp();
@@ -291,14 +353,14 @@ void HelpTest::helpSpeaksThePlayersLanguage()
     } backToEnglish;
     QCOMPARE(platform::loadTranslations(QLocale(language)), language);
 
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showContents();
     QWidget *help = viewer.window();
     QCOMPARE(pageOf(help)->source(), QUrl(QStringLiteral("qrc:/help/%1/contents.html").arg(language)));
     QVERIFY(help->windowTitle() != QLatin1String("Kelvaro Help"));
     QVERIFY(help->windowTitle().contains(QLatin1String("Kelvaro")));
     const QList<QPair<const char *, const char *>> englishButtons = {
-        {"cmdBack", "&Back"}, {"cmdForward", "&Forward"}, {"cmdContents", "&Contents"},
+        {"cmdBack", "&Back"},   {"cmdForward", "&Forward"}, {"cmdContents", "&Contents"},
         {"cmdIndex", "&Index"}, {"cmdClose", "C&lose"},
     };
     QSet<QChar> keys;
@@ -343,6 +405,109 @@ void HelpTest::indexCoversEveryPage()
     }
 }
 
+void HelpTest::everyPageHasItsGlyphs_data()
+{
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("English") << ":/help/";
+    QTest::newRow("German") << ":/help/de/";
+    QTest::newRow("French") << ":/help/fr/";
+    QTest::newRow("Spanish") << ":/help/es/";
+}
+
+// The help window's face has every letter of every page of the language,
+// so that none is drawn from some fallback font; and it is no last-resort
+// font itself.
+void HelpTest::everyPageHasItsGlyphs()
+{
+    QFETCH(QString, folder);
+    QTextBrowser browser;
+    const QRawFont face = QRawFont::fromFont(browser.font());
+    QVERIFY(face.isValid());
+    const QString family = QFontInfo(browser.font()).family();
+    QVERIFY2(!QStringList({"Droid Sans Fallback", "Unifont", "Last Resort"}).contains(family),
+             qPrintable(family));
+    QStringList missing;
+    for (const QString &page : helpPages()) {
+        QTextDocument document;
+        document.setHtml(helpText(page, folder));
+        QVERIFY2(!document.isEmpty(), qPrintable(folder + page));
+        for (const char32_t c : document.toPlainText().toUcs4()) {
+            const QString character = QString::fromUcs4(&c, 1);
+            if (!QChar::isSpace(c) && QChar::category(c) != QChar::Other_Control && !face.supportsCharacter(c)
+                && !missing.contains(page + QLatin1Char(' ') + character))
+                missing << page + QLatin1Char(' ') + character;
+        }
+    }
+    QVERIFY2(missing.isEmpty(),
+             qPrintable(family + QLatin1String(" lacks: ") + missing.join(QLatin1String(", "))));
+}
+
+void HelpTest::indexSortsAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("keywords");
+    QTest::addColumn<QString>("index");
+    // Polish has ą, ł, ó and ż as letters of their own, after a, l, o and
+    // z; German and French file an accented letter with the plain one.
+    QTest::newRow("Polish") << "pl"
+                            << "żaba, zebra, łódź, lato, ąb, ala, mały, ósmy, osa, Źle"
+                            << "A: ala | Ą: ąb | L: lato | Ł: łódź | M: mały | O: osa | Ó: ósmy"
+                               " | Z: zebra | Ź: Źle | Ż: żaba";
+    QTest::newRow("German") << "de"
+                            << "Zahl, Übung, Uhr, Ärger, Apfel, Öl, ohne"
+                            << "A: Apfel, Ärger | O: ohne, Öl | U: Übung, Uhr | Z: Zahl";
+    QTest::newRow("French") << "fr"
+                            << "zéro, Oups !, où, ou, été, élève"
+                            << "E: élève, été | O: ou, où, Oups ! | Z: zéro";
+    // Spanish files ñ after n, and not by its opening mark.
+    QTest::newRow("Spanish")
+        << "es"
+        << "uno, ¡Uy!, ñu, nube, oso, año, anzuelo, 7 por 8"
+        << "Numbers: 7 por 8 | A: anzuelo, año | N: nube | Ñ: ñu | O: oso | U: uno, ¡Uy!";
+    QTest::newRow("English") << "en"
+                             << "Zoo, apple, 12 times, Banana"
+                             << "Numbers: 12 times | A: apple | B: Banana | Z: Zoo";
+}
+
+// The tool that makes the help's index sorts the keywords and heads them
+// with their first letters as the language's alphabet has them, a letter
+// whole however many bytes it takes.
+void HelpTest::indexSortsAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, keywords);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    QFile page(folder.filePath(QStringLiteral("page.html")));
+    QVERIFY(page.open(QIODevice::WriteOnly));
+    page.write(QStringLiteral("<html><head><title>Page</title>\n<meta name=\"keywords\" content=\"%1\">\n"
+                              "</head><body></body></html>\n")
+                   .arg(keywords)
+                   .toUtf8());
+    page.close();
+    const QString index = folder.filePath(QStringLiteral("index.html"));
+    QProcess tool;
+    tool.start(QStringLiteral(KELVARO_HELP_INDEX_TOOL),
+               {QStringLiteral("--language"), language, QStringLiteral("--output"), index, folder.path(),
+                QStringLiteral("page.html")});
+    QVERIFY(tool.waitForFinished());
+    QVERIFY2(tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0,
+             tool.readAllStandardError().constData());
+
+    // The headings and their entries, as "A: one, two | B: three".
+    static const QRegularExpression part(
+        QStringLiteral("<h2>([^<]*)</h2>|<li><a href=\"page.html\">([^<]*)</a>"));
+    QStringList groups;
+    for (const QRegularExpressionMatch &match : part.globalMatch(helpText(index, QString()))) {
+        if (!match.captured(1).isEmpty())
+            groups << match.captured(1) + QLatin1String(": ");
+        else if (!groups.isEmpty())
+            groups.last() += (groups.last().endsWith(QLatin1String(": ")) ? QString() : QStringLiteral(", "))
+                + match.captured(2);
+    }
+    QTEST(groups.join(QLatin1String(" | ")), "index");
+}
+
 void HelpTest::indexLeadsToWhatPlayersLookFor_data()
 {
     QTest::addColumn<QString>("keyword");
@@ -382,7 +547,7 @@ void HelpTest::indexLeadsToWhatPlayersLookFor_data()
 void HelpTest::indexLeadsToWhatPlayersLookFor()
 {
     QFETCH(QString, keyword);
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showContents();
     QWidget *help = viewer.window();
     clickThroughWindow(helpButton(help, "cmdIndex"));
@@ -393,7 +558,7 @@ void HelpTest::indexLeadsToWhatPlayersLookFor()
 
 void HelpTest::backForwardContentsAndClose()
 {
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showTopic(2);
     QWidget *help = viewer.window();
     QAbstractButton *back = helpButton(help, "cmdBack");
@@ -432,7 +597,7 @@ void HelpTest::backForwardContentsAndClose()
 
 void HelpTest::reachesAScreenReaderAsAWindow()
 {
-    platform::HelpWindowViewer viewer;
+    help::HelpWindowViewer viewer;
     viewer.showContents();
     QAccessibleInterface *window = QAccessible::queryAccessibleInterface(viewer.window());
     QVERIFY(window);
@@ -450,8 +615,8 @@ void HelpTest::reachesAScreenReaderAsAWindow()
 
 void HelpTest::f1InTheHelpWindowShowsTheContents()
 {
-    platform::HelpWindowViewer viewer;
-    platform::ContextHelp contextHelp(viewer);
+    help::HelpWindowViewer viewer;
+    help::ContextHelp contextHelp(viewer);
     viewer.showTopic(230);
     QWidget *help = viewer.window();
     QVERIFY(becameActive(help));
@@ -487,7 +652,7 @@ void HelpTest::placedBesideItsCaller()
 {
     QFETCH(QRect, screen);
     QFETCH(QRect, caller);
-    QTEST(platform::frameBeside(caller, screen, QSize(480, 560), QSize(240, 240)), "help");
+    QTEST(help::frameBeside(caller, screen, QSize(480, 560), QSize(240, 240)), "help");
 }
 
 void HelpTest::contentsFromTheMenuOpenBesideTheMainWindow()

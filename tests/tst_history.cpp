@@ -165,6 +165,7 @@ private slots:
     void anUnwritableFolderNeverBlocks();
     void aFullDiskKeepsTheAnswersUntilThereIsRoom();
     void twoProgramsAtOnceKeepEveryAnswer();
+    void aWriterLeftBehindKeepsNothingHalfWritten();
 };
 
 void HistoryTest::theFileIsInTheDataFolder()
@@ -265,13 +266,13 @@ void HistoryTest::summariesAgreeWithTheAnswers()
         QVERIFY2(expected.contains({fact.first, fact.second}), name);
         const Expected &want = expected[{fact.first, fact.second}];
         QVERIFY2(fact.right == want.right && fact.wrong == want.wrong, name);
-        QVERIFY2(fact.lastResults.size() == want.last.size(), name);
-        for (qsizetype k = 0; k < fact.lastResults.size(); ++k) {
-            QVERIFY2(fact.lastResults[k].right == want.last[k].first, name);
-            QVERIFY2(fact.lastResults[k].milliseconds == want.last[k].second, name);
+        QVERIFY2(fact.lastCount() == want.last.size(), name);
+        for (qsizetype k = 0; k < fact.lastCount(); ++k) {
+            QVERIFY2(fact.last[size_t(k)].right == want.last[k].first, name);
+            QVERIFY2(fact.last[size_t(k)].milliseconds == want.last[k].second, name);
         }
         QVERIFY2(fact.lastWhen == want.when, name);
-        withFewerThanThree += fact.lastResults.size() < 3;
+        withFewerThanThree += fact.lastCount() < 3;
     }
     QVERIFY(withFewerThanThree == 0 || withFewerThanThree < tiger->facts.size());
 
@@ -284,7 +285,7 @@ void HistoryTest::summariesAgreeWithTheAnswers()
         }
         QCOMPARE(live.right, fact.right);
         QCOMPARE(live.wrong, fact.wrong);
-        QCOMPARE(live.lastResults.size(), fact.lastResults.size());
+        QCOMPARE(live.lastCount(), fact.lastCount());
         QCOMPARE(live.lastWhen, fact.lastWhen);
     }
 }
@@ -610,6 +611,33 @@ void HistoryTest::twoProgramsAtOnceKeepEveryAnswer()
             counted += fact.right + fact.wrong;
         QCOMPARE(counted, childAnswers);
     }
+}
+
+void HistoryTest::aWriterLeftBehindKeepsNothingHalfWritten()
+{
+    // The program stops waiting long before so many answers are written:
+    // the writer gives up, the History goes away at once, and the file
+    // holds exactly what was reported as kept. Under the sanitizers this
+    // also shows that the writer never reaches the History once it is gone.
+    const DataFolder data;
+    constexpr int given = 200000;
+    history::Outcome outcome;
+    {
+        History history(data.file());
+        history.open();
+        for (int n = 0; n < given; ++n)
+            history.record(QStringLiteral("Tiger"), madeUpAnswer(n));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("did not answer in time")));
+        outcome = history.finish(1);
+    }
+    QCOMPARE(outcome.answers, given);
+    QVERIFY(!outcome.whole());
+    // Whatever was written is whole, and nobody holds the file any longer.
+    History again(data.file());
+    again.open();
+    again.record(QStringLiteral("Lion"), madeUpAnswer(0));
+    QVERIFY(again.finish().whole());
+    QCOMPARE(answersOf(data.file(), QStringLiteral("Tiger")).size(), outcome.answersKept);
 }
 
 // A child of twoProgramsAtOnceKeepEveryAnswer: a program that records

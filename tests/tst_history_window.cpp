@@ -119,9 +119,9 @@ void HistoryWindowTest::answersAreKeptWithEachField()
         if (fact.first == 3 && fact.second == 4) {
             QCOMPARE(fact.right, 1);
             QCOMPARE(fact.wrong, 1);
-            QCOMPARE(fact.lastResults.size(), 2);
-            QVERIFY(fact.lastResults[0].right && !fact.lastResults[1].right);
-            QCOMPARE(fact.lastResults[1].milliseconds, 250);
+            QCOMPARE(fact.lastCount(), 2);
+            QVERIFY(fact.last[size_t(0)].right && !fact.last[size_t(1)].right);
+            QCOMPARE(fact.last[size_t(1)].milliseconds, 250);
         }
     }
     // Nobody else's.

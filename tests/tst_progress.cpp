@@ -22,6 +22,8 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -54,14 +56,28 @@ public:
 
     void answer(const QString &player, int first, int second, const Given &given, const QDate &today)
     {
+        answerAt(player, first, second, given.right, given.milliseconds,
+                 QDateTime(today.addDays(-given.daysAgo), QTime(16, 0)).addMSecs(++m_count));
+    }
+
+    void answerAt(const QString &player, int first, int second, bool right, int milliseconds, const QDateTime &when)
+    {
         drill::AnswerEvent event;
         event.first = qint16(first);
         event.second = qint16(second);
-        event.right = given.right;
-        event.typed = first * second + (given.right ? 0 : 1);
-        event.milliseconds = given.milliseconds;
-        event.when = QDateTime(today.addDays(-given.daysAgo), QTime(16, 0)).addMSecs(++m_count);
+        event.right = right;
+        event.typed = first * second + (right ? 0 : 1);
+        event.milliseconds = milliseconds;
+        event.when = when;
         history.record(player, event);
+    }
+
+    // Waits until what was recorded is in the file.
+    bool written(QObject *context)
+    {
+        bool read = false;
+        history.readPlayer(QString(), context, [&](const auto &) { read = true; });
+        return QTest::qWaitFor([&] { return read; }, 10000);
     }
 
     // Opens the window from the menu; null unless it opened and has read
@@ -150,6 +166,11 @@ private slots:
     void weekStartsOnTheLocalesFirstDay_data();
     void weekStartsOnTheLocalesFirstDay();
     void summaryCountsKnownAndThisWeek();
+    void weekEdges_data();
+    void weekEdges();
+    void medianTimes_data();
+    void medianTimes();
+    void unwrittenAnswersShow();
     void accessibleNamesAndArrowKeys();
     void onesGreyedWhileRemoved();
     void updatesWhileOpen();
@@ -298,6 +319,124 @@ void ProgressTest::summaryCountsKnownAndThisWeek()
     QVERIFY(window);
     QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text(),
              QStringLiteral("Facts known: 1 of 3 asked. Answers this week: 2. Time practised this week: 1 min 1 s."));
+}
+
+static QString tipOf(frmProgress *window, int first, int second)
+{
+    return grid(window)->item(first - 1, second - 1)->toolTip();
+}
+
+void ProgressTest::weekEdges_data()
+{
+    // The week of Tuesday 2025-06-03 in Germany: Monday 2 to Sunday 8 June.
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<QString>("figures");
+    const QDate monday(2025, 6, 2);
+    QTest::newRow("the last moment of the week before")
+        << QDateTime(monday.addDays(-1), QTime(23, 59, 59, 999)) << 5000 << "Answers this week: 0. Time practised this week: 0 min 0 s.";
+    QTest::newRow("the first moment of the week")
+        << QDateTime(monday, QTime(0, 0)) << 5000 << "Answers this week: 1. Time practised this week: 0 min 5 s.";
+    QTest::newRow("the last moment of the week")
+        << QDateTime(monday.addDays(6), QTime(23, 59, 59, 999)) << 5000 << "Answers this week: 1. Time practised this week: 0 min 5 s.";
+    QTest::newRow("the first moment of the week after")
+        << QDateTime(monday.addDays(7), QTime(0, 0)) << 5000 << "Answers this week: 0. Time practised this week: 0 min 0 s.";
+    QTest::newRow("a minute counts whole")
+        << QDateTime(monday, QTime(9, 0)) << 60'000 << "Answers this week: 1. Time practised this week: 1 min 0 s.";
+    QTest::newRow("a longer answer counts a minute")
+        << QDateTime(monday, QTime(9, 0)) << 60'001 << "Answers this week: 1. Time practised this week: 1 min 0 s.";
+}
+
+void ProgressTest::weekEdges()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(int, milliseconds);
+    QFETCH(QString, figures);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answerAt(tiger, 4, 6, true, milliseconds, when);
+    // Another player's answers are not Tiger's week.
+    kept.answerAt(QStringLiteral("Lion"), 4, 6, true, 7000, QDateTime(QDate(2025, 6, 3), QTime(9, 0)));
+    QVERIFY(kept.written(m_window));
+    frmProgress *window = kept.open();
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(window);
+    const QString summary = window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+    QVERIFY2(summary.endsWith(figures), qPrintable(summary));
+}
+
+void ProgressTest::medianTimes_data()
+{
+    QTest::addColumn<QList<int>>("times"); // of right answers to 7 x 8, in the file
+    QTest::addColumn<QString>("median");
+    QTest::addColumn<QString>("then"); // after two more of 10 s each
+    QTest::newRow("one answer") << QList<int> {1500} << "1.5" << "10.0";
+    QTest::newRow("an odd count") << QList<int> {1000, 5000, 2000} << "2.0" << "5.0";
+    QTest::newRow("an even count: the lower middle one") << QList<int> {4000, 1000, 3000, 2000} << "2.0" << "3.0";
+    QTest::newRow("slow answers count in full") << QList<int> {60'000, 90'000, 1000} << "60.0" << "10.0";
+}
+
+void ProgressTest::medianTimes()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(QString, median);
+    QFETCH(QString, then);
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    for (int time : times)
+        kept.answer(tiger, 7, 8, {true, time, 1}, m_fakes->dates.date);
+    // Neither the swap nor another player's answers to the fact count.
+    kept.answer(tiger, 8, 7, {true, 30'000, 1}, m_fakes->dates.date);
+    kept.answer(QStringLiteral("Lion"), 7, 8, {true, 30'000, 1}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QVERIFY2(tipOf(window, 7, 8).endsWith(QStringLiteral("Median time: %1 s").arg(median)), qPrintable(tipOf(window, 7, 8)));
+    QVERIFY2(tipOf(window, 8, 7).endsWith(QStringLiteral("Median time: 30.0 s")), qPrintable(tipOf(window, 8, 7)));
+    // Answers while it is open: the median follows.
+    kept.answer(tiger, 7, 8, {true, 10'000, 0}, m_fakes->dates.date);
+    kept.answer(tiger, 7, 8, {true, 10'000, 0}, m_fakes->dates.date);
+    QTRY_VERIFY2(tipOf(window, 7, 8).endsWith(QStringLiteral("Median time: %1 s").arg(then)), qPrintable(tipOf(window, 7, 8)));
+    QVERIFY(tipOf(window, 7, 8).contains(QStringLiteral("%1 right, 0 wrong").arg(times.size() + 2)));
+}
+
+void ProgressTest::unwrittenAnswersShow()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    const QDate today = m_fakes->dates.date;
+    kept.answer(tiger, 2, 3, {true, 1000, 0}, today);
+    QVERIFY(kept.written(m_window));
+    {
+        // Another program holds the write lock: the answers after this stay
+        // with the writer. They show all the same, once each.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+        other.setDatabaseName(m_store->historyFile());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        kept.answer(tiger, 7, 8, {false, 1000, 0}, today);
+        kept.answer(tiger, 2, 3, {false, 1000, 0}, today);
+        frmProgress *window = kept.open();
+        QVERIFY(window);
+        QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+        QCOMPARE(cellName(window, 2, 3), QStringLiteral("2 X 3, needs practice"));
+        QVERIFY(tipOf(window, 2, 3).contains(QStringLiteral("1 right, 1 wrong")));
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().contains(
+            QStringLiteral("Answers this week: 3.")));
+        // Once the lock is gone and they are written, the window reads the same.
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        other.close();
+        QVERIFY(kept.written(window));
+        window->reload();
+        QTRY_VERIFY(window->isLoaded());
+        QCOMPARE(cellName(window, 2, 3), QStringLiteral("2 X 3, needs practice"));
+        QVERIFY(tipOf(window, 2, 3).contains(QStringLiteral("1 right, 1 wrong")));
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().contains(
+            QStringLiteral("Answers this week: 3.")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("another program"));
 }
 
 void ProgressTest::accessibleNamesAndArrowKeys()

@@ -174,20 +174,30 @@ void RulesTest::recordValue()
 void RulesTest::dateText_data()
 {
     QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("form");
     QTest::addColumn<QString>("text");
-    QTest::newRow("C") << "C"
-                       << "Tuesday, June 03";
-    QTest::newRow("English") << "en_US"
-                             << "Tuesday, June 03";
+    const QString english = QStringLiteral("dddd, MMMM dd");
+    QTest::newRow("C") << "C" << english << "Tuesday, June 03";
+    QTest::newRow("English") << "en_US" << english << "Tuesday, June 03";
+    QTest::newRow("German names, English form") << "de_DE" << english << "Dienstag, Juni 03";
     QTest::newRow("German") << "de_DE"
-                            << "Dienstag, Juni 03";
+                            << "dddd, d. MMMM"
+                            << "Dienstag, 3. Juni";
+    QTest::newRow("Spanish, a word in quotes") << "es_ES"
+                                               << "dddd, d 'de' MMMM"
+                                               << "martes, 3 de junio";
+    // Arabic names, but the day in Western digits, as every number on the
+    // windows.
+    QTest::newRow("Arabic, Western digits")
+        << "ar_EG" << QString::fromUtf8("dddd، d MMMM") << QString::fromUtf8("الثلاثاء، 3 يونيو");
 }
 
 void RulesTest::dateText()
 {
     QFETCH(QString, locale);
+    QFETCH(QString, form);
     QFETCH(QString, text);
-    QCOMPARE(platform::recordDateText(QDate(2025, 6, 3), QLocale(locale)), text);
+    QCOMPARE(platform::recordDateText(QDate(2025, 6, 3), QLocale(locale), form), text);
 }
 
 QTEST_GUILESS_MAIN(RulesTest)

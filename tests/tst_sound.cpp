@@ -1,11 +1,110 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/tick_player.h"
 #include "platform/tick_sound.h"
 
 #include <QTest>
 
+#include <atomic>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
+#include <thread>
+
+using platform::TickSound;
+
+namespace {
+
+// A sound server as the test has it behave: reachable or not, answering
+// at once or holding every call until it answers again. It also counts the
+// player's calls and notes the threads they came from.
+struct FakeServer
+{
+    std::mutex mutex;
+    std::condition_variable answered;
+    bool answering = true;
+    bool reachable = true;
+    int opens = 0;
+    int plays = 0;
+    bool onlyOffTheTestThread = true;
+    bool playerGone = false;
+    std::thread::id testThread = std::this_thread::get_id();
+
+    // The call waits while the server does not answer.
+    bool call(int &count)
+    {
+        std::unique_lock lock(mutex);
+        ++count;
+        onlyOffTheTestThread = onlyOffTheTestThread && std::this_thread::get_id() != testThread;
+        answered.wait(lock, [this] { return answering; });
+        return reachable;
+    }
+    void set(bool isAnswering, bool isReachable)
+    {
+        {
+            const std::lock_guard lock(mutex);
+            answering = isAnswering;
+            reachable = isReachable;
+        }
+        answered.notify_all();
+    }
+    template<typename T>
+    T read(const T &value)
+    {
+        const std::lock_guard lock(mutex);
+        return value;
+    }
+};
+
+class FakePlayer final : public platform::TickPlayer
+{
+public:
+    explicit FakePlayer(std::shared_ptr<FakeServer> server)
+        : m_server(std::move(server))
+    {
+    }
+    ~FakePlayer() override
+    {
+        const std::lock_guard lock(m_server->mutex);
+        m_server->playerGone = true;
+        m_server->onlyOffTheTestThread =
+            m_server->onlyOffTheTestThread && std::this_thread::get_id() != m_server->testThread;
+    }
+    bool open() override { return m_server->call(m_server->opens); }
+    bool play(const QString &) override { return m_server->call(m_server->plays); }
+
+private:
+    std::shared_ptr<FakeServer> m_server;
+};
+
+// A clock that moves only when the test moves it.
+struct FakeClock
+{
+    std::shared_ptr<std::atomic<TickSound::Clock::rep>> now = std::make_shared<std::atomic<TickSound::Clock::rep>>(0);
+    std::function<TickSound::Clock::time_point()> function() const
+    {
+        return [now = now] { return TickSound::Clock::time_point(TickSound::Clock::duration(now->load())); };
+    }
+    void advance(std::chrono::milliseconds by) { *now += TickSound::Clock::duration(by).count(); }
+};
+
+// A TickSound that plays through a fake player into the fake server.
+struct FakeTick
+{
+    std::shared_ptr<FakeServer> server = std::make_shared<FakeServer>();
+    FakeClock clock;
+    int bells = 0;
+    std::unique_ptr<TickSound> sound = std::make_unique<TickSound>(std::make_unique<FakePlayer>(server),
+                                                                   [this] { ++bells; }, clock.function());
+};
+
+} // namespace
+
 // The tick of a timed test rings the bell at every tick that cannot go
-// through the sound server, and never stops the program. That the ticks are
-// heard through a real sound server is checked by check_tick_sound.
+// through the sound server, and never stops the program: the sound server
+// is called from a thread of its own, which the windows' thread does not
+// wait for. That the ticks are heard through a real sound server, and that
+// a stopped one does not freeze the program, is checked by
+// check_tick_sound.
 class SoundTest : public QObject
 {
     Q_OBJECT
@@ -13,6 +112,10 @@ class SoundTest : public QObject
 private slots:
     void fallsBackToTheBell_data();
     void fallsBackToTheBell();
+    void playsOffTheWindowsThread();
+    void dropsTicksWhileTheServerHangs();
+    void backsOffAfterRepeatedFailures();
+    void endsWithoutWaitingForTheServer();
 };
 
 void SoundTest::fallsBackToTheBell_data()
@@ -40,12 +143,96 @@ void SoundTest::fallsBackToTheBell()
     qputenv("PULSE_SERVER", "unix:/nonexistent/kelvaro-test/native");
 
     int bells = 0;
-    platform::TickSound sound({pluginFolder}, {soundFolder}, [&bells] { ++bells; });
+    TickSound sound({pluginFolder}, {soundFolder}, [&bells] { ++bells; });
     for (int tick = 1; tick <= 3; ++tick) {
         sound.beep();
-        QCOMPARE(bells, tick);
-        QVERIFY(!sound.playsThroughAudio());
+        QTRY_COMPARE(bells, tick);
+        QCOMPARE(sound.ticksPlayed(), 0);
     }
+}
+
+void SoundTest::playsOffTheWindowsThread()
+{
+    FakeTick tick;
+    for (int played = 1; played <= 3; ++played) {
+        tick.sound->beep();
+        QTRY_COMPARE(tick.sound->ticksPlayed(), played);
+    }
+    QCOMPARE(tick.bells, 0);
+    QCOMPARE(tick.server->read(tick.server->plays), 3);
+    tick.sound.reset();
+    // The player ends with the worker, which is not waiting for anything.
+    QVERIFY(tick.server->playerGone);
+    QVERIFY(tick.server->onlyOffTheTestThread);
+}
+
+void SoundTest::dropsTicksWhileTheServerHangs()
+{
+    FakeTick tick;
+    tick.server->set(false, true);
+    // The first tick waits in the server; it and every tick after it ring
+    // the bell in time, and none of them queues up behind it.
+    for (int bells = 1; bells <= 4; ++bells) {
+        tick.sound->beep();
+        QCOMPARE(tick.bells, bells - 1);
+        QTRY_COMPARE(tick.bells, bells);
+        QCOMPARE(tick.server->read(tick.server->opens), 1);
+    }
+    // The server answers again: the next tick plays, and it is the only
+    // one that does.
+    tick.server->set(true, true);
+    tick.sound->beep();
+    QTRY_COMPARE(tick.sound->ticksPlayed(), 1);
+    QCOMPARE(tick.bells, 4);
+    QCOMPARE(tick.server->read(tick.server->plays), 1);
+    QCOMPARE(tick.sound->ticks(), 5);
+}
+
+void SoundTest::backsOffAfterRepeatedFailures()
+{
+    FakeTick tick;
+    tick.server->set(true, false);
+    const auto tickAndBell = [&tick] {
+        const int bells = tick.bells;
+        tick.sound->beep();
+        QTRY_COMPARE(tick.bells, bells + 1);
+    };
+    // Three tries, then the bell alone until the ten seconds are up.
+    for (int tries = 1; tries <= TickSound::failuresBeforeBackOff + 2; ++tries)
+        tickAndBell();
+    tick.clock.advance(TickSound::retryEvery - std::chrono::milliseconds(1));
+    tickAndBell();
+    tick.clock.advance(std::chrono::milliseconds(1));
+    // One more try, then ten seconds of the bell again.
+    tickAndBell();
+    tickAndBell();
+    tick.server->set(true, true);
+    tickAndBell();
+    tick.clock.advance(TickSound::retryEvery);
+    // The server is back: every tick is played again.
+    for (int played = 1; played <= 3; ++played) {
+        tick.sound->beep();
+        QTRY_COMPARE(tick.sound->ticksPlayed(), played);
+    }
+    QCOMPARE(tick.bells, TickSound::failuresBeforeBackOff + 6);
+    QCOMPARE(tick.server->read(tick.server->opens), TickSound::failuresBeforeBackOff + 1 + 3);
+    QCOMPARE(tick.server->read(tick.server->plays), 3);
+}
+
+void SoundTest::endsWithoutWaitingForTheServer()
+{
+    FakeTick tick;
+    tick.server->set(false, true);
+    tick.sound->beep();
+    QTRY_COMPARE(tick.server->read(tick.server->opens), 1);
+    // A worker that waited here for its player would never return: the
+    // server answers only after the sound is gone.
+    tick.sound.reset();
+    QCOMPARE(tick.bells, 0);
+    QVERIFY(!tick.server->read(tick.server->playerGone));
+    tick.server->set(true, true);
+    QTRY_VERIFY(tick.server->read(tick.server->playerGone));
+    QVERIFY(tick.server->onlyOffTheTestThread);
 }
 
 QTEST_MAIN(SoundTest)

@@ -14,11 +14,20 @@
 #include <QScopeGuard>
 #include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <QProcess>
+
+#include <cerrno>
 #include <csignal>
+#include <optional>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -197,7 +206,87 @@ QMap<QString, QString> storeContents()
     return contents;
 }
 
+// What befalls the store while the player practises.
+enum class Mishap {
+    FullDisk, // the store's file system fills up
+    ReadOnlyFolder, // the store's folder becomes read-only for the user
+    FolderInPlace, // a folder takes the place of the file
+};
+
+// The store as it stands at the file's place: the file's bytes, or the
+// names in the folder that stands there; and the names beside it.
+QStringList standing(const QString &file)
+{
+    const QFileInfo place(file);
+    QStringList seen = place.dir().entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+    if (place.isDir())
+        seen << QStringLiteral("folder:") + QDir(file).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).join(u',');
+    else
+        seen << QString::fromLatin1(fileText(file).toHex());
+    return seen;
+}
+
+// Fills the file system that holds `folder` up to its last byte.
+bool fillUp(const QString &folder)
+{
+    const int fd = ::open(QFile::encodeName(folder + QStringLiteral("/filler")).constData(),
+                          O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return false;
+    const QByteArray block(4096, 'x');
+    // Blocks while they fit, then single bytes into what is left.
+    while (::write(fd, block.constData(), size_t(block.size())) > 0) { }
+    while (::write(fd, block.constData(), 1) > 0) { }
+    const bool full = errno == ENOSPC;
+    ::close(fd);
+    return full;
+}
+
+// A folder on a small file system of its own (tmpfs) for as long as it
+// lives; mounted() is false where mounting is not allowed.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem()
+    {
+        m_mounted = m_dir.isValid()
+            && ::mount("kelvaro-test", QFile::encodeName(m_dir.path()).constData(), "tmpfs", MS_NOSUID | MS_NODEV,
+                       "size=256k,mode=0755")
+                == 0;
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+};
+
+// Hands the folder and everything in it to the user `nobody`.
+bool giveToNobody(const QString &folder, uid_t user, gid_t group)
+{
+    QStringList paths = {folder};
+    for (qsizetype i = 0; i < paths.size(); ++i) {
+        if (::chown(QFile::encodeName(paths[i]).constData(), user, group) != 0)
+            return false;
+        if (QFileInfo(paths[i]).isDir()) {
+            for (const QString &name : QDir(paths[i]).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+                paths << paths[i] + QLatin1Char('/') + name;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Mishap)
 
 // The player store: each player's records and options survive from one run
 // to the next in the settings file, written when the main window closes.
@@ -223,6 +312,8 @@ private slots:
     void partlyUnreadableFile();
     void unwritableStore_data();
     void unwritableStore();
+    void storeFailsWhilePlaying_data();
+    void storeFailsWhilePlaying();
     void twoPlayersAtOnce_data();
     void twoPlayersAtOnce();
     void everyNewNameStartsFresh();
@@ -612,6 +703,106 @@ void StoreTest::unwritableStore()
     QCOMPARE(box.caption, QString()); // the application's title
     QCOMPARE(unloaded.size(), 1);
     QVERIFY(!m_window->isVisible());
+}
+
+void StoreTest::storeFailsWhilePlaying_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<Mishap>("mishap");
+    // Whether the box says that the damaged file's copy could not be kept.
+    QTest::addColumn<bool>("copyLost");
+
+    const QByteArray sound = QByteArrayLiteral("[Tiger]\n"
+                                               "HSRight=25\n"
+                                               "\n"
+                                               "[Lion]\n"
+                                               "Right=7\n");
+    // A line of stray bytes in another player's section: read past, and
+    // the file kept as it was beside the rewritten one.
+    QByteArray damaged = sound;
+    damaged.insert(damaged.indexOf("Right=7"), QByteArray("\x01\xff\xfe\x02\n"));
+
+    QTest::newRow("sound file, full disk") << sound << Mishap::FullDisk << false;
+    QTest::newRow("damaged file, full disk") << damaged << Mishap::FullDisk << true;
+    QTest::newRow("sound file, read-only folder") << sound << Mishap::ReadOnlyFolder << false;
+    QTest::newRow("damaged file, read-only folder") << damaged << Mishap::ReadOnlyFolder << true;
+    // The file (and with it the damage) has gone: there is nothing to copy.
+    QTest::newRow("sound file, a folder in its place") << sound << Mishap::FolderInPlace << false;
+    QTest::newRow("damaged file, a folder in its place") << damaged << Mishap::FolderInPlace << false;
+}
+
+// The store fails while the player practises: at File > Exit the player is
+// told that the scores were not saved (and, for a damaged file, that its
+// copy could not be kept either), and whatever stands at the file's place
+// is left exactly as it was. The player runs in a process of its own
+// against the real file system: a tmpfs filled to the last byte, a folder
+// that the user `nobody` may not write to (root may write anywhere).
+void StoreTest::storeFailsWhilePlaying()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(Mishap, mishap);
+    QFETCH(bool, copyLost);
+
+    std::optional<SmallFileSystem> smallDisk;
+    QTemporaryDir folder;
+    QTemporaryDir runtime;
+    QString home = folder.path();
+    QStringList runner;
+    if (mishap == Mishap::FullDisk) {
+        smallDisk.emplace();
+        if (!smallDisk->mounted())
+            QSKIP("a full disk needs a tmpfs mounted for the test, which only root may do");
+        home = smallDisk->path();
+    }
+    const QString file = home + QStringLiteral("/Kelvaro/Kelvaro.conf");
+    writeFile(file, before);
+    if (mishap == Mishap::ReadOnlyFolder) {
+        // The player is a normal user, who cannot write into a read-only
+        // folder; root can.
+        const QString setpriv = QStandardPaths::findExecutable(QStringLiteral("setpriv"));
+        if (::geteuid() != 0 || setpriv.isEmpty())
+            QSKIP("a read-only folder needs root, to run the player as the user nobody (setpriv)");
+        QVERIFY(giveToNobody(home, 65534, 65534));
+        QVERIFY(giveToNobody(runtime.path(), 65534, 65534));
+        QVERIFY(QFile::setPermissions(home, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
+                                                | QFile::ExeOther));
+        // The way to the program, for nobody.
+        runner = {setpriv, QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                  QStringLiteral("--clear-groups")};
+    }
+
+    QProcess player;
+    const auto stopPlayer = qScopeGuard([&player] {
+        player.kill();
+        player.waitForFinished();
+    });
+    QVERIFY(startPlayerProcess(player, QStringLiteral(KELVARO_PLAYER_PROCESS), {QStringLiteral("exit")}, home,
+                               runtime.path(), runner));
+    switch (mishap) {
+    case Mishap::FullDisk:
+        QVERIFY(fillUp(home));
+        break;
+    case Mishap::ReadOnlyFolder:
+        QVERIFY(QFile::setPermissions(QFileInfo(file).path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther
+                                                                  | QFile::ExeOther));
+        break;
+    case Mishap::FolderInPlace:
+        QVERIFY(QFile::remove(file));
+        QVERIFY(QDir().mkdir(file));
+        break;
+    }
+    const QStringList standingBefore = standing(file);
+
+    player.write("exit\n");
+    QVERIFY(player.waitForFinished(30000));
+    QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+    QVERIFY2(player.exitCode() == 0, player.readAllStandardError().constData());
+    const QStringList boxes = boxesShownBy(player);
+    QCOMPARE(boxes.size(), 1);
+    QVERIFY2(boxes[0].contains(QLatin1String("could not be saved")), qPrintable(boxes[0]));
+    QVERIFY2(boxes[0].contains(file), qPrintable(boxes[0]));
+    QCOMPARE(boxes[0].contains(QLatin1String("a copy of it as it was could not be kept")), copyLost);
+    QCOMPARE(standing(file), standingBefore);
 }
 
 void StoreTest::twoPlayersAtOnce_data()

@@ -9,20 +9,27 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLockFile>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
+#include <cstring>
+#include <sys/inotify.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace testing;
 
@@ -34,6 +41,7 @@ const QStringList optionKeys = {"Dinger", "Hints", "Ones", "About"};
 const QStringList tigersRecords
     = {"25", "2", "92", "27", "Monday, June 02", "20", "5", "80", "25", "Tuesday, May 27"};
 const QString saveFailed = QStringLiteral("could not be saved");
+const int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 QStringList storedAll(const StoreFolder &store, const QString &section, const QStringList &keys)
 {
@@ -120,6 +128,12 @@ private slots:
     void signalWithABoxOpen();
     void signalWithAnUnwritableStore();
     void signalHandlerIsSafe();
+    void firstSignalGivesBackTheDefaults_data();
+    void firstSignalGivesBackTheDefaults();
+    void ignoredSignalStaysIgnored_data();
+    void ignoredSignalStaysIgnored();
+    void secondSignalDuringTheSave_data();
+    void secondSignalDuringTheSave();
 };
 
 void TerminationTest::commitDataSavesAndGoesOn_data()
@@ -310,9 +324,9 @@ void TerminationTest::signalWithAnUnwritableStore()
 }
 
 // The signal handler leaves errno as it was, and its socket neither blocks
-// (a flood of signals fills it, and the handler must not wait on it) nor
-// goes to programs started from Kelvaro. However many signals come, the
-// program ends once and saves.
+// (a signal that finds it full must not wait on it) nor goes to programs
+// started from Kelvaro. However many bytes wait in the socket, the program
+// ends once and saves.
 void TerminationTest::signalHandlerIsSafe()
 {
     m_store->setValues(tiger, recordKeys, tigersRecords);
@@ -339,26 +353,186 @@ void TerminationTest::signalHandlerIsSafe()
     entry(*m_window, "mnuDing")->trigger();
     QSignalSpy unloaded(m_window, &frmMain::unloaded);
 
-    // Far more signals than the socket holds, each one between a failed
-    // call and the look at errno.
-    int changed = 0;
-    for (int i = 0; i < 20000; ++i) {
-        errno = EDOM;
-        ::raise(i % 2 ? SIGTERM : SIGHUP);
-        if (errno != EDOM)
-            ++changed;
-    }
-    QCOMPARE(changed, 0);
-    // The socket is full: the handler's own writes were refused.
+    // The socket filled to the brim, and the signal between a failed call
+    // and the look at errno: the handler's write is refused at once.
     const char byte = 1;
-    QCOMPARE(::write(ends[0], &byte, 1), ssize_t(-1));
+    while (::write(ends[0], &byte, 1) == 1) { }
     QCOMPARE(errno, EAGAIN);
+    errno = EDOM;
+    QCOMPARE(::raise(SIGTERM), 0);
+    QCOMPARE(errno, EDOM);
 
     QTRY_COMPARE(unloaded.size(), 1);
     QCoreApplication::processEvents();
     QCOMPARE(unloaded.size(), 1);
     QCOMPARE(storedAll(*m_store, tiger, recordKeys), tigersRecords);
     QCOMPARE(storedAll(*m_store, tigerOptions, optionKeys), (QStringList {"on", "on", "on", "Show"}));
+}
+
+void TerminationTest::firstSignalGivesBackTheDefaults_data()
+{
+    QTest::addColumn<int>("signal");
+    QTest::newRow("SIGTERM") << SIGTERM;
+    QTest::newRow("SIGINT") << SIGINT;
+    QTest::newRow("SIGHUP") << SIGHUP;
+}
+
+// The first signal is answered by a save and the end; from then on each of
+// the three signals has its default action again, so that a second one
+// ends the program at once. The save still happens.
+void TerminationTest::firstSignalGivesBackTheDefaults()
+{
+    QFETCH(int, signal);
+    m_store->setValues(tiger, recordKeys, tigersRecords);
+    platform::handleTermination(m_window, *m_window);
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
+    entry(*m_window, "mnuDing")->trigger();
+    QSignalSpy unloaded(m_window, &frmMain::unloaded);
+    for (const int each : endingSignals) {
+        struct sigaction installed = {};
+        QCOMPARE(::sigaction(each, nullptr, &installed), 0);
+        QVERIFY2(installed.sa_handler != SIG_DFL && installed.sa_handler != SIG_IGN, strsignal(each));
+    }
+
+    QCOMPARE(::raise(signal), 0);
+    // The handler has run; the event loop has not yet.
+    QCOMPARE(unloaded.size(), 0);
+    for (const int each : endingSignals) {
+        struct sigaction installed = {};
+        QCOMPARE(::sigaction(each, nullptr, &installed), 0);
+        QVERIFY2(installed.sa_handler == SIG_DFL, strsignal(each));
+    }
+
+    QTRY_COMPARE(unloaded.size(), 1);
+    QCOMPARE(storedAll(*m_store, tiger, recordKeys), tigersRecords);
+    QCOMPARE(storedAll(*m_store, tigerOptions, optionKeys), (QStringList {"on", "on", "on", "Show"}));
+}
+
+void TerminationTest::ignoredSignalStaysIgnored_data()
+{
+    QTest::addColumn<int>("ignored");
+    // The signal that then ends the program.
+    QTest::addColumn<int>("ending");
+    QTest::newRow("SIGHUP (nohup), then SIGTERM") << SIGHUP << SIGTERM;
+    QTest::newRow("SIGINT (started in the background), then SIGTERM") << SIGINT << SIGTERM;
+    QTest::newRow("SIGTERM, then SIGINT") << SIGTERM << SIGINT;
+}
+
+// A signal that was ignored when the program started stays ignored: it
+// neither ends the program nor is given its default action after another
+// signal did.
+void TerminationTest::ignoredSignalStaysIgnored()
+{
+    QFETCH(int, ignored);
+    QFETCH(int, ending);
+    struct sigaction ignore = {};
+    ignore.sa_handler = SIG_IGN;
+    sigemptyset(&ignore.sa_mask);
+    struct sigaction before = {};
+    QCOMPARE(::sigaction(ignored, &ignore, &before), 0);
+    const auto restore = qScopeGuard([ignored, before] { ::sigaction(ignored, &before, nullptr); });
+    const auto isIgnored = [ignored] {
+        struct sigaction now = {};
+        ::sigaction(ignored, nullptr, &now);
+        return now.sa_handler == SIG_IGN;
+    };
+
+    m_store->setValues(tiger, recordKeys, tigersRecords);
+    platform::handleTermination(m_window, *m_window);
+    QVERIFY(isIgnored());
+    QVERIFY(start(*m_window, *m_fakes, {}, tiger));
+    entry(*m_window, "mnuDing")->trigger();
+    QSignalSpy unloaded(m_window, &frmMain::unloaded);
+
+    QCOMPARE(::raise(ignored), 0);
+    QCoreApplication::processEvents();
+    QCOMPARE(unloaded.size(), 0);
+    QVERIFY(m_window->isVisible());
+    answerRight(*m_window);
+    QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
+
+    QCOMPARE(::raise(ending), 0);
+    QVERIFY(isIgnored());
+    QTRY_COMPARE(unloaded.size(), 1);
+    QCOMPARE(storedAll(*m_store, tigerOptions, optionKeys), (QStringList {"on", "on", "on", "Show"}));
+}
+
+void TerminationTest::secondSignalDuringTheSave_data()
+{
+    QTest::addColumn<int>("first");
+    // 0: none; the save ends when the test lets it go on.
+    QTest::addColumn<int>("second");
+    QTest::newRow("SIGTERM alone") << SIGTERM << 0;
+    QTest::newRow("SIGINT twice (Ctrl+C, Ctrl+C)") << SIGINT << SIGINT;
+    QTest::newRow("SIGTERM twice") << SIGTERM << SIGTERM;
+    QTest::newRow("SIGHUP, then SIGTERM") << SIGHUP << SIGTERM;
+    QTest::newRow("SIGTERM, then SIGINT") << SIGTERM << SIGINT;
+}
+
+// A save held open by the test: the test holds the store's lock, so the
+// player's save waits for it (the wait is seen as the player reading the
+// lock file). A second signal in that time ends the player at once, by that
+// signal; without one, the save goes on once the lock is free.
+void TerminationTest::secondSignalDuringTheSave()
+{
+    QFETCH(int, first);
+    QFETCH(int, second);
+    QTemporaryDir home;
+    QTemporaryDir runtime;
+    const QString file = home.filePath(QStringLiteral("Kelvaro/Kelvaro.conf"));
+    QVERIFY(QDir().mkpath(QFileInfo(file).path()));
+    {
+        QFile seed(file);
+        QVERIFY(seed.open(QIODevice::WriteOnly));
+        seed.write("[Tiger]\nRight=7\n");
+    }
+    const QByteArray before = fileText(file);
+
+    QProcess player;
+    const auto stopPlayer = qScopeGuard([&player] {
+        player.kill();
+        player.waitForFinished();
+    });
+    QVERIFY(startPlayerProcess(player, QStringLiteral(KELVARO_PLAYER_PROCESS), {QStringLiteral("signal")},
+                               home.path(), runtime.path()));
+    // Taken only now: a lock older than 30 s counts as left behind, and
+    // the player's start may take long on a busy machine.
+    QLockFile lock(file + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    QVERIFY(watch >= 0);
+    const auto closeWatch = qScopeGuard([watch] { ::close(watch); });
+    QVERIFY(::inotify_add_watch(watch, QFile::encodeName(lock.fileName()).constData(), IN_OPEN) >= 0);
+    // Once opened, it stays opened: the events are read only once.
+    bool opened = false;
+    const auto lockFileOpened = [watch, &opened] {
+        alignas(inotify_event) char events[4096];
+        opened = opened || ::read(watch, events, sizeof events) > 0;
+        return opened;
+    };
+
+    QVERIFY(!lockFileOpened());
+    const auto pid = pid_t(player.processId());
+    QCOMPARE(::kill(pid, first), 0);
+    QTRY_VERIFY_WITH_TIMEOUT(lockFileOpened(), 20000);
+    QCOMPARE(player.state(), QProcess::Running);
+
+    if (second) {
+        QCOMPARE(::kill(pid, second), 0);
+        QVERIFY2(player.waitForFinished(10000), "the second signal did not end the player");
+        QCOMPARE(player.exitStatus(), QProcess::CrashExit);
+        QCOMPARE(player.exitCode(), second);
+        QCOMPARE(fileText(file), before);
+    } else {
+        lock.unlock();
+        QVERIFY(player.waitForFinished(20000));
+        QCOMPARE(player.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(player.exitCode(), 0);
+        QCOMPARE(boxesShownBy(player), QStringList());
+        QSettings saved(file, QSettings::IniFormat);
+        QCOMPARE(saved.value(QStringLiteral("Tiger\\ Settings/Dinger")).toString(), QStringLiteral("on"));
+        QCOMPARE(saved.value(QStringLiteral("Tiger/Right")).toString(), QStringLiteral("7"));
+    }
 }
 
 QTEST_MAIN(TerminationTest)

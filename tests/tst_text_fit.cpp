@@ -2,7 +2,7 @@
 #include "dialogs/frmAbout.h"
 #include "main_window/drill_rules.h"
 #include "main_window/frmMain.h"
-#include "platform/control_table.h"
+#include "ui/control_table.h"
 #include "platform/date_source.h"
 #include "platform/translations.h"
 #include "test_support.h"
@@ -10,7 +10,9 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QGroupBox>
 #include <QKeySequence>
 #include <QLabel>
@@ -19,6 +21,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRawFont>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
@@ -37,6 +40,7 @@ struct Placed
     QString text;
     QRect drawn;
     QRect room;
+    QFont font;
 };
 
 QString describe(const QRect &r)
@@ -82,7 +86,8 @@ QList<Placed> placedTexts(const QWidget *window)
         const QString name = control->objectName().isEmpty()
             ? QString::fromLatin1(control->metaObject()->className())
             : control->objectName();
-        placed.append({name, text, drawn.translated(offset), visiblePart(control, window, room)});
+        placed.append(
+            {name, text, drawn.translated(offset), visiblePart(control, window, room), control->font()});
     };
     for (const QWidget *control : window->findChildren<QWidget *>()) {
         if (!control->isVisibleTo(window))
@@ -172,6 +177,41 @@ QStringList fitProblems(const QWidget *window)
     return problems;
 }
 
+// Fonts that fontconfig falls back to when nothing better has a glyph: a
+// text drawn in one of them has no font of its own.
+const QStringList lastResortFamilies = {"Droid Sans Fallback", "Unifont", "Last Resort"};
+
+// What is wrong with drawing `text` in the font `measured` (the family
+// QFontInfo found, and that face's glyphs): a character the face lacks,
+// which would come from some other font; a last-resort face; or, where
+// `expected` names faces, another one.
+QStringList glyphProblems(const QString &measured, const QRawFont &face, const QString &text,
+                          const QStringList &expected = {})
+{
+    QStringList problems;
+    if (lastResortFamilies.contains(measured))
+        problems << QStringLiteral("\"%1\" is drawn with the last-resort font %2").arg(text, measured);
+    else if (!expected.isEmpty() && !expected.contains(measured))
+        problems
+            << QStringLiteral("\"%1\" is drawn with %2, not %3").arg(text, measured, expected.join(" or "));
+    QString missing;
+    for (const char32_t c : text.toUcs4()) {
+        // Blanks and line breaks are not drawn as glyphs.
+        if (QChar::isSpace(c) || QChar::category(c) == QChar::Other_Control)
+            continue;
+        if (!face.supportsCharacter(c))
+            missing += QString::fromUcs4(&c, 1);
+    }
+    if (!missing.isEmpty())
+        problems << QStringLiteral("%1 has no \"%2\" of \"%3\"").arg(measured, missing, text);
+    return problems;
+}
+
+QStringList glyphProblems(const QFont &font, const QString &text, const QStringList &expected = {})
+{
+    return glyphProblems(QFontInfo(font).family(), QRawFont::fromFont(font), text, expected);
+}
+
 // Two entries of one menu, or two menus on the bar, with the same access
 // key.
 QStringList accessKeyClashes(const QMainWindow *window)
@@ -209,6 +249,10 @@ private slots:
     void cleanup();
     void everyTextShowsWhole_data();
     void everyTextShowsWhole();
+    void glyphCheck_data();
+    void glyphCheck();
+    void everyTextHasItsGlyphs_data();
+    void everyTextHasItsGlyphs();
     void everyQuestionAndDateFits_data();
     void everyQuestionAndDateFits();
     void aShorterDateGetsTheFontBack();
@@ -244,6 +288,101 @@ void TextFitTest::everyTextShowsWhole()
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QCOMPARE(visited, (QStringList {"frmLogin", "frmMain", "frmMain", "frmTables", "frmAbout"}));
+}
+
+void TextFitTest::glyphCheck_data()
+{
+    QTest::addColumn<QString>("family");
+    QTest::addColumn<QString>("measured");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QStringList>("expected");
+    QTest::addColumn<bool>("fine");
+    const QStringList design = {"Comic Neue", "Liberation Sans"};
+    QTest::newRow("German in Comic Neue") << "Comic Neue"
+                                          << "Comic Neue"
+                                          << "Übe das Einmaleins! ß" << design << true;
+    QTest::newRow("French in Comic Neue") << "Comic Neue"
+                                          << "Comic Neue"
+                                          << "7 × 8 = 56, Œuvre, « Oups ! »" << design << true;
+    QTest::newRow("Polish in Comic Neue") << "Comic Neue"
+                                          << "Comic Neue"
+                                          << "Źle, łódź, żaba" << design << true;
+    QTest::newRow("Turkish in Comic Neue") << "Comic Neue"
+                                           << "Comic Neue"
+                                           << "Doğru, İyi" << design << false;
+    QTest::newRow("Cyrillic in Comic Neue") << "Comic Neue"
+                                            << "Comic Neue"
+                                            << "Правильно" << design << false;
+    QTest::newRow("Cyrillic in Liberation Sans") << "Liberation Sans"
+                                                 << "Liberation Sans"
+                                                 << "Правильно" << design << true;
+    QTest::newRow("a last-resort font") << "Liberation Sans"
+                                        << "Droid Sans Fallback"
+                                        << "Richtig" << QStringList() << false;
+    QTest::newRow("another face than the design's") << "Liberation Sans"
+                                                    << "DejaVu Sans"
+                                                    << "Richtig" << design << false;
+    QTest::newRow("the desktop's face") << "Liberation Sans"
+                                        << "DejaVu Sans"
+                                        << "Richtig" << QStringList() << true;
+}
+
+// The check itself: it sees a face that lacks a letter, a last-resort font
+// and a face other than the expected one.
+void TextFitTest::glyphCheck()
+{
+    QFETCH(QString, family);
+    QFETCH(QString, measured);
+    QFETCH(QString, text);
+    QFETCH(QStringList, expected);
+    QFETCH(bool, fine);
+    const QFont font(family);
+    QCOMPARE(QFontInfo(font).family(), family);
+    const QStringList problems = glyphProblems(measured, QRawFont::fromFont(font), text, expected);
+    QVERIFY2(problems.isEmpty() == fine, qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TextFitTest::everyTextHasItsGlyphs_data()
+{
+    everyTextShowsWhole_data();
+}
+
+// Every text of every window is drawn with a face that has all its
+// letters: where a window names the design's faces, the language's faces;
+// elsewhere the desktop's. The texts that are not on a window (tooltips,
+// menu entries, message boxes) are drawn in the desktop's face.
+void TextFitTest::everyTextHasItsGlyphs()
+{
+    QFETCH(QString, language);
+    const LanguageExpectation expected = expectationOf(language);
+    QVERIFY2(!expected.comicFamily.isEmpty(), "no expected faces");
+    const QStringList languageFaces = {expected.comicFamily, expected.sansFamily};
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    const QFont desktop = QApplication::font();
+    QStringList problems;
+    int designFaced = 0;
+    QList<RecordingMessages::Box> messages;
+    playEveryWindow(
+        [&](QWidget *window) {
+            for (const Placed &text : placedTexts(window)) {
+                const bool ownFace = text.font.family() != desktop.family();
+                designFaced += ownFace ? 1 : 0;
+                for (const QString &problem :
+                     glyphProblems(text.font, text.text, ownFace ? languageFaces : QStringList()))
+                    problems << text.control + QLatin1String(": ") + problem;
+            }
+            const QMap<QString, QString> texts = windowTexts(window);
+            for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+                problems << glyphProblems(desktop, it.value());
+        },
+        &messages);
+    QVERIFY(!QTest::currentTestFailed());
+    for (const RecordingMessages::Box &box : std::as_const(messages))
+        problems << glyphProblems(desktop, box.text + box.caption);
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The question, the score labels, the Login dialog's...: not a handful.
+    QVERIFY(designFaced > 20);
 }
 
 void TextFitTest::everyQuestionAndDateFits_data()
@@ -282,8 +421,8 @@ void TextFitTest::everyQuestionAndDateFits()
     QLabel *date = label(window, "lblHSDate_0");
     for (int month = 1; month <= 12; ++month) {
         for (int day = 24; day <= 30; ++day) {
-            const QString text = platform::recordDateText(QDate(2025, month, day), QLocale(language));
-            platform::setLabelText(date, text);
+            const QString text = platform::recordDateText(QDate(2025, month, day));
+            ui::setLabelText(date, text);
             if (!roomOf(date).contains(drawn(date, text)))
                 problems << QStringLiteral("\"%1\" does not fit the date label").arg(text);
         }

@@ -127,6 +127,7 @@ private slots:
     void translationsAreBuiltIn();
     void desktopEntryAndMetainfo_data();
     void desktopEntryAndMetainfo();
+    void everyLanguageHasItsRows();
 
     // Choosing and loading
     void chooseLanguage_data();
@@ -140,11 +141,14 @@ private slots:
     void everyWindowSpeaksTheLanguage();
     void questionAndCorrectionKeepTheirForm_data();
     void questionAndCorrectionKeepTheirForm();
+    void recordDateIsWrittenAsTheLanguageDoes_data();
+    void recordDateIsWrittenAsTheLanguageDoes();
 
     // What is stored and read
     void storeIsTheSameInEveryLanguage();
-    void decimalComma_data();
-    void decimalComma();
+    void aStoredDateStaysAsItWasSaved();
+    void numbersOfTheLocale_data();
+    void numbersOfTheLocale();
 };
 
 void TranslationsTest::cleanup()
@@ -246,6 +250,38 @@ void TranslationsTest::desktopEntryAndMetainfo()
     QCOMPARE(metainfo.count(QStringLiteral("<caption") + lang), metainfo.count(QStringLiteral("<caption>")));
     QVERIFY(metainfo.count(QStringLiteral("<keyword") + lang) > 0);
     QVERIFY(!metainfo.contains(QStringLiteral("<name") + lang));
+}
+
+// Each language the program speaks, English too, has its row in the
+// program's table of faces and in the tests' expectations, and the Debian
+// package brings the fonts that draw it.
+void TranslationsTest::everyLanguageHasItsRows()
+{
+    QFile controlFile(QStringLiteral(KELVARO_DEBIAN_CONTROL));
+    QVERIFY(controlFile.open(QIODevice::ReadOnly | QIODevice::Text));
+    // The binary package's paragraph, from its Depends on; comments out.
+    QString control = QString::fromUtf8(controlFile.readAll());
+    control = control.mid(control.indexOf(QLatin1String("\nPackage: kelvaro")));
+    control.remove(QRegularExpression(QStringLiteral("\n#[^\n]*")));
+    static const QRegularExpression field(QStringLiteral("\n(Depends|Recommends):([^\n]*(\n [^\n]*)*)"));
+    QStringList brought;
+    for (const QRegularExpressionMatch &match : field.globalMatch(control)) {
+        for (const QString &item : match.captured(2).split(QLatin1Char(',')))
+            brought << item.trimmed().section(QLatin1Char(' '), 0, 0);
+    }
+    QVERIFY(brought.contains(QLatin1String("qt6-translations-l10n")));
+
+    QStringList rows;
+    for (const platform::LanguageFonts &row : platform::languageFonts())
+        rows << QLatin1String(row.language);
+    for (const QString &language : QStringList {"en"} + tsLanguages()) {
+        QVERIFY2(rows.contains(language), qPrintable(language + ": no row of faces"));
+        QCOMPARE(expectationOf(language).language, language);
+        const platform::LanguageFonts faces = platform::fontsOf(language);
+        for (const QString &package : QString::fromLatin1(faces.packages).split(QLatin1Char(' ')))
+            QVERIFY2(brought.contains(package),
+                     qPrintable(language + ": the package does not bring " + package));
+    }
 }
 
 void TranslationsTest::chooseLanguage_data()
@@ -360,11 +396,14 @@ void TranslationsTest::questionAndCorrectionKeepTheirForm_data()
     addLanguageRows("locale", QStringList {"en"} + tsLanguages());
 }
 
-// Whatever sign a language writes between the factors, the question keeps
-// the design's blanks (" 7  X  8 =") and the correction its plain numbers.
+// Each language writes its own sign between the factors, in the question
+// and in the correction; the question keeps the design's blanks
+// (" 7  X  8 =") and the correction its plain numbers.
 void TranslationsTest::questionAndCorrectionKeepTheirForm()
 {
     QFETCH(QString, locale);
+    const QString sign = expectationOf(locale).sign;
+    QVERIFY2(!sign.isEmpty(), "no expected sign");
     platform::loadTranslations(QLocale(locale));
     StoreFolder store;
     FakeServices fakes;
@@ -378,13 +417,30 @@ void TranslationsTest::questionAndCorrectionKeepTheirForm()
     static const QRegularExpression correction(QStringLiteral("^7 \\S 8 = 56$"));
     QVERIFY2(correction.match(fakes.messages.boxes[0].text).hasMatch(),
              qPrintable(fakes.messages.boxes[0].text));
-    // The same sign in both.
-    QCOMPARE(shown.mid(4, 1), fakes.messages.boxes[0].text.mid(2, 1));
+    QCOMPARE(shown.mid(4, 1), sign);
+    QCOMPARE(fakes.messages.boxes[0].text.mid(2, 1), sign);
+}
+
+void TranslationsTest::recordDateIsWrittenAsTheLanguageDoes_data()
+{
+    addLanguageRows("language", QStringList {"en"} + tsLanguages());
+}
+
+// A timed score's date is written in the form and with the names of the
+// language the texts are in, whatever the desktop's locale; English keeps
+// the design's form.
+void TranslationsTest::recordDateIsWrittenAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    const QString expected = expectationOf(language).date;
+    QVERIFY2(!expected.isEmpty(), "no expected date");
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    QCOMPARE(timedScoreDate(QDate(2025, 6, 3)), expected);
 }
 
 // The same moves by an English and a German player leave the same store,
-// sections, keys and values, except the two dates, which follow the
-// locale.
+// sections, keys and values, except the two dates, which are written in
+// the language of the texts.
 void TranslationsTest::storeIsTheSameInEveryLanguage()
 {
     QStringList stores[2];
@@ -421,9 +477,33 @@ void TranslationsTest::storeIsTheSameInEveryLanguage()
     QVERIFY(stores[0].contains(QStringLiteral("About=Hide")));
     QVERIFY(stores[0].contains(QStringLiteral("Dinger=on")));
     QVERIFY(stores[0].contains(QStringLiteral("HSRight=10")));
+    // Stored as the text shown (QSettings quotes a text with a comma).
+    QVERIFY2(dates[1].join(QLatin1Char('\n')).contains(QLatin1String("Dienstag, 3. Juni")),
+             qPrintable(dates[1].join(QLatin1Char('\n'))));
 }
 
-void TranslationsTest::decimalComma_data()
+// A date is stored as the text it was shown as, and shown so again in any
+// language: it is never read as a date.
+void TranslationsTest::aStoredDateStaysAsItWasSaved()
+{
+    const QString german = QStringLiteral("Dienstag, 3. Juni");
+    const QString english = QStringLiteral("Friday, May 02");
+    platform::loadTranslations(QLocale(QStringLiteral("fr_FR")));
+    StoreFolder store;
+    store.setValue(tiger, QStringLiteral("HSDate"), german);
+    store.setValue(tiger, QStringLiteral("Date"), english);
+    FakeServices fakes;
+    auto *window = new frmMain(fakes.services());
+    QVERIFY(start(*window, fakes));
+    QCOMPARE(labelText(*window, "lblHSDate_0"), german);
+    QCOMPARE(labelText(*window, "lblHSDate_1"), english);
+    window->close();
+    delete window;
+    QCOMPARE(store.value(tiger, QStringLiteral("HSDate")), german);
+    QCOMPARE(store.value(tiger, QStringLiteral("Date")), english);
+}
+
+void TranslationsTest::numbersOfTheLocale_data()
 {
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
@@ -465,17 +545,31 @@ void TranslationsTest::decimalComma_data()
                                 << "56,0" << false << 0.0;
     QTest::newRow("C: a point") << "C"
                                 << "56.0" << true << 56.0;
+    // Arabic-Indic digits and the Arabic decimal separator; Persian's own
+    // digits.
+    QTest::newRow("ar_EG: its digits") << "ar_EG" << QString::fromUtf8("٥٦") << true << 56.0;
+    QTest::newRow("ar_EG: its decimal sign") << "ar_EG" << QString::fromUtf8("٥٦٫٥") << true << 56.5;
+    QTest::newRow("ar_EG: Western digits and the point") << "ar_EG"
+                                                         << "56.5" << true << 56.5;
+    QTest::newRow("ar_EG: a comma") << "ar_EG"
+                                    << "56,5" << false << 0.0;
+    QTest::newRow("ar_EG: letters among its digits") << "ar_EG" << QString::fromUtf8("٥a٦") << false << 0.0;
+    QTest::newRow("fa_IR: its digits") << "fa_IR" << QString::fromUtf8("۵۶") << true << 56.0;
+    QTest::newRow("en_US: Arabic-Indic digits") << "en_US" << QString::fromUtf8("٥٦") << false << 0.0;
+    QTest::newRow("de_DE: full-width digits") << "de_DE" << QString::fromUtf8("５６") << false << 0.0;
 }
 
-// Where the number locale writes decimals with a comma, a comma reads as
-// the decimal point; everywhere else it is refused, as it always was.
-void TranslationsTest::decimalComma()
+// Besides Western digits and the point, a number as the number locale
+// writes it: with its decimal comma, or in its own digits with its own
+// decimal sign. A comma is refused where the locale writes no decimal
+// comma, as it always was.
+void TranslationsTest::numbersOfTheLocale()
 {
     QFETCH(QString, locale);
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
     QFETCH(double, value);
-    const std::optional<double> number = platform::readNumber(text, QLocale(locale).decimalPoint());
+    const std::optional<double> number = platform::readNumber(text, {QLocale(locale)});
     QCOMPARE(number.has_value(), isNumber);
     if (isNumber)
         QCOMPARE(*number, value);

@@ -2,17 +2,17 @@
 #include "frmAbout.h"
 
 #include "main_window/frmMain.h"
-#include "platform/activation.h"
+#include "ui/activation.h"
 #include "platform/app_info.h"
-#include "platform/control_table.h"
-#include "platform/twips.h"
+#include "ui/control_fields.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
-using platform::twips;
+using ui::twips;
 
 PictureBox::PictureBox(QWidget *parent)
     : QWidget(parent)
@@ -86,21 +86,34 @@ QStringList frmAbout::disclaimer()
     return tr(text).split(QLatin1Char('\n'));
 }
 
-namespace {
+using namespace ui::table;
 
-using namespace platform::table;
+// The box's controls, each with the field it fills; the disclaimer's
+// picture box is of the box's own class and is created apart.
+struct frmAboutTables
+{
+    static const ui::FieldRow<frmAbout> controls[5];
+    static const Control picDisclaimerRow;
+    static const ui::FieldRow<frmAbout> checkBox[1];
+};
 
 // clang-format off
-const Control controls[] = {
+const ui::FieldRow<frmAbout> frmAboutTables::controls[] = {
     // name             kind            text                                                              left  top   width height font                colour            background alignment auto-size
-    {"cmdOK",          Kind::Button,   QT_TRANSLATE_NOOP("frmAbout", "OK"),                             4440,  240, 1140, 1188, platformFont,        none,             none, {}, false},
-    {"picIcon",        Kind::Picture,  "notebook",                                                       240,  240,  384,  384, platformFont,        none,             none, {}, false},
-    {"lblDescription", Kind::Label,    QT_TRANSLATE_NOOP("frmAbout", "Practise your times tables!"),    1056, 1248, 3396,  324, platformFont,        colours::black,   none, {}, false},
-    {"lblTitle",       Kind::Label,    "",                                                              1056,  240, 3276,  480, fonts::aboutTitle,   colours::darkBlue, none, {}, false},
-    {"lblVersion",     Kind::Label,    "",                                                              1056,  780, 3396,  228, fonts::aboutVersion, none,             none, {}, false},
-    {"picDisclaimer",  Kind::Custom,   "",                                                               240, 1920, 5292, 3708, platformFont,        none,             none, {}, false},
-    {"chkDontShow",    Kind::CheckBox, QT_TRANSLATE_NOOP("frmAbout", "Don't show this message on startup"), 240, 5760, 2892, 192, platformFont,      none,             none, {}, true},
+    {{"cmdOK",          Kind::Button,   QT_TRANSLATE_NOOP("frmAbout", "OK"),                             4440,  240, 1140, 1188, platformFont,        none,             none, {}, false}, &frmAbout::cmdOK},
+    {{"picIcon",        Kind::Picture,  "notebook",                                                       240,  240,  384,  384, platformFont,        none,             none, {}, false}, &frmAbout::picIcon},
+    {{"lblDescription", Kind::Label,    QT_TRANSLATE_NOOP("frmAbout", "Practise your times tables!"),    1056, 1248, 3396,  324, platformFont,        colours::black,   none, {}, false}, &frmAbout::lblDescription},
+    {{"lblTitle",       Kind::Label,    "",                                                              1056,  240, 3276,  480, fonts::aboutTitle,   colours::darkBlue, none, {}, false}, &frmAbout::lblTitle},
+    {{"lblVersion",     Kind::Label,    "",                                                              1056,  780, 3396,  228, fonts::aboutVersion, none,             none, {}, false}, &frmAbout::lblVersion},
 };
+
+const Control frmAboutTables::picDisclaimerRow =
+    {"picDisclaimer",  Kind::Custom,   "",                                                               240, 1920, 5292, 3708, platformFont,        none,             none, {}, false};
+const ui::FieldRow<frmAbout> frmAboutTables::checkBox[] = {
+    {{"chkDontShow",    Kind::CheckBox, QT_TRANSLATE_NOOP("frmAbout", "Don't show this message on startup"), 240, 5760, 2892, 192, platformFont,      none,             none, {}, true}, &frmAbout::chkDontShow},
+};
+
+namespace {
 
 // The two etched separators, each a grey line with a white one just below:
 // the line array `Line1`, from and to in twips, colour and width.
@@ -128,20 +141,11 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    platform::placeWindow(this, 2340, 1932, 5736, 6108);
+    ui::placeWindow(this, 2340, 1932, 5736, 6108);
 
-    for (const Control &row : controls) {
-        if (row.kind == Kind::Custom)
-            platform::applyRow(picDisclaimer = new PictureBox(this), row);
-        else
-            platform::createControl(row, this, "frmAbout");
-    }
-    cmdOK = findChild<QPushButton *>(QStringLiteral("cmdOK"));
-    picIcon = findChild<QLabel *>(QStringLiteral("picIcon"));
-    lblDescription = findChild<QLabel *>(QStringLiteral("lblDescription"));
-    lblTitle = findChild<QLabel *>(QStringLiteral("lblTitle"));
-    lblVersion = findChild<QLabel *>(QStringLiteral("lblVersion"));
-    chkDontShow = findChild<QCheckBox *>(QStringLiteral("chkDontShow"));
+    ui::createControls(*this, frmAboutTables::controls, this, "frmAbout");
+    ui::applyRow(picDisclaimer = new PictureBox(this), frmAboutTables::picDisclaimerRow);
+    ui::createControls(*this, frmAboutTables::checkBox, this, "frmAbout");
 
     // Enter and Escape both close the box.
     cmdOK->setDefault(true);
@@ -167,10 +171,10 @@ frmAbout::frmAbout(frmMain &main, QWidget *parent)
                             .arg(platform::versionMajor)
                             .arg(platform::versionMinor)
                             .arg(platform::versionRevision));
-    platform::fitText(lblVersion);
+    ui::fitText(lblVersion);
     lblTitle->setText(title);
     chkDontShow->setChecked(m_main.strShowAbout != QStringLiteral("Show"));
-    new platform::ActivationWatch(this, [this] { formActivate(); });
+    new ui::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmAbout::cmdOKClick()
@@ -198,7 +202,7 @@ void frmAbout::paintEvent(QPaintEvent *event)
     QDialog::paintEvent(event);
     QPainter painter(this);
     for (const Line &line : Line1) {
-        painter.setPen(QPen(platform::bgrColor(line.colour), line.width));
+        painter.setPen(QPen(ui::bgrColor(line.colour), line.width));
         painter.drawLine(twips(line.x1), twips(line.y1), twips(line.x2), twips(line.y2));
     }
 }

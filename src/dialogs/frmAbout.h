@@ -61,4 +61,6 @@ private:
     QLabel *lblVersion = nullptr;
     PictureBox *picDisclaimer = nullptr;
     QCheckBox *chkDontShow = nullptr;
+
+    friend struct frmAboutTables;
 };

@@ -1,58 +1,56 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmLogin.h"
 
+#include "help/topics.h"
 #include "main_window/frmMain.h"
-#include "platform/activation.h"
-#include "platform/control_table.h"
-#include "platform/help_viewer.h"
-#include "platform/pictures.h"
-#include "platform/twips.h"
+#include "ui/activation.h"
+#include "ui/control_fields.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
 
 #include <QCloseEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-namespace {
+using namespace ui::table;
 
-using namespace platform::table;
+// The dialog's controls, each with the field it fills.
+struct frmLoginTables
+{
+    static const ui::FieldRow<frmLogin> controls[3];
+};
 
 // clang-format off
-const Control controls[] = {
+const ui::FieldRow<frmLogin> frmLoginTables::controls[] = {
     // name      kind          text                                                left top  width height font               colour         background alignment        auto-size
-    {"lblLogin", Kind::Label,   QT_TRANSLATE_NOOP("frmLogin", "What's Your Name?"), 120,  120, 3132, 492, fonts::loginName,   colours::blue, none,      Qt::AlignHCenter, false},
-    {"txtLogin", Kind::TextBox, "",                                                 120,  960, 3132, 612, fonts::loginName,   none,          none,      Qt::AlignCenter,  false},
-    {"cmdLogin", Kind::Button,  QT_TRANSLATE_NOOP("frmLogin", "Login"),             120, 1920, 3132, 612, fonts::loginButton, none,          none,      {},               false},
+    {{"lblLogin", Kind::Label,   QT_TRANSLATE_NOOP("frmLogin", "What's Your Name?"), 120,  120, 3132, 492, fonts::loginName,   colours::blue, none,      Qt::AlignHCenter, false}, &frmLogin::lblLogin},
+    {{"txtLogin", Kind::TextBox, "",                                                 120,  960, 3132, 612, fonts::loginName,   none,          none,      Qt::AlignCenter,  false}, &frmLogin::txtLogin},
+    {{"cmdLogin", Kind::Button,  QT_TRANSLATE_NOOP("frmLogin", "Login"),             120, 1920, 3132, 612, fonts::loginButton, none,          none,      {},               false}, &frmLogin::cmdLogin},
 };
 // clang-format on
-
-} // namespace
 
 frmLogin::frmLogin(frmMain &main, QWidget *parent)
     : NoCancelDialog(parent)
     , m_main(main)
 {
     setObjectName(QStringLiteral("frmLogin"));
-    setWindowTitle(tr("Login"));
+    setWindowTitle(tr("Login", "the window's title; the button says \"Login\" too"));
     // A fixed dialog frame without system menu or close button.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    setWindowIcon(platform::picture(QStringLiteral("key")));
-    setProperty(platform::helpTopicProperty, 2);
-    platform::placeWindow(this, 4284, 3228, 3372, 2688);
+    setWindowIcon(ui::picture(QStringLiteral("key")));
+    help::setTopic(this, help::Topic::Login);
+    ui::placeWindow(this, 4284, 3228, 3372, 2688);
     setModal(true);
 
-    for (const Control &row : controls)
-        platform::createControl(row, this, "frmLogin");
-    lblLogin = findChild<QLabel *>(QStringLiteral("lblLogin"));
-    txtLogin = findChild<QLineEdit *>(QStringLiteral("txtLogin"));
-    cmdLogin = findChild<QPushButton *>(QStringLiteral("cmdLogin"));
+    ui::createControls(*this, frmLoginTables::controls, this, "frmLogin");
 
     txtLogin->setAccessibleName(lblLogin->text());
     lblLogin->setBuddy(txtLogin);
     cmdLogin->setDefault(true);
     setTabOrder(txtLogin, cmdLogin);
     connect(cmdLogin, &QPushButton::clicked, this, &frmLogin::cmdLoginClick);
-    new platform::ActivationWatch(this, [this] { formActivate(); });
+    new ui::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmLogin::cmdLoginClick()

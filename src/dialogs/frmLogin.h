@@ -32,5 +32,7 @@ private:
     QLabel *lblLogin = nullptr;
     QLineEdit *txtLogin = nullptr;
     QPushButton *cmdLogin = nullptr;
+
+    friend struct frmLoginTables;
     bool m_programEnded = false;
 };

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmTables.h"
 
+#include "help/topics.h"
 #include "main_window/frmMain.h"
-#include "platform/activation.h"
-#include "platform/control_table.h"
-#include "platform/help_viewer.h"
-#include "platform/pictures.h"
-#include "platform/twips.h"
+#include "ui/activation.h"
+#include "ui/control_fields.h"
+#include "ui/pictures.h"
+#include "ui/twips.h"
 
 #include <QButtonGroup>
 #include <QPushButton>
@@ -14,7 +14,7 @@
 
 namespace {
 
-using namespace platform::table;
+using namespace ui::table;
 
 constexpr int randomElement = 11;
 constexpr int clientWidth = 1824;
@@ -50,15 +50,15 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     setWindowTitle(tr(" Pick Table"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowCloseButtonHint);
-    setWindowIcon(platform::picture(QStringLiteral("hand")));
-    setProperty(platform::helpTopicProperty, 240);
-    platform::placeWindow(this, 6648, 4164, clientWidth, 3600);
+    setWindowIcon(ui::picture(QStringLiteral("hand")));
+    help::setTopic(this, help::Topic::PickTable);
+    ui::placeWindow(this, 6648, 4164, clientWidth, 3600);
     setModal(true);
 
     auto *group = new QButtonGroup(this);
     for (int i = 0; i < 12; ++i) {
         const Control &row = optTablesRows[i];
-        optTables[i] = static_cast<QRadioButton *>(platform::createControl(row, this, "frmTables", i));
+        optTables[i] = ui::create<QRadioButton>(row, this, "frmTables", i);
         group->addButton(optTables[i], i);
     }
     // Each option's text shows whole (the table's builder fits it): "Random"
@@ -66,7 +66,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     // fit gets a smaller font, so the tables read in the dialog's font.
     optTables[randomElement]->setChecked(true);
 
-    cmdOK = static_cast<QPushButton *>(platform::createControl(cmdOKRow, this, "frmTables"));
+    cmdOK = ui::create<QPushButton>(cmdOKRow, this, "frmTables");
     // Neither the default nor a cancel button: Enter does not press it.
     cmdOK->setAutoDefault(false);
     cmdOK->setDefault(false);
@@ -81,7 +81,7 @@ frmTables::frmTables(frmMain &main, QWidget *parent)
     setTabOrder(cmdOK, optTables[randomElement]);
 
     connect(cmdOK, &QPushButton::clicked, this, &frmTables::cmdOKClick);
-    new platform::ActivationWatch(this, [this] { formActivate(); });
+    new ui::ActivationWatch(this, [this] { formActivate(); });
 }
 
 void frmTables::cmdOKClick()

@@ -39,6 +39,12 @@ struct Queue
     QList<TimedTest> tests;
     std::atomic<int> answersWritten {0};
     std::atomic<int> testsWritten {0};
+    // Raised when the program stops waiting for the writer: whatever the
+    // writer is doing, it gives up and touches nothing of the program's
+    // again.
+    std::atomic<bool> stop {false};
+    // Set under `mutex` with `stop`: the History may be gone.
+    bool historyGone = false;
 };
 
 // Lives on the writer's thread, with the store's connection.
@@ -54,6 +60,16 @@ public:
         m_timer->setSingleShot(true);
         m_timer->setInterval(writeInterval);
         QObject::connect(m_timer, &QTimer::timeout, this, [this] { write(); });
+    }
+
+    bool stopped() const { return m_queue->stop.load(); }
+
+    // Runs `answer` on the History's thread, unless the History is gone.
+    void toHistory(std::function<void()> answer)
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        if (!m_queue->historyGone)
+            QMetaObject::invokeMethod(m_history, std::move(answer));
     }
 
     void open()
@@ -76,6 +92,8 @@ public:
 
     void write()
     {
+        if (stopped())
+            return;
         {
             QMutexLocker lock(&m_queue->mutex);
             m_batch.append(m_queue->answers);
@@ -103,6 +121,8 @@ public:
         case Store::Writing::Busy:
             schedule();
             break;
+        case Store::Writing::Stopped:
+            break;
         case Store::Writing::Failed:
             failed();
             // The file may have gone bad under us: it is checked again at
@@ -116,6 +136,10 @@ public:
     // Writes what is left and closes the file; the thread ends after it.
     void finish()
     {
+        if (stopped()) {
+            m_store.reset();
+            return;
+        }
         m_openAsked = true;
         m_timer->stop();
         write();
@@ -129,7 +153,6 @@ public:
         m_store.reset();
     }
 
-    History *history() const { return m_history; }
 
     // A job that reads or changes the history, after what is queued.
     void run(std::function<void(Store *)> job)
@@ -138,8 +161,31 @@ public:
             m_waitingJobs.append(std::move(job));
             return;
         }
+        if (stopped())
+            return;
         write();
         job(ready() ? m_store.get() : nullptr);
+    }
+
+    // Adds to `progress` what of `player` is recorded but not written, and
+    // how many answers and tests the reading holds.
+    void addUnwritten(const QString &player, PlayerProgress &progress)
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        for (const QList<Answer> *answers : {&m_batch, &m_queue->answers}) {
+            for (const Answer &answer : *answers) {
+                if (answer.player == player)
+                    progress.unwrittenAnswers.append(answer.event);
+            }
+        }
+        for (const QList<TimedTest> *tests : {&m_tests, &m_queue->tests}) {
+            for (const TimedTest &test : *tests) {
+                if (test.player == player)
+                    progress.unwrittenTests.append(test);
+            }
+        }
+        progress.answersHeld = m_queue->answersWritten + int(m_batch.size() + m_queue->answers.size());
+        progress.testsHeld = m_queue->testsWritten + int(m_tests.size() + m_queue->tests.size());
     }
 
 private:
@@ -148,13 +194,15 @@ private:
     {
         if (m_store && m_store->isOpen())
             return true;
-        if (!m_store)
+        if (!m_store) {
             m_store = std::make_unique<Store>(connectionName());
+            m_store->stopWhen(&m_queue->stop);
+        }
         switch (m_store->open(m_path, busyWait)) {
         case Store::Opening::Opened:
             if (!m_store->keptAside().isEmpty()) {
                 const QString file = m_store->keptAside();
-                QMetaObject::invokeMethod(m_history, [history = m_history, file] { emit history->keptAside(file); });
+                toHistory([history = m_history, file] { emit history->keptAside(file); });
             }
             return true;
         case Store::Opening::Busy:
@@ -201,7 +249,7 @@ namespace {
 // and there only while `context` does.
 void answerOnHistoryThread(Writer &writer, const QPointer<QObject> &context, std::function<void()> answer)
 {
-    QMetaObject::invokeMethod(writer.history(), [context, answer = std::move(answer)] {
+    writer.toHistory([context, answer = std::move(answer)] {
         if (context)
             answer();
     });
@@ -219,7 +267,6 @@ History::History(const QString &path, QObject *parent)
     m_writer = new Writer(m_path, m_queue, this);
     m_writer->moveToThread(m_thread.get());
     QObject::connect(m_thread.get(), &QThread::finished, m_writer, &QObject::deleteLater);
-    m_thread->start(QThread::LowPriority);
 }
 
 History::~History()
@@ -231,6 +278,9 @@ void History::post(std::function<void(Writer &)> job)
 {
     if (m_finished)
         return;
+    // The thread starts with the first thing to do, not with the window.
+    if (!m_thread->isRunning())
+        m_thread->start(QThread::LowPriority);
     QMetaObject::invokeMethod(m_writer, [writer = m_writer, job = std::move(job)] { job(*writer); });
 }
 
@@ -286,6 +336,11 @@ Outcome History::outcome() const
 
 Outcome History::finish(int waitMilliseconds)
 {
+    if (!m_finished && !m_thread->isRunning()) {
+        // Nothing was ever asked of it.
+        m_finished = true;
+        delete m_writer;
+    }
     if (!m_finished) {
         // The thread ends after the last write, which a quit() from here
         // could come before.
@@ -295,10 +350,20 @@ Outcome History::finish(int waitMilliseconds)
         });
         m_finished = true;
         if (!m_thread->wait(QDeadlineTimer(waitMilliseconds))) {
-            // A file that hangs (a network folder gone away) keeps its
-            // thread; the program ends without it.
             qWarning().noquote() << QStringLiteral("Kelvaro: the history %1 did not answer in time").arg(m_path);
-            (void)m_thread.release();
+            // The writer gives up what it is writing (nothing of it is
+            // kept) and never again reaches this object, which may be gone
+            // long before the thread.
+            {
+                QMutexLocker lock(&m_queue->mutex);
+                m_queue->stop = true;
+                m_queue->historyGone = true;
+            }
+            // A write gives up within a statement, a lock held elsewhere
+            // within busyWait; only a file that hangs (a network folder gone
+            // away) keeps its thread, and the program ends without it.
+            if (!m_thread->wait(QDeadlineTimer(2 * busyWait)))
+                (void)m_thread.release();
         }
     }
     return outcome();
@@ -310,6 +375,19 @@ void History::readPlayer(const QString &player, QObject *context,
     post([player, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
         writer.run([player, context, done, &writer](Store *store) {
             std::optional<PlayerHistory> result = store ? store->read(player) : std::nullopt;
+            answerOnHistoryThread(writer, context, [done, result] { done(result); });
+        });
+    });
+}
+
+void History::readProgress(const QString &player, const ProgressQuery &query, QObject *context,
+                           std::function<void(const std::optional<PlayerProgress> &)> done)
+{
+    post([player, query, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
+        writer.run([player, query, context, done, &writer](Store *store) {
+            std::optional<PlayerProgress> result = store ? store->readProgress(player, query) : std::nullopt;
+            if (result)
+                writer.addUnwritten(player, *result);
             answerOnHistoryThread(writer, context, [done, result] { done(result); });
         });
     });

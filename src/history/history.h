@@ -65,6 +65,10 @@ public:
     // gone. Nothing (or false) means the history could not be read.
     void readPlayer(const QString &player, QObject *context,
                     std::function<void(const std::optional<PlayerHistory> &)> done);
+    // What the Progress window shows: what the file holds, and apart what
+    // is recorded but not written yet.
+    void readProgress(const QString &player, const ProgressQuery &query, QObject *context,
+                      std::function<void(const std::optional<PlayerProgress> &)> done);
     void readAnswers(const QString &player, QObject *context,
                      std::function<void(const std::optional<QList<drill::AnswerEvent>> &)> done);
     void clearPlayer(const QString &player, QObject *context, std::function<void(bool)> done);

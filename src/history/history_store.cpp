@@ -187,11 +187,7 @@ void addToSummary(FactSummary &summary, const drill::AnswerEvent &answer)
 {
     summary.first = answer.first;
     summary.second = answer.second;
-    (answer.right ? summary.right : summary.wrong) += 1;
-    summary.lastResults.prepend({answer.right, answer.milliseconds});
-    if (summary.lastResults.size() > lastResultsKept)
-        summary.lastResults.resize(lastResultsKept);
-    summary.lastWhen = answer.when;
+    summary.add(answer.right, answer.milliseconds, answer.when);
 }
 
 QString defaultPath()
@@ -509,7 +505,10 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
             ok = false;
         }
     }
+    const auto stopped = [this] { return m_stop && m_stop->load(); };
     for (const Answer &one : answers) {
+        if (stopped())
+            break;
         const std::optional<qint64> player = playerId(one.player, true);
         if (!player) {
             ok = false;
@@ -563,6 +562,11 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
             ok = false;
         }
     }
+    if (stopped()) {
+        run(m_database, QStringLiteral("ROLLBACK"));
+        m_players.clear();
+        return Writing::Stopped;
+    }
     return finishTransaction(ok, failed);
 }
 
@@ -589,15 +593,15 @@ std::optional<PlayerHistory> Store::read(const QString &player)
         return std::nullopt;
     while (facts.next()) {
         FactSummary fact;
-        fact.first = facts.value(0).toInt();
-        fact.second = facts.value(1).toInt();
+        fact.first = qint16(facts.value(0).toInt());
+        fact.second = qint16(facts.value(1).toInt());
         fact.right = facts.value(2).toInt();
         fact.wrong = facts.value(3).toInt();
         for (int k = 0; k < lastResultsKept; ++k) {
             const QVariant result = facts.value(4 + 2 * k);
             if (result.isNull())
                 break;
-            fact.lastResults.append({result.toInt() != 0, facts.value(5 + 2 * k).toLongLong()});
+            fact.last[size_t(k)] = {result.toInt() != 0, facts.value(5 + 2 * k).toLongLong()};
         }
         fact.lastWhen = readTime(facts.value(10));
         history.facts.append(fact);
@@ -620,6 +624,51 @@ std::optional<PlayerHistory> Store::read(const QString &player)
         history.timedTests.append(test);
     }
     return history;
+}
+
+std::optional<PlayerProgress> Store::readProgress(const QString &player, const ProgressQuery &query)
+{
+    std::optional<PlayerHistory> kept = read(player);
+    if (!kept)
+        return std::nullopt;
+    PlayerProgress progress;
+    progress.kept = std::move(*kept);
+    if (progress.kept.facts.isEmpty() && progress.kept.timedTests.isEmpty())
+        return progress;
+
+    // Each fact's answers in order of their times; the median is the one at
+    // the middle place (the lower middle one of an even count).
+    QSqlQuery medians = prepared(
+        m_database, QStringLiteral("SELECT first, second, milliseconds FROM ("
+                                   " SELECT first, second, milliseconds,"
+                                   " row_number() OVER (PARTITION BY first, second ORDER BY milliseconds) AS place,"
+                                   " count(*) OVER (PARTITION BY first, second) AS answers"
+                                   " FROM answer WHERE player = (SELECT id FROM player WHERE name = ?))"
+                                   " WHERE place = (answers + 1) / 2"));
+    medians.addBindValue(player);
+    if (!medians.exec())
+        return std::nullopt;
+    while (medians.next()) {
+        progress.medians.append(
+            {qint16(medians.value(0).toInt()), qint16(medians.value(1).toInt()), medians.value(2).toLongLong()});
+    }
+
+    // The stored local times sort as they read: the days asked for are the
+    // texts from the first day's date up to the date of the day after the
+    // last.
+    QSqlQuery period = prepared(
+        m_database,
+        QStringLiteral("SELECT count(*), coalesce(sum(min(max(milliseconds, 0), ?)), 0) FROM answer"
+                       " WHERE player = (SELECT id FROM player WHERE name = ?)"
+                       " AND answered_at >= ? AND answered_at < ?"));
+    period.addBindValue(query.capMilliseconds);
+    period.addBindValue(player);
+    period.addBindValue(query.firstDay.toString(Qt::ISODate));
+    period.addBindValue(query.lastDay.addDays(1).toString(Qt::ISODate));
+    if (!period.exec() || !period.next())
+        return std::nullopt;
+    progress.period = {period.value(0).toInt(), period.value(1).toLongLong()};
+    return progress;
 }
 
 bool Store::forEachAnswer(const QString &player, const std::function<void(const drill::AnswerEvent &)> &take)

@@ -7,6 +7,7 @@
 #include <QSqlDatabase>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <optional>
 
@@ -54,17 +55,27 @@ public:
     bool writeAheadLog() const { return m_wal; }
 
     // Writes answers and timed tests in one transaction, summaries
-    // included: all or nothing.
-    enum class Writing { Written, Busy, Failed };
+    // included: all or nothing. Stopped: the flag given to stopWhen() was
+    // raised, and nothing of this write was kept.
+    enum class Writing { Written, Busy, Failed, Stopped };
     Writing write(const QList<Answer> &answers, const QList<TimedTest> &tests);
 
     // What is kept of a player; nothing when it could not be read.
     std::optional<PlayerHistory> read(const QString &player);
+    // What the Progress window shows of a player, from the file alone
+    // (nothing of PlayerProgress's unwritten part); nothing when it could
+    // not be read. The medians and the period are counted by SQLite, so
+    // that no answer's date is read here.
+    std::optional<PlayerProgress> readProgress(const QString &player, const ProgressQuery &query);
     // Every answer of the player, oldest first; false when the history
     // could not be read.
     bool forEachAnswer(const QString &player, const std::function<void(const drill::AnswerEvent &)> &take);
     // Removes the player's answers, timed tests and summaries.
     Writing clearPlayer(const QString &player);
+
+    // A write in progress gives up as soon as `stop` is raised (from any
+    // thread); `stop` must outlive the store.
+    void stopWhen(const std::atomic<bool> *stop) { m_stop = stop; }
 
     // The last error, for the error output.
     QString error() const { return m_error; }
@@ -89,6 +100,7 @@ private:
     QString m_error;
     bool m_wal = false;
     QHash<QString, qint64> m_players;
+    const std::atomic<bool> *m_stop = nullptr;
 };
 
 } // namespace history

@@ -2,7 +2,9 @@
 #pragma once
 
 #include "main_window/answer_event.h"
+#include "practice/fact_summary.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -27,25 +29,12 @@ struct TimedTest
     bool highScore = false; // it set a new high score
 };
 
-// One answer's result, for the last results of a fact.
-struct Result
-{
-    bool right = false;
-    qint64 milliseconds = 0;
-};
-
 // What the history knows of one ordered fact (7 x 8, not 8 x 7) of one
-// player, kept up to date with every answer so that nobody has to go
-// through all answers to learn it.
-struct FactSummary
-{
-    int first = 0;
-    int second = 0;
-    int right = 0;            // answers right, ever
-    int wrong = 0;            // answers wrong, ever
-    QList<Result> lastResults; // the last three (or fewer), the latest first
-    QDateTime lastWhen;        // the date and time of the latest answer
-};
+// player: the counts, the last three results and the time of the last
+// answer. It is kept up to date with every answer, so that nobody has to go
+// through all answers to learn it, and it is what the practice rules read.
+using Result = practice::Result;
+using FactSummary = practice::FactSummary;
 
 // A player's facts that were asked at least once, and timed tests, oldest
 // first.
@@ -53,6 +42,51 @@ struct PlayerHistory
 {
     QList<FactSummary> facts;
     QList<TimedTest> timedTests;
+};
+
+// The median time of one fact's answers: the lower of the middle two for an
+// even count.
+struct FactMedian
+{
+    qint16 first = 0;
+    qint16 second = 0;
+    qint64 milliseconds = 0;
+};
+
+// The answers of some days, and the time spent on them with each answer
+// counted for at most a cap.
+struct Period
+{
+    int answers = 0;
+    qint64 milliseconds = 0;
+};
+
+// What the Progress window asks of a player's history: the answers from
+// `firstDay` to `lastDay` (local dates, both included), each counted for
+// at most `capMilliseconds`.
+struct ProgressQuery
+{
+    QDate firstDay;
+    QDate lastDay;
+    qint64 capMilliseconds = 0;
+};
+
+// What the Progress window reads in one go: the summaries and timed tests,
+// the median time of each fact asked, and the period asked for, all from
+// the file; and, apart, what was recorded but is not in the file yet (a
+// lock held by another program, a full disk), for the window to add itself.
+struct PlayerProgress
+{
+    PlayerHistory kept;
+    QList<FactMedian> medians;
+    Period period;
+    QList<drill::AnswerEvent> unwrittenAnswers;
+    QList<TimedTest> unwrittenTests;
+    // How many of the answers and timed tests recorded since the start, of
+    // every player (History::outcome()), the reading holds, in the file or
+    // apart: those recorded later are not in it.
+    int answersHeld = 0;
+    int testsHeld = 0;
 };
 
 // The summary after one more answer: the same rule the store follows as it

@@ -5,18 +5,20 @@
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmLogin.h"
 #include "dialogs/frmTables.h"
-#include "history/history.h"
 #include "drill_rules.h"
+#include "help/context_help.h"
+#include "help/topics.h"
+#include "ui/activation.h"
+#include "ui/control_fields.h"
+#include "ui/pictures.h"
 #include "history/history.h"
 #include "history/history_store.h"
-#include "platform/activation.h"
-#include "platform/control_table.h"
-#include "platform/pictures.h"
 #include "platform/text_number.h"
-#include "platform/twips.h"
+#include "ui/twips.h"
 #include "player_store/player_store.h"
 #include "progress/frmProgress.h"
 #include "score_frame.h"
+#include "spoken_problem.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -29,11 +31,14 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
+#include <optional>
 
 using drill::plainForm;
 using drill::signedForm;
-using platform::setLabelText;
+using ui::setLabelText;
 
 namespace {
 
@@ -47,9 +52,15 @@ constexpr char tipEnter[] = QT_TRANSLATE_NOOP("frmMain", "Click to enter your an
 constexpr char tipTimed[] = QT_TRANSLATE_NOOP("frmMain", "Click to start a timed test");
 constexpr char tipHighFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see last score");
 constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high score");
+// What a screen reader says during a timed test.
+constexpr char secondsLeft[] = QT_TRANSLATE_NOOP("frmMain", "%1 seconds");
+constexpr char timeIsUp[] = QT_TRANSLATE_NOOP("frmMain", "Time is up! %1 right, %2 wrong, %3 percent right.");
 constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                 "Your scores and options could not be saved.\n"
                                                 "Kelvaro could not write to %1.");
+constexpr char damagedCopyLost[] = QT_TRANSLATE_NOOP("frmMain",
+                                                     "The file has damaged lines, and a copy of it as it was "
+                                                     "could not be kept either.");
 constexpr char historyFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                    "Your practice history could not be saved.\n"
                                                    "Kelvaro could not write to %1.\n"
@@ -65,27 +76,62 @@ const QString optionOff = QStringLiteral("off");
 const QString aboutShow = QStringLiteral("Show");
 
 constexpr int secondsPerTest = 60;
+// The seconds left that a screen reader says, as the caption shows them;
+// every second would drown the problems.
+constexpr int spokenSeconds[] = {30, 10};
 constexpr int countLimit = std::numeric_limits<qint16>::max();
 
-using namespace platform::table;
+using namespace ui::table;
+
+} // namespace
+
+// The window's tables: each row with the field it fills. A friend of the
+// window, so that the rows can name its private fields.
+struct frmMainTables
+{
+    struct MenuRow
+    {
+        QAction *frmMain::*field;
+        const char *name;
+        const char *caption;
+        std::optional<help::Topic> topic;
+    };
+    struct EntryRow
+    {
+        QAction *frmMain::*menu;
+        QAction *frmMain::*field;
+        const char *name;
+        const char *caption;
+        std::optional<help::Topic> topic;
+        bool checkable;
+        void (frmMain::*click)();
+    };
+
+    static const ui::FieldRow<frmMain> controls[12];
+    static const ui::FieldRow<frmMain> scoreFrameControls[10];
+    static const MenuRow menus[4];
+    static const EntryRow entries[11];
+};
 
 // The controls of the client area, in twips.
 // clang-format off
-const Control controls[] = {
+const ui::FieldRow<frmMain> frmMainTables::controls[] = {
     // name            kind                text                                left  top   width height font           colour            background     alignment       auto-size
-    {"lblQuestion",     Kind::Label,         "",                                 156,  120, 3660, 804, fonts::question, colours::white,    colours::black, centred,        false},
-    {"cmdTimed",        Kind::PictureButton, "stopwatch",                       1440, 1080, 1092, 732, platformFont, none,     none,           {},             false},
-    {"lblRightLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Right"), 120, 1200, 1212, 612, fonts::score, none,           none,           centred,        false},
-    {"lblWrongLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Wrong"), 2640, 1200, 1212, 612, fonts::score, none,          none,           centred,        false},
-    {"lblRight",        Kind::Label,         "0",                                540, 1800,  252, 552, fonts::score,    colours::green,    none,           centred,        true},
-    {"lblWrong",        Kind::Label,         "0",                               3180, 1824,  252, 552, fonts::score,    colours::red,      none,           centred,        true},
-    {"txtAnswer",       Kind::TextBox,       "",                                1440, 1908, 1092, 504, fonts::answer,   none,              none,           Qt::AlignCenter, false},
-    {"cmdEnter",        Kind::PictureButton, "keypress",                        1440, 2520, 1092, 732, platformFont, none,     none,           {},             false},
-    {"lblPercentLabel", Kind::Label,         "%",                                120, 2520, 1092, 612, fonts::score,    none,              none,           centred,        false},
-    {"lblTotalLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Total"), 2640, 2520, 1212, 612, fonts::score, none,          none,           centred,        false},
-    {"lblPercent",      Kind::Label,         "0",                                528, 3120,  252, 552, fonts::score,    colours::darkBlue, none,           centred,        true},
-    {"lblTotal",        Kind::Label,         "0",                               3168, 3120,  252, 552, fonts::score,    colours::black,    none,           centred,        true},
+    {{"lblQuestion",     Kind::Label,         "",                                 156,  120, 3660, 804, fonts::question, colours::white,    colours::black, centred,        false}, &frmMain::lblQuestion},
+    {{"cmdTimed",        Kind::PictureButton, "stopwatch",                       1440, 1080, 1092, 732, platformFont, none,     none,           {},             false}, &frmMain::cmdTimed},
+    {{"lblRightLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Right"), 120, 1200, 1212, 612, fonts::score, none,           none,           centred,        false}, &frmMain::lblRightLabel},
+    {{"lblWrongLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Wrong"), 2640, 1200, 1212, 612, fonts::score, none,          none,           centred,        false}, &frmMain::lblWrongLabel},
+    {{"lblRight",        Kind::Label,         "0",                                540, 1800,  252, 552, fonts::score,    colours::green,    none,           centred,        true}, &frmMain::lblRight},
+    {{"lblWrong",        Kind::Label,         "0",                               3180, 1824,  252, 552, fonts::score,    colours::red,      none,           centred,        true}, &frmMain::lblWrong},
+    {{"txtAnswer",       Kind::TextBox,       "",                                1440, 1908, 1092, 504, fonts::answer,   none,              none,           Qt::AlignCenter, false}, &frmMain::txtAnswer},
+    {{"cmdEnter",        Kind::PictureButton, "keypress",                        1440, 2520, 1092, 732, platformFont, none,     none,           {},             false}, &frmMain::cmdEnter},
+    {{"lblPercentLabel", Kind::Label,         "%",                                120, 2520, 1092, 612, fonts::score,    none,              none,           centred,        false}, &frmMain::lblPercentLabel},
+    {{"lblTotalLabel",   Kind::Label,         QT_TRANSLATE_NOOP("frmMain", "Total"), 2640, 2520, 1212, 612, fonts::score, none,          none,           centred,        false}, &frmMain::lblTotalLabel},
+    {{"lblPercent",      Kind::Label,         "0",                                528, 3120,  252, 552, fonts::score,    colours::darkBlue, none,           centred,        true}, &frmMain::lblPercent},
+    {{"lblTotal",        Kind::Label,         "0",                               3168, 3120,  252, 552, fonts::score,    colours::black,    none,           centred,        true}, &frmMain::lblTotal},
 };
+
+namespace {
 
 // The two score frames, element 0 the high and element 1 the last timed
 // score, at the same place.
@@ -94,81 +140,49 @@ const Control scoreFrames[2] = {
     {"fraScores", Kind::Custom, QT_TRANSLATE_NOOP("frmMain", "Last Timed Score"), 120, 3840, 3732, 1692, fonts::frameTitle, none, none, {}, false},
 };
 
-// The controls inside each score frame, with the frame's element number.
-const Control scoreFrameControls[] = {
-    // name              kind         text                                    left  top   width height font                  colour              background alignment auto-size
-    {"lblHSRight",        Kind::Label, "0",                                     324,  360,  192, 384, fonts::recordValue,   colours::green,      none, centred, true},
-    {"lblHSWrong",        Kind::Label, "0",                                    1272,  360,  204, 384, fonts::recordValue,   colours::red,        none, centred, true},
-    {"lblHSPercent",      Kind::Label, "0",                                    2244,  360,  204, 384, fonts::recordValue,   colours::darkBlue,   none, centred, true},
-    {"lblHSTotal",        Kind::Label, "0",                                    3204,  360,  204, 384, fonts::recordValue,   none,                none, centred, true},
-    {"lblHSRightLabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Right"),   228,  840,  516, 228, fonts::recordCaption, none,                none, centred, true},
-    {"lblHSWrongLabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Wrong"),  1056,  840,  660, 228, fonts::recordCaption, none,                none, centred, true},
-    {"lblHSPercentLabel", Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Percent"), 2028, 840,  756, 228, fonts::recordCaption, none,                none, centred, true},
-    {"lblHSTotallabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Total"),  3060,  840,  492, 228, fonts::recordCaption, none,                none, centred, true},
-    {"lblWhenLabel",      Kind::Label, QT_TRANSLATE_NOOP("frmMain", "When:"),   240, 1320,  612, 252, fonts::recordCaption, none,                none, left,    false},
-    {"lblHSDate",         Kind::Label, "",                                     1080, 1320, 2532, 252, fonts::recordCaption, colours::dateColour, none, left,    false},
-};
+} // namespace
 
-// What a screen reader calls the controls that show no text of their own.
-struct AccessibleName
-{
-    const char *control;
-    const char *name;
-};
-const AccessibleName accessibleNames[] = {
-    {"cmdTimed", QT_TRANSLATE_NOOP("frmMain", "Start a timed test")},
-    {"txtAnswer", QT_TRANSLATE_NOOP("frmMain", "Answer")},
-    {"cmdEnter", QT_TRANSLATE_NOOP("frmMain", "Enter your answer")},
+// The controls inside each score frame, created once for each element.
+const ui::FieldRow<frmMain> frmMainTables::scoreFrameControls[] = {
+    // name              kind         text                                    left  top   width height font                  colour              background alignment auto-size
+    {{"lblHSRight",        Kind::Label, "0",                                     324,  360,  192, 384, fonts::recordValue,   colours::green,      none, centred, true}, &frmMain::lblHSRight},
+    {{"lblHSWrong",        Kind::Label, "0",                                    1272,  360,  204, 384, fonts::recordValue,   colours::red,        none, centred, true}, &frmMain::lblHSWrong},
+    {{"lblHSPercent",      Kind::Label, "0",                                    2244,  360,  204, 384, fonts::recordValue,   colours::darkBlue,   none, centred, true}, &frmMain::lblHSPercent},
+    {{"lblHSTotal",        Kind::Label, "0",                                    3204,  360,  204, 384, fonts::recordValue,   none,                none, centred, true}, &frmMain::lblHSTotal},
+    {{"lblHSRightLabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Right"),   228,  840,  516, 228, fonts::recordCaption, none,                none, centred, true}, &frmMain::lblHSRightLabel},
+    {{"lblHSWrongLabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Wrong"),  1056,  840,  660, 228, fonts::recordCaption, none,                none, centred, true}, &frmMain::lblHSWrongLabel},
+    {{"lblHSPercentLabel", Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Percent"), 2028, 840,  756, 228, fonts::recordCaption, none,                none, centred, true}, &frmMain::lblHSPercentLabel},
+    {{"lblHSTotallabel",   Kind::Label, QT_TRANSLATE_NOOP("frmMain", "Total"),  3060,  840,  492, 228, fonts::recordCaption, none,                none, centred, true}, &frmMain::lblHSTotallabel},
+    {{"lblWhenLabel",      Kind::Label, QT_TRANSLATE_NOOP("frmMain", "When:"),   240, 1320,  612, 252, fonts::recordCaption, none,                none, left,    false}, &frmMain::lblWhenLabel},
+    {{"lblHSDate",         Kind::Label, "",                                     1080, 1320, 2532, 252, fonts::recordCaption, colours::dateColour, none, left,    false}, &frmMain::lblHSDate},
 };
 
 // The menu bar: each menu with its help topic, then its entries with their
 // help topics, whether they carry a check mark (on at first), and their
 // Click handlers.
-struct MenuRow
-{
-    const char *name;
-    const char *caption;
-    int helpTopic;
+constexpr std::optional<help::Topic> noTopic;
+using help::Topic;
+const frmMainTables::MenuRow frmMainTables::menus[] = {
+    {&frmMain::mnuFile,    "mnuFile",    QT_TRANSLATE_NOOP("frmMain", "&File"),    Topic::FileMenu},
+    {&frmMain::mnuOptions, "mnuOptions", QT_TRANSLATE_NOOP("frmMain", "&Options"), Topic::OptionsMenu},
+    {&frmMain::mnuReview,  "mnuReview",  QT_TRANSLATE_NOOP("frmMain", "Re&view"),  Topic::ReviewMenu},
+    {&frmMain::mnuHelp,    "mnuHelp",    QT_TRANSLATE_NOOP("frmMain", "&Help"),    noTopic},
 };
-struct EntryRow
-{
-    const char *menu;
-    const char *name;
-    const char *caption;
-    int helpTopic;
-    bool checkable;
-    void (frmMain::*click)();
-};
-const MenuRow menus[] = {
-    {"mnuFile",    QT_TRANSLATE_NOOP("frmMain", "&File"),    210},
-    {"mnuOptions", QT_TRANSLATE_NOOP("frmMain", "&Options"), 220},
-    {"mnuReview",  QT_TRANSLATE_NOOP("frmMain", "Re&view"),  230},
-    {"mnuHelp",    QT_TRANSLATE_NOOP("frmMain", "&Help"),    0},
-};
-const EntryRow entries[] = {
-    {"mnuFile",    "mnuExit",         QT_TRANSLATE_NOOP("frmMain", "&Exit"),              3, false, &frmMain::mnuExitClick},
-    {"mnuOptions", "mnuDing",         QT_TRANSLATE_NOOP("frmMain", "&Timer Ding"),        3, true,  &frmMain::mnuDingClick},
-    {"mnuOptions", "mnuShowTips",     QT_TRANSLATE_NOOP("frmMain", "&Show Tips"),         3, true,  &frmMain::mnuShowTipsClick},
-    {"mnuOptions", "mnuRemoveOnes",   QT_TRANSLATE_NOOP("frmMain", "R&emove 1's"),        0, true,  &frmMain::mnuRemoveOnesClick},
-    {"mnuOptions", "mnuReset",        QT_TRANSLATE_NOOP("frmMain", "&Reset"),             3, false, &frmMain::mnuResetClick},
-    {"mnuOptions", "mnuPickTables",   QT_TRANSLATE_NOOP("frmMain", "&Pick Table..."),     3, false, &frmMain::mnuPickTablesClick},
-    {"mnuReview",  "mnuTry",          QT_TRANSLATE_NOOP("frmMain", "&Try Again"),         3, true,  &frmMain::mnuTryClick},
-    {"mnuReview",  "mnuClearReview",  QT_TRANSLATE_NOOP("frmMain", "Clear"),              3, false, &frmMain::mnuClearReviewClick},
-    {"mnuReview",  "mnuProgress",     QT_TRANSLATE_NOOP("frmMain", "&Progress..."),       250, false, &frmMain::mnuProgressClick},
-    {"mnuHelp",    "mnuHelpContents", QT_TRANSLATE_NOOP("frmMain", "&Contents && Index"), 1, false, &frmMain::mnuHelpContentsClick},
-    {"mnuHelp",    "mnuHelpAbout",    QT_TRANSLATE_NOOP("frmMain", "&About..."),          0, false, &frmMain::mnuHelpAboutClick},
+const frmMainTables::EntryRow frmMainTables::entries[] = {
+    {&frmMain::mnuFile,    &frmMain::mnuExit,         "mnuExit",         QT_TRANSLATE_NOOP("frmMain", "&Exit"),              Topic::Commands,   false, &frmMain::mnuExitClick},
+    {&frmMain::mnuOptions, &frmMain::mnuDing,         "mnuDing",         QT_TRANSLATE_NOOP("frmMain", "&Timer Ding"),        Topic::Commands,   true,  &frmMain::mnuDingClick},
+    {&frmMain::mnuOptions, &frmMain::mnuShowTips,     "mnuShowTips",     QT_TRANSLATE_NOOP("frmMain", "&Show Tips"),         Topic::Commands,   true,  &frmMain::mnuShowTipsClick},
+    {&frmMain::mnuOptions, &frmMain::mnuRemoveOnes,   "mnuRemoveOnes",   QT_TRANSLATE_NOOP("frmMain", "R&emove 1's"),        noTopic,           true,  &frmMain::mnuRemoveOnesClick},
+    {&frmMain::mnuOptions, &frmMain::mnuReset,        "mnuReset",        QT_TRANSLATE_NOOP("frmMain", "&Reset"),             Topic::Commands,   false, &frmMain::mnuResetClick},
+    {&frmMain::mnuOptions, &frmMain::mnuPickTables,   "mnuPickTables",   QT_TRANSLATE_NOOP("frmMain", "&Pick Table..."),     Topic::Commands,   false, &frmMain::mnuPickTablesClick},
+    {&frmMain::mnuReview,  &frmMain::mnuTry,          "mnuTry",          QT_TRANSLATE_NOOP("frmMain", "&Try Again"),         Topic::Commands,   true,  &frmMain::mnuTryClick},
+    {&frmMain::mnuReview,  &frmMain::mnuClearReview,  "mnuClearReview",  QT_TRANSLATE_NOOP("frmMain", "Clear"),              Topic::Commands,   false, &frmMain::mnuClearReviewClick},
+    {&frmMain::mnuReview,  &frmMain::mnuProgress,     "mnuProgress",     QT_TRANSLATE_NOOP("frmMain", "&Progress..."),       Topic::Progress,   false, &frmMain::mnuProgressClick},
+    {&frmMain::mnuHelp,    &frmMain::mnuHelpContents, "mnuHelpContents", QT_TRANSLATE_NOOP("frmMain", "&Contents && Index"), Topic::MainWindow, false, &frmMain::mnuHelpContentsClick},
+    {&frmMain::mnuHelp,    &frmMain::mnuHelpAbout,    "mnuHelpAbout",    QT_TRANSLATE_NOOP("frmMain", "&About..."),          noTopic,           false, &frmMain::mnuHelpAboutClick},
 };
 // clang-format on
 
-template<typename T>
-T *child(const QObject *parent, const char *name, int element = -1)
-{
-    T *found = parent->findChild<T *>(platform::controlName(name, element));
-    Q_ASSERT(found);
-    return found;
-}
-
-} // namespace
 
 frmMain::frmMain(platform::Services services, QWidget *parent)
     : QMainWindow(parent)
@@ -177,8 +191,8 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    setProperty(platform::helpTopicProperty, 1);
-    setWindowIcon(platform::picture(QStringLiteral("notebook")));
+    help::setTopic(this, help::Topic::MainWindow);
+    setWindowIcon(ui::picture(QStringLiteral("notebook")));
 
     createControls();
     createMenus();
@@ -188,12 +202,12 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     layout()->setSizeConstraint(QLayout::SetFixedSize);
     adjustSize();
     QRect frame = geometry();
-    frame.moveTopLeft(QPoint(platform::twips(4128), platform::twips(1584) - menuBar()->sizeHint().height()));
+    frame.moveTopLeft(QPoint(ui::twips(4128), ui::twips(1584) - menuBar()->sizeHint().height()));
     setGeometry(frame);
 
-    new platform::ContextHelp(m_services.help, this);
+    new help::ContextHelp(m_services.help, this);
     // The dialogs' activation comes from this window, too.
-    new platform::ActivationWatch(this);
+    new ui::ActivationWatch(this);
     createHistory();
 }
 
@@ -243,27 +257,17 @@ void frmMain::createControls()
 {
     auto *client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(platform::twipsSize(3984, 5652));
+    client->setFixedSize(ui::twipsSize(3984, 5652));
     setCentralWidget(client);
 
-    for (const Control &row : controls)
-        platform::createControl(row, client, context);
-    lblQuestion = child<QLabel>(client, "lblQuestion");
-    cmdTimed = child<QPushButton>(client, "cmdTimed");
-    lblRightLabel = child<QLabel>(client, "lblRightLabel");
-    lblWrongLabel = child<QLabel>(client, "lblWrongLabel");
-    lblRight = child<QLabel>(client, "lblRight");
-    lblWrong = child<QLabel>(client, "lblWrong");
-    txtAnswer = child<QLineEdit>(client, "txtAnswer");
-    cmdEnter = child<QPushButton>(client, "cmdEnter");
-    lblPercentLabel = child<QLabel>(client, "lblPercentLabel");
-    lblTotalLabel = child<QLabel>(client, "lblTotalLabel");
-    lblPercent = child<QLabel>(client, "lblPercent");
-    lblTotal = child<QLabel>(client, "lblTotal");
-    for (const AccessibleName &row : accessibleNames)
-        child<QWidget>(client, row.control)->setAccessibleName(tr(row.name));
+    ui::createControls(*this, frmMainTables::controls, client, context);
+    // What a screen reader calls the controls that show no text of their own.
+    cmdTimed->setAccessibleName(tr("Start a timed test"));
+    txtAnswer->setAccessibleName(tr("Answer"));
+    cmdEnter->setAccessibleName(tr("Enter your answer"));
+    m_spoken = new SpokenProblem(txtAnswer);
 
-    cmdTimed->setProperty(platform::helpTopicProperty, 5);
+    help::setTopic(cmdTimed, help::Topic::TimedTest);
     for (QPushButton *button : {cmdTimed, cmdEnter}) {
         button->setFocusPolicy(Qt::StrongFocus);
         // Enter on a focused button clicks it, as in a dialog.
@@ -272,17 +276,11 @@ void frmMain::createControls()
 
     for (int k = 0; k < 2; ++k) {
         auto *frame = new ScoreFrame(client);
-        platform::applyRow(frame, scoreFrames[k], k);
+        ui::applyRow(frame, scoreFrames[k], k);
         frame->setTitle(tr(scoreFrames[k].text));
         frame->setAccessibleName(frame->title());
         fraScores[k] = frame;
-        for (const Control &row : scoreFrameControls)
-            platform::createControl(row, frame, context, k);
-        lblHSRight[k] = child<QLabel>(frame, "lblHSRight", k);
-        lblHSWrong[k] = child<QLabel>(frame, "lblHSWrong", k);
-        lblHSPercent[k] = child<QLabel>(frame, "lblHSPercent", k);
-        lblHSTotal[k] = child<QLabel>(frame, "lblHSTotal", k);
-        lblHSDate[k] = child<QLabel>(frame, "lblHSDate", k);
+        ui::createControls(*this, frmMainTables::scoreFrameControls, frame, context, k);
         connect(frame, &ScoreFrame::clicked, this, [this, k] { fraScoresClick(qint16(k)); });
     }
     fraScores[0]->hide();
@@ -295,7 +293,7 @@ void frmMain::createControls()
     tmrTimedTest->setObjectName(QStringLiteral("tmrTimedTest"));
     tmrTimedTest->setInterval(1000);
 
-    dlgCommon = new platform::CommonDialog(m_services.help, this);
+    dlgCommon = new help::CommonDialog(m_services.help, this);
     dlgCommon->setObjectName(QStringLiteral("dlgCommon"));
 
     connect(cmdEnter, &QPushButton::clicked, this, &frmMain::cmdEnterClick);
@@ -311,22 +309,20 @@ void frmMain::createControls()
 
 void frmMain::createMenus()
 {
-    for (const MenuRow &row : menus) {
+    for (const frmMainTables::MenuRow &row : frmMainTables::menus) {
         QAction *menu = menuBar()->addMenu(tr(row.caption))->menuAction();
         menu->setObjectName(QLatin1String(row.name));
-        if (row.helpTopic)
-            menu->setProperty(platform::helpTopicProperty, row.helpTopic);
+        if (row.topic)
+            help::setTopic(menu, *row.topic);
+        this->*row.field = menu;
     }
-    mnuFile = child<QAction>(this, "mnuFile");
-    mnuOptions = child<QAction>(this, "mnuOptions");
-    mnuReview = child<QAction>(this, "mnuReview");
-    mnuHelp = child<QAction>(this, "mnuHelp");
 
-    for (const EntryRow &row : entries) {
-        QAction *entry = child<QAction>(this, row.menu)->menu()->addAction(tr(row.caption));
+    for (const frmMainTables::EntryRow &row : frmMainTables::entries) {
+        QAction *entry = (this->*row.menu)->menu()->addAction(tr(row.caption));
         entry->setObjectName(QLatin1String(row.name));
-        if (row.helpTopic)
-            entry->setProperty(platform::helpTopicProperty, row.helpTopic);
+        this->*row.field = entry;
+        if (row.topic)
+            help::setTopic(entry, *row.topic);
         entry->setCheckable(row.checkable);
         entry->setChecked(row.checkable);
         // A checkable entry changes its own check mark before `triggered`
@@ -338,17 +334,6 @@ void frmMain::createMenus()
             (this->*click)();
         });
     }
-    mnuExit = child<QAction>(this, "mnuExit");
-    mnuDing = child<QAction>(this, "mnuDing");
-    mnuShowTips = child<QAction>(this, "mnuShowTips");
-    mnuRemoveOnes = child<QAction>(this, "mnuRemoveOnes");
-    mnuReset = child<QAction>(this, "mnuReset");
-    mnuPickTables = child<QAction>(this, "mnuPickTables");
-    mnuTry = child<QAction>(this, "mnuTry");
-    mnuClearReview = child<QAction>(this, "mnuClearReview");
-    mnuProgress = child<QAction>(this, "mnuProgress");
-    mnuHelpContents = child<QAction>(this, "mnuHelpContents");
-    mnuHelpAbout = child<QAction>(this, "mnuHelpAbout");
 }
 
 // ---------------------------------------------------------------------------
@@ -454,8 +439,8 @@ void frmMain::mnuExitClick()
 
 void frmMain::mnuHelpContentsClick()
 {
-    dlgCommon->setHelpFile(QString::fromLatin1(platform::helpFileName));
-    dlgCommon->setHelpCommand(platform::HelpFinder);
+    dlgCommon->setHelpFile(QString::fromLatin1(help::helpFileName));
+    dlgCommon->setHelpCommand(help::HelpFinder);
     dlgCommon->showHelp();
 }
 
@@ -494,6 +479,7 @@ void frmMain::ShowProblem()
                             blnTryAgain         ? drill::Source::TryAgain
                             : blnRandomNumbers ? drill::Source::Random
                                                 : drill::Source::PickedTable);
+    m_spoken->pose(lblQuestion->text());
 }
 
 void frmMain::Clear()
@@ -524,7 +510,7 @@ void frmMain::cmdEnterClick()
     }
 
     const std::optional<double> answer
-        = platform::readNumber(txtAnswer->text(), platform::systemDecimalPoint());
+        = platform::readNumber(txtAnswer->text(), platform::answerLocales());
     if (!answer) {
         // Not a number: nothing is counted and the problem stays, so the
         // player can put it right.
@@ -649,6 +635,7 @@ void frmMain::cmdTimedClick()
     blnWhoops = false;
     blnRandomNumbers = true;
     ShowProblem();
+    m_spoken->notify(tr(secondsLeft).arg(secondsPerTest));
     // A test started after an earlier one ended locked (possible when Reset
     // came during that test) unlocks answering, so it can be taken at all.
     cmdEnter->setEnabled(true);
@@ -659,6 +646,8 @@ void frmMain::cmdTimedClick()
 void frmMain::tmrTimedTestTimer()
 {
     setWindowTitle(plainForm(intSeconds));
+    if (std::find(std::begin(spokenSeconds), std::end(spokenSeconds), intSeconds) != std::end(spokenSeconds))
+        m_spoken->notify(tr(secondsLeft).arg(intSeconds));
     intSeconds -= 1;
     if (blnDing)
         m_services.sound.beep();
@@ -669,6 +658,7 @@ void frmMain::tmrTimedTestTimer()
     setWindowTitle(strName);
     txtAnswer->setEnabled(false);
     Score();
+    m_spoken->notify(tr(timeIsUp).arg(plainForm(intLastRight), plainForm(intLastWrong), plainForm(intLastPercent)));
 }
 
 void frmMain::Score()
@@ -857,8 +847,12 @@ void frmMain::SaveRegistry()
         settings.saveSetting(sections[value.inOptions], value.key, text);
     }
 
-    if (!settings.commit())
-        tellSaveFailure(tr(saveFailed).arg(settings.location()));
+    if (!settings.commit()) {
+        QString failure = tr(saveFailed).arg(settings.location());
+        if (settings.damagedCopyLost())
+            failure += QLatin1Char('\n') + tr(damagedCopyLost);
+        tellSaveFailure(failure);
+    }
 }
 
 void frmMain::tellSaveFailure(const QString &failure)

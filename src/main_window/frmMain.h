@@ -18,6 +18,9 @@ class QMenu;
 class QPushButton;
 class QTimer;
 
+namespace help {
+class CommonDialog;
+}
 namespace drill {
 class AnswerRecorder;
 }
@@ -31,6 +34,7 @@ class frmProgress;
 class frmLogin;
 class frmTables;
 class ScoreFrame;
+class SpokenProblem;
 
 // The main window: it starts the program and owns the whole drill.
 class frmMain final : public QMainWindow, public platform::TerminationTarget
@@ -45,14 +49,16 @@ public:
     // the player gave no name: the program then ends without showing it.
     bool load();
 
-    // Fields the dialogs use.
+    // Fields the dialogs use: the player's name and the About box's
+    // option, a picked table's factor, and whether the factors are random.
     QString strShowAbout;
     QString strName;
     qint16 intMult1 = 0;
     qint16 intMult2 = 0;
     bool blnRandomNumbers = false;
 
-    // Handlers.
+    // What the player's clicks, the timer and the menu entries call;
+    // public, so that tests call them as the player would.
     void cmdEnterClick();
     void cmdTimedClick();
     void tmrTimedTestTimer();
@@ -98,7 +104,9 @@ protected:
     bool event(QEvent *event) override;
 
 private:
-    // Routines.
+    // The drill's steps, called by the handlers above. GetRegistry and
+    // SaveRegistry read and write the player's records and options in the
+    // settings file (see player_store/).
     void ShowProblem();
     void Clear();
     void Score();
@@ -141,7 +149,7 @@ private:
     platform::Services m_services;
     drill::AnswerRecorder *m_answers = nullptr;
 
-    // Controls.
+    // The controls, each filled by its row of the control tables.
     QLabel *lblQuestion = nullptr;
     QPushButton *cmdTimed = nullptr;
     QLabel *lblRightLabel = nullptr;
@@ -160,8 +168,15 @@ private:
     std::array<QLabel *, 2> lblHSPercent {};
     std::array<QLabel *, 2> lblHSTotal {};
     std::array<QLabel *, 2> lblHSDate {};
+    std::array<QLabel *, 2> lblHSRightLabel {};
+    std::array<QLabel *, 2> lblHSWrongLabel {};
+    std::array<QLabel *, 2> lblHSPercentLabel {};
+    std::array<QLabel *, 2> lblHSTotallabel {};
+    std::array<QLabel *, 2> lblWhenLabel {};
     QTimer *tmrTimedTest = nullptr;
-    platform::CommonDialog *dlgCommon = nullptr;
+    // Tells a screen reader the problem and the time.
+    SpokenProblem *m_spoken = nullptr;
+    help::CommonDialog *dlgCommon = nullptr;
 
     QAction *mnuFile = nullptr;
     QAction *mnuExit = nullptr;
@@ -194,6 +209,8 @@ private:
     // asked only after a failure.
     std::function<bool()> m_mayShowSaveFailure;
 
+    // The control tables and the menu, which fill the fields above.
+    friend struct frmMainTables;
     // The history, opened once the window has been painted.
     void createHistory();
     void finishHistory();

@@ -2,6 +2,8 @@
 #include "date_source.h"
 
 #include <QElapsedTimer>
+#include "text_number.h"
+#include "translations.h"
 
 namespace platform {
 
@@ -22,9 +24,18 @@ qint64 SystemDate::monotonicMilliseconds() const
     return clock.msecsSinceReference();
 }
 
-QString recordDateText(const QDate &date, const QLocale &locale)
+QString recordDateText(const QDate &date, const QLocale &locale, const QString &form)
 {
-    return locale.toString(date, QStringLiteral("dddd, MMMM dd"));
+    // Every number on the windows is written in Western digits, the day's
+    // too, whatever digits the language's locale writes.
+    return westernDigits(locale.toString(date, form));
+}
+
+QString recordDateText(const QDate &date)
+{
+    const QString form
+        = QCoreApplication::translate("frmMain", recordDateForm.source, recordDateForm.comment);
+    return recordDateText(date, uiLocale(), form);
 }
 
 } // namespace platform

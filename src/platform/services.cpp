@@ -1,16 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "services.h"
 
+#include "date_source.h"
+#include "help_viewer.h"
+#include "message_box.h"
+#include "random_source.h"
 #include "tick_sound.h"
 
 namespace platform {
 
-StandardServices::StandardServices()
+StandardServices::StandardServices(std::unique_ptr<HelpViewer> help)
     : m_random(std::make_unique<ClockMixedRandom>())
     , m_dates(std::make_unique<SystemDate>())
     , m_messages(std::make_unique<StandardMessageBoxes>())
     , m_sound(std::make_unique<TickSound>())
-    , m_help(std::make_unique<HelpWindowViewer>())
+    , m_help(std::move(help))
 {
 }
 

@@ -26,7 +26,9 @@ struct Services
 class StandardServices
 {
 public:
-    StandardServices();
+    // The help viewer is the program's help window, which is not a
+    // service from outside: the program passes it in.
+    explicit StandardServices(std::unique_ptr<HelpViewer> help);
     ~StandardServices();
     StandardServices(const StandardServices &) = delete;
     StandardServices &operator=(const StandardServices &) = delete;

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
+#include <iterator>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -24,12 +25,28 @@ std::atomic<int> writeEnd {-1};
 int readEnd = -1;
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// The signals that end the program, and which of them have the handler:
+// one that was ignored when the program started stays ignored.
+constexpr int endingSignals[] = {SIGTERM, SIGINT, SIGHUP};
+std::atomic<bool> handled[std::size(endingSignals)];
+static_assert(std::atomic<bool>::is_always_lock_free);
+
 extern "C" void onTerminationSignal(int)
 {
     // Only async-signal-safe calls here, and errno is left as it was: the
     // signal may come between a failed call in the program and its look at
     // errno, and a failed write would change it.
     const int savedErrno = errno;
+    // The first signal saves and ends; a second one, while the save is
+    // still under way, ends the program at once, as if there had been no
+    // handler: whoever presses Ctrl+C twice is never kept waiting.
+    struct sigaction byDefault = {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        if (handled[i].load(std::memory_order_relaxed))
+            ::sigaction(endingSignals[i], &byDefault, nullptr);
+    }
     const char byte = 1;
     // The socket does not block: when it is full the byte is refused at
     // once, and a close is already on its way.
@@ -94,12 +111,23 @@ void handleTermination(QWidget *window, TerminationTarget &target)
         closeOpenBoxes();
     });
 
+    // While the handler runs, the other two wait: they find the default
+    // action it leaves behind.
     struct sigaction action = {};
     action.sa_handler = onTerminationSignal;
     sigemptyset(&action.sa_mask);
-    action.sa_flags = SA_RESTART;
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP})
-        ::sigaction(signal, &action, nullptr);
+    for (const int signal : endingSignals)
+        sigaddset(&action.sa_mask, signal);
+    action.sa_flags = SA_RESTART | SA_RESETHAND;
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        // A signal ignored from the start (nohup kelvaro &) stays ignored.
+        struct sigaction inherited = {};
+        ::sigaction(endingSignals[i], nullptr, &inherited);
+        const bool ignored = inherited.sa_handler == SIG_IGN;
+        handled[i].store(!ignored);
+        if (!ignored)
+            ::sigaction(endingSignals[i], &action, nullptr);
+    }
 }
 
 std::array<int, 2> terminationSocket()

@@ -28,6 +28,11 @@ protected:
 //   or dialog still open is closed, so that its wait ends too. The signal
 //   handler only writes a byte to a socket; the rest happens in the event
 //   loop, also in the loop of a box that is open.
+// - The first of these signals gives all three back their default action:
+//   a second one, while the first is still being answered (the save takes
+//   long, say), ends the program at once by that signal.
+// - A signal that was ignored when the program started (nohup) gets no
+//   handler and stays ignored.
 // - The desktop session's request to save before it ends (commit data)
 //   calls commitData() and leaves the program running: the player may still
 //   cancel the logout. The session is asked for leave to show a box only

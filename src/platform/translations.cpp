@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QTranslator>
 
+#include <iterator>
+
 namespace platform {
 
 namespace {
@@ -16,6 +18,20 @@ constexpr char translationsFolder[] = ":/i18n";
 constexpr char kelvaroPrefix[] = "kelvaro_";
 
 QString chosenLanguage = english;
+
+// The design's faces, as fontconfig gives them on Debian: Comic Neue for
+// Comic Sans MS and the metric-compatible Liberation Sans for Arial. Both
+// have every letter of the Western European languages, × and · included;
+// Comic Neue lacks Turkish ğ and İ, Cyrillic, Arabic and CJK, so a
+// language written with those names other faces here.
+constexpr LanguageFonts designFaces {"en", "Comic Sans MS", "Arial", "fonts-comic-neue fonts-liberation2"};
+constexpr LanguageFonts languageTable[] = {
+    designFaces,
+    {"de", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"es", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+    {"fr", designFaces.comicFace, designFaces.sansFace, designFaces.packages},
+};
+
 QPointer<QTranslator> kelvaroTranslator;
 QPointer<QTranslator> qtTranslator;
 
@@ -96,6 +112,25 @@ QString loadTranslations(const QLocale &locale)
 QString uiLanguage()
 {
     return chosenLanguage;
+}
+
+QLocale uiLocale()
+{
+    return QLocale(chosenLanguage);
+}
+
+QList<LanguageFonts> languageFonts()
+{
+    return {std::begin(languageTable), std::end(languageTable)};
+}
+
+LanguageFonts fontsOf(const QString &language)
+{
+    for (const LanguageFonts &row : languageTable) {
+        if (language == QLatin1String(row.language))
+            return row;
+    }
+    return designFaces;
 }
 
 } // namespace platform

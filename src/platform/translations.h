@@ -33,4 +33,27 @@ QString loadTranslations(const QLocale &locale = QLocale::system());
 // the English ones as the fallback.
 QString uiLanguage();
 
+// The locale of the language the texts are shown in: the names of the days
+// and months in the record dates, and the numbers the answer box reads
+// besides the desktop's. Not QLocale::system(), whose language LANGUAGE
+// does not change.
+QLocale uiLocale();
+
+// The faces that draw a language's texts where the windows name the
+// design's faces, Comic Sans MS and Arial: faces that have every letter of
+// the language, so that no text falls back to whatever font fontconfig
+// finds. The Debian package Depends on or Recommends the packages named.
+// Each language Kelvaro speaks has its row; the sign between the factors
+// and the date's form are part of its translation.
+struct LanguageFonts
+{
+    const char *language; // as uiLanguage() names it: "de", "pt_BR"
+    const char *comicFace; // in place of Comic Sans MS
+    const char *sansFace; // in place of Arial
+    const char *packages; // the Debian packages that bring both, blank-separated
+};
+QList<LanguageFonts> languageFonts();
+// The row of `language`, or English's where it has none.
+LanguageFonts fontsOf(const QString &language);
+
 } // namespace platform

@@ -4,7 +4,11 @@
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
+#include <QTemporaryDir>
+
+#include <optional>
 
 namespace store {
 
@@ -64,6 +68,18 @@ QString recordsSection(const QString &playerName)
 QString optionsSection(const QString &playerName)
 {
     return section(playerName) + QStringLiteral("\\ Settings");
+}
+
+// A file's bytes; none when it cannot be read (gone, a folder, unreadable).
+static std::optional<QByteArray> fileBytes(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return std::nullopt;
+    return bytes;
 }
 
 static QSettings::Format storeFormat()
@@ -130,35 +146,79 @@ bool SettingsStore::readWhole() const
     return keyLines <= keysRead;
 }
 
-void SettingsStore::keepDamagedCopy() const
+bool SettingsStore::keepDamagedCopy() const
 {
     // The file is rewritten with what could be read; what could not (a
     // stray quote can hide the rest of the file) would be lost, so the file
-    // as it was is kept beside it first.
-    const QString file = m_settings.fileName();
-    const QString copy = file + QStringLiteral(".damaged-")
+    // as it was is kept beside it first. A file that is gone or cannot be
+    // read has nothing to keep.
+    QFile original(m_settings.fileName());
+    if (!QFileInfo(original).isFile() || !original.open(QIODevice::ReadOnly))
+        return true;
+    const QByteArray bytes = original.readAll();
+    const QString stem = original.fileName() + QStringLiteral(".damaged-")
         + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
-    if (QFileInfo(file).isFile() && !QFile::exists(copy))
-        QFile::copy(file, copy);
+    // A copy from the same second is kept as it is, beside this one.
+    QString copy = stem;
+    for (int n = 2; QFileInfo::exists(copy); ++n) {
+        if (fileBytes(copy) == bytes)
+            return true;
+        copy = stem + QStringLiteral("-%1").arg(n);
+    }
+    // Kept when it reads back whole. On a full disk the copy can come out
+    // empty even where writing it seemed to work: what came out is removed.
+    QSaveFile out(copy);
+    const bool kept = out.open(QIODevice::WriteOnly) && out.write(bytes) == bytes.size() && out.commit()
+        && fileBytes(copy) == bytes;
+    if (!kept)
+        QFile::remove(copy);
+    return kept;
 }
 
 bool SettingsStore::commit()
 {
-    if (m_damaged)
-        keepDamagedCopy();
+    m_damagedCopyLost = m_damaged && !keepDamagedCopy();
+    if (m_damagedCopyLost)
+        return false;
     m_settings.sync();
     if (m_settings.status() == QSettings::AccessError)
         return false;
-    // status() keeps the first error it met, which may be a damaged line
-    // read earlier; read the file afresh to see that every value arrived.
-    QSettings check(m_settings.format(), m_settings.scope(), m_settings.organizationName(),
-                    m_settings.applicationName());
-    check.setFallbacksEnabled(false);
+    // status() keeps the first error it met: once a damaged line was read
+    // it stays FormatError, and a write that failed after it does not show.
+    return fileHoldsSaved();
+}
+
+bool SettingsStore::fileHoldsSaved() const
+{
+#if defined(Q_OS_WIN) || defined(Q_OS_DARWIN)
+    // The store is the registry or a property list, not a file of its own:
+    // its status is all there is to go by.
+    return m_settings.status() == QSettings::NoError;
+#else
+    // Judged from the file's bytes on disk. A second QSettings on the same
+    // file would share this process's cached copy of it, unsaved changes
+    // included, and could never see a failed write. So the bytes are read
+    // with QFile and parsed from a copy of their own, under another name.
+    const std::optional<QByteArray> bytes = fileBytes(m_settings.fileName());
+    if (!bytes)
+        return false;
+    QTemporaryDir folder;
+    const QString copy = folder.filePath(QStringLiteral("written.conf"));
+    QSaveFile out(copy);
+    if (!folder.isValid() || !out.open(QIODevice::WriteOnly) || out.write(*bytes) != bytes->size()
+        || !out.commit()) {
+        // Nowhere to read the bytes back (the temporary folder is full):
+        // the status is trusted only when the file was read without an error
+        // before, so that only the write can have set it.
+        return m_settings.status() == QSettings::NoError;
+    }
+    const QSettings written(copy, QSettings::IniFormat);
     for (const auto &[key, value] : std::as_const(m_saved)) {
-        if (asText(check.value(key)) != value)
+        if (asText(written.value(key)) != value)
             return false;
     }
     return true;
+#endif
 }
 
 QString SettingsStore::location() const

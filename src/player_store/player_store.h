@@ -53,10 +53,14 @@ public:
     // Stores the text, creating the section and key when absent.
     void saveSetting(const QString &section, const Key &key, const QString &value);
 
-    // Writes what was saved to disk and checks that it arrived: false when
-    // the store could not be written. A file that could not be read whole
-    // is first copied to "<file>.damaged-<date and time>".
+    // Writes what was saved to disk and checks that it arrived: true only
+    // when the file on disk holds every saved value. A file that could not
+    // be read whole is first copied to "<file>.damaged-<date and time>";
+    // when that copy cannot be kept, the file is not rewritten either, so
+    // that what could not be read is never lost.
     bool commit();
+    // After commit(): the file was damaged and its copy could not be kept.
+    bool damagedCopyLost() const { return m_damagedCopyLost; }
 
     // The file (or registry path) that holds the store.
     QString location() const;
@@ -64,12 +68,14 @@ public:
 private:
     // Whether every key in the file could be read.
     bool readWhole() const;
-    void keepDamagedCopy() const;
+    bool keepDamagedCopy() const;
+    bool fileHoldsSaved() const;
     static QString path(const QString &section, const Key &key);
 
     QSettings m_settings;
     QList<QPair<QString, QString>> m_saved;
     bool m_damaged = false;
+    bool m_damagedCopyLost = false;
 };
 
 } // namespace store

@@ -179,8 +179,10 @@ int Scheduler::drawFact(platform::RandomSource &random, int lowest, int reserved
     // comes now instead.
     for (const auto &[position, fact] : m_returns) {
         if (fact != m_previous && fact != reservedNext) {
-            dropReturn(fact);
-            return fact;
+            // A copy: dropping the return erases the entry `fact` is in.
+            const int early = fact;
+            dropReturn(early);
+            return early;
         }
     }
     return index(qint16(lowest), qint16(m_previous == index(qint16(lowest), qint16(lowest)) ? lowest + 1 : lowest));

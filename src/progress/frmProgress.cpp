@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmProgress.h"
 
+#include "help/help_window.h"
+#include "help/topics.h"
 #include "history/history.h"
-#include "main_window/answer_recorder.h"
 #include "main_window/drill_rules.h"
 #include "main_window/frmMain.h"
-#include "platform/help_viewer.h"
 #include "timed_chart.h"
 
 #include <QAction>
@@ -20,12 +20,14 @@
 #include <QSaveFile>
 #include <QScreen>
 #include <QTableWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace {
 
-// The window's help topic: its page in the help.
-constexpr int progressHelpTopic = 250;
+// How long after an answer the history is read again for the medians: the
+// writer's own pace, so that the reading costs it no extra write.
+constexpr int refreshMilliseconds = 1000;
 constexpr QSize preferredSize(760, 720);
 constexpr QSize leastSize(420, 360);
 
@@ -45,12 +47,6 @@ QColor stateColour(practice::FactState state)
     return QColor(Qt::white);
 }
 const QColor leftOutColour(0xdd, 0xdd, 0xdd);
-
-bool sameAnswer(const drill::AnswerEvent &a, const drill::AnswerEvent &b)
-{
-    return a.first == b.first && a.second == b.second && a.right == b.right && a.milliseconds == b.milliseconds
-           && a.when == b.when;
-}
 
 // The chart plugin, loaded once, when a Progress window first shows a chart:
 // beside the program in the build tree, in Kelvaro's library folder when
@@ -88,25 +84,30 @@ frmProgress::frmProgress(frmMain &main, history::History &history, platform::Ser
     setObjectName(QStringLiteral("frmProgress"));
     setAttribute(Qt::WA_DeleteOnClose);
     setModal(false);
-    setProperty(platform::helpTopicProperty, progressHelpTopic);
+    help::setTopic(this, help::Topic::Progress);
     setWindowTitle(tr("Progress of %1").arg(m_player));
     chooseCsvFile = [](QWidget *parent, const QString &suggested) {
         return QFileDialog::getSaveFileName(parent, tr("Save as CSV"), suggested, tr("CSV files (*.csv)"));
     };
     createControls();
 
-    // Answers come from the main window as they are judged, whether or not
-    // the history has written them yet; timed tests come from the history.
-    connect(main.answers(), &drill::AnswerRecorder::answered, this, [this](const drill::AnswerEvent &answer) {
-        if (m_main.strName == m_player)
-            take(answer);
-    });
+    // Answers and timed tests come as they are recorded, whether or not the
+    // history has written them yet.
+    connect(&history, &history::History::answerRecorded, this,
+            [this](const QString &player, const drill::AnswerEvent &answer) {
+                if (player == m_player)
+                    take(answer);
+            });
     connect(&history, &history::History::timedTestRecorded, this, [this](const history::TimedTest &test) {
         if (test.player == m_player)
             takeTimedTest(test);
     });
     if (m_removeOnes)
         connect(m_removeOnes, &QAction::toggled, this, &frmProgress::showGrid);
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(refreshMilliseconds);
+    connect(m_refresh, &QTimer::timeout, this, &frmProgress::read);
     reload();
 }
 
@@ -268,53 +269,54 @@ void frmProgress::placeBesideMain()
     const QMargins frame(callerClient.left() - callerFrame.left(), callerClient.top() - callerFrame.top(),
                          callerFrame.right() - callerClient.right(), callerFrame.bottom() - callerClient.bottom());
     const QRect screen = m_main.screen()->availableGeometry();
-    setGeometry(platform::frameBeside(callerFrame, screen, preferredSize.grownBy(frame), leastSize.grownBy(frame))
+    setGeometry(help::frameBeside(callerFrame, screen, preferredSize.grownBy(frame), leastSize.grownBy(frame))
                     .marginsRemoved(frame));
 }
 
 void frmProgress::reload()
 {
-    const int reading = ++m_reading;
     m_loaded = false;
     m_unreadable = false;
-    m_waitingAnswers.clear();
-    m_waitingTests.clear();
     lblNote->setText(tr("Reading the history..."));
-    m_history.readPlayer(m_player, this, [this, reading](const std::optional<history::PlayerHistory> &kept) {
-        if (reading != m_reading)
-            return;
-        if (!kept)
-            m_unreadable = true;
-        else
-            m_tests = kept->timedTests;
-    });
-    m_history.readAnswers(m_player, this, [this, reading](const std::optional<QList<drill::AnswerEvent>> &answers) {
-        if (reading == m_reading)
-            readAnswers(answers);
-    });
+    lblNote->show();
+    read();
 }
 
-void frmProgress::readAnswers(const std::optional<QList<drill::AnswerEvent>> &answers)
+void frmProgress::read()
 {
+    const int reading = ++m_reading;
+    m_underway = true;
+    m_waitingAnswers.clear();
+    m_waitingTests.clear();
+    const QDate weekStart = progress::weekStart(m_services.dates.today(), QLocale());
+    const history::ProgressQuery week {weekStart, weekStart.addDays(6), progress::practiceCapMilliseconds};
+    m_history.readProgress(m_player, week, this,
+                           [this, reading, week](const std::optional<history::PlayerProgress> &progress) {
+                               if (reading == m_reading)
+                                   readProgress(progress, week);
+                           });
+}
+
+void frmProgress::readProgress(const std::optional<history::PlayerProgress> &progress,
+                               const history::ProgressQuery &week)
+{
+    m_underway = false;
     m_data = {};
-    if (!answers || m_unreadable) {
-        m_unreadable = true;
-        m_tests.clear();
-    } else {
-        for (const drill::AnswerEvent &answer : *answers)
+    m_tests.clear();
+    m_unreadable = !progress;
+    if (progress) {
+        m_data.load(*progress, week);
+        m_tests = progress->kept.timedTests + progress->unwrittenTests;
+        for (const drill::AnswerEvent &answer : progress->unwrittenAnswers)
             m_data.add(answer);
-        // What came while the history was read, unless the reading held it.
-        const qsizetype tail = std::max<qsizetype>(0, answers->size() - m_waitingAnswers.size());
-        for (const drill::AnswerEvent &waiting : std::as_const(m_waitingAnswers)) {
-            if (std::none_of(answers->begin() + tail, answers->end(),
-                             [&](const drill::AnswerEvent &read) { return sameAnswer(read, waiting); }))
-                m_data.add(waiting);
+        // What was recorded after the reading took its view of the history.
+        for (const Recorded<drill::AnswerEvent> &waiting : std::as_const(m_waitingAnswers)) {
+            if (waiting.place > progress->answersHeld)
+                m_data.add(waiting.record);
         }
-        for (const history::TimedTest &waiting : std::as_const(m_waitingTests)) {
-            if (std::none_of(m_tests.begin(), m_tests.end(), [&](const history::TimedTest &read) {
-                    return read.when == waiting.when && read.right == waiting.right && read.total == waiting.total;
-                }))
-                m_tests.append(waiting);
+        for (const Recorded<history::TimedTest> &waiting : std::as_const(m_waitingTests)) {
+            if (waiting.place > progress->testsHeld)
+                m_tests.append(waiting.record);
         }
     }
     m_waitingAnswers.clear();
@@ -325,24 +327,23 @@ void frmProgress::readAnswers(const std::optional<QList<drill::AnswerEvent>> &an
 
 void frmProgress::take(const drill::AnswerEvent &answer)
 {
-    if (!m_loaded) {
-        m_waitingAnswers.append(answer);
-        return;
-    }
-    if (m_unreadable)
+    // The history counted this answer as it recorded it.
+    if (m_underway)
+        m_waitingAnswers.append({m_history.outcome().answers, answer});
+    if (!m_loaded || m_unreadable)
         return;
     m_data.add(answer);
     showGrid();
     showSummary();
+    if (!m_refresh->isActive())
+        m_refresh->start();
 }
 
 void frmProgress::takeTimedTest(const history::TimedTest &test)
 {
-    if (!m_loaded) {
-        m_waitingTests.append(test);
-        return;
-    }
-    if (m_unreadable)
+    if (m_underway)
+        m_waitingTests.append({m_history.outcome().tests, test});
+    if (!m_loaded || m_unreadable)
         return;
     m_tests.append(test);
     showChart();
@@ -418,7 +419,7 @@ void frmProgress::showSummary()
     }
     lblSummary->show();
     const QDate today = m_services.dates.today();
-    const progress::Week week = m_data.week(today, QLocale());
+    const progress::Week week = m_data.week();
     lblSummary->setText(tr("Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.")
                             .arg(m_data.known(today))
                             .arg(m_data.asked())

@@ -15,6 +15,7 @@ class QAction;
 class QLabel;
 class QPushButton;
 class QTableWidget;
+class QTimer;
 class QVBoxLayout;
 class frmMain;
 
@@ -39,7 +40,8 @@ public:
     // Reads the player's history afresh.
     void reload();
     // Whether the history has been read (or found unreadable) since the
-    // last reload().
+    // last reload(). Answers bring a reading of their own a moment later,
+    // which changes nothing shown but the medians.
     bool isLoaded() const { return m_loaded; }
     // The answers the window has taken in.
     int answerCount() const { return m_data.answerCount(); }
@@ -59,10 +61,21 @@ public:
     static QString stateSymbol(practice::FactState state);
 
 private:
+    // An answer or timed test recorded while a reading was under way, with
+    // how many the history had recorded by then (its place in the order of
+    // recording).
+    template<typename Record>
+    struct Recorded
+    {
+        int place;
+        Record record;
+    };
+
     void createControls();
+    void read();
     void take(const drill::AnswerEvent &answer);
     void takeTimedTest(const history::TimedTest &test);
-    void readAnswers(const std::optional<QList<drill::AnswerEvent>> &answers);
+    void readProgress(const std::optional<history::PlayerProgress> &progress, const history::ProgressQuery &week);
     void showAll();
     void showGrid();
     void showSummary();
@@ -77,13 +90,16 @@ private:
 
     progress::ProgressData m_data;
     QList<history::TimedTest> m_tests;
-    // Answers and tests that came while the history was being read: those
-    // the reading did not hold yet are added once it is done.
-    QList<drill::AnswerEvent> m_waitingAnswers;
-    QList<history::TimedTest> m_waitingTests;
+    // What was recorded while the history was being read: what the reading
+    // did not hold is added once it is done.
+    QList<Recorded<drill::AnswerEvent>> m_waitingAnswers;
+    QList<Recorded<history::TimedTest>> m_waitingTests;
     bool m_loaded = false;
     bool m_unreadable = false;
-    int m_reading = 0; // the reload whose results are awaited
+    int m_reading = 0;       // the reading whose results are awaited
+    bool m_underway = false; // a reading is under way
+    // After answers, the history is read again, for the medians.
+    QTimer *m_refresh = nullptr;
 
     QLabel *lblSummary = nullptr;
     QLabel *lblNote = nullptr;

@@ -11,35 +11,49 @@ QDate weekStart(const QDate &today, const QLocale &locale)
     return today.addDays(-back);
 }
 
-std::optional<qint64> median(QList<qint64> milliseconds)
-{
-    if (milliseconds.isEmpty())
-        return std::nullopt;
-    const auto middle = milliseconds.begin() + (milliseconds.size() - 1) / 2;
-    std::nth_element(milliseconds.begin(), middle, milliseconds.end());
-    return *middle;
-}
-
 int ProgressData::index(int first, int second)
 {
     return (first - lowestFactor) * highestFactor + (second - lowestFactor);
 }
 
-static bool inGrid(int factor)
+static bool inGrid(int first, int second)
 {
-    return factor >= lowestFactor && factor <= highestFactor;
+    return first >= lowestFactor && first <= highestFactor && second >= lowestFactor && second <= highestFactor;
+}
+
+void ProgressData::load(const history::PlayerProgress &kept, const history::ProgressQuery &week)
+{
+    m_facts = {};
+    m_query = week;
+    m_week = kept.period;
+    m_answers = 0;
+    for (const practice::FactSummary &summary : kept.kept.facts) {
+        m_answers += summary.asked();
+        if (inGrid(summary.first, summary.second))
+            m_facts[std::size_t(index(summary.first, summary.second))].summary = summary;
+    }
+    for (const history::FactMedian &median : kept.medians) {
+        if (inGrid(median.first, median.second))
+            m_facts[std::size_t(index(median.first, median.second))].median = median.milliseconds;
+    }
 }
 
 void ProgressData::add(const drill::AnswerEvent &answer)
 {
-    m_answers.append({answer.when.date(), answer.milliseconds});
-    if (!inGrid(answer.first) || !inGrid(answer.second))
+    ++m_answers;
+    const QDate day = answer.when.date();
+    if (day >= m_query.firstDay && day <= m_query.lastDay) {
+        ++m_week.answers;
+        m_week.milliseconds += std::clamp<qint64>(answer.milliseconds, 0, m_query.capMilliseconds);
+    }
+    if (!inGrid(answer.first, answer.second))
         return;
     Fact &fact = m_facts[std::size_t(index(answer.first, answer.second))];
-    fact.summary.first = answer.first;
-    fact.summary.second = answer.second;
-    fact.summary.add(answer.right, answer.milliseconds, answer.when);
-    fact.times.append(answer.milliseconds);
+    history::addToSummary(fact.summary, answer);
+    // The median of one answer is its time; of more, it waits for the
+    // history.
+    if (!fact.median)
+        fact.median = answer.milliseconds;
 }
 
 const practice::FactSummary &ProgressData::summary(int first, int second) const
@@ -49,7 +63,7 @@ const practice::FactSummary &ProgressData::summary(int first, int second) const
 
 std::optional<qint64> ProgressData::medianMilliseconds(int first, int second) const
 {
-    return median(m_facts[std::size_t(index(first, second))].times);
+    return m_facts[std::size_t(index(first, second))].median;
 }
 
 int ProgressData::known(const QDate &today) const
@@ -62,20 +76,6 @@ int ProgressData::known(const QDate &today) const
 int ProgressData::asked() const
 {
     return int(std::count_if(m_facts.begin(), m_facts.end(), [](const Fact &fact) { return fact.summary.asked() > 0; }));
-}
-
-Week ProgressData::week(const QDate &today, const QLocale &locale) const
-{
-    const QDate start = weekStart(today, locale);
-    const QDate end = start.addDays(6);
-    Week week;
-    for (const Dated &answer : m_answers) {
-        if (answer.date < start || answer.date > end)
-            continue;
-        ++week.answers;
-        week.milliseconds += std::clamp<qint64>(answer.milliseconds, 0, practiceCapMilliseconds);
-    }
-    return week;
 }
 
 QList<QByteArray> csvHeader()

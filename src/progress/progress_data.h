@@ -32,23 +32,22 @@ inline constexpr qint64 practiceCapMilliseconds = 60'000;
 // locale's first day (Monday in most of Europe, Sunday in the USA).
 QDate weekStart(const QDate &today, const QLocale &locale);
 
-// The median of some times in milliseconds (the lower of the middle two
-// for an even count); nothing for none.
-std::optional<qint64> median(QList<qint64> milliseconds);
-
 // What this week's answers add up to.
-struct Week
-{
-    int answers = 0;
-    qint64 milliseconds = 0; // each answer capped at practiceCapMilliseconds
-};
+using Week = history::Period;
 
-// A player's answers folded into what the window shows: a summary and the
-// answer times of each fact in the grid, and this week's figures. Answers
-// outside the grid (a factor above 12) count towards the week only.
+// A player's progress as the window shows it: each fact's summary and
+// median time, and this week's figures, taken from what the history read
+// (its stored summaries, and the medians and the week that SQLite counted),
+// then kept up to date answer by answer. Answers outside the grid (a factor
+// above 12) count towards the week and the answers only.
 class ProgressData
 {
 public:
+    // Starts again from what the history holds; `week` is the query the
+    // history answered.
+    void load(const history::PlayerProgress &kept, const history::ProgressQuery &week);
+    // One more answer, the latest. Its fact keeps the median of the last
+    // load() until the next, which the window asks for soon after.
     void add(const drill::AnswerEvent &answer);
 
     // The fact first x second; both 1 to 12.
@@ -57,24 +56,21 @@ public:
     // Facts known, and facts asked at least once, on `today`.
     int known(const QDate &today) const;
     int asked() const;
-    Week week(const QDate &today, const QLocale &locale) const;
-    int answerCount() const { return int(m_answers.size()); }
+    Week week() const { return m_week; }
+    int answerCount() const { return m_answers; }
 
 private:
     struct Fact
     {
         practice::FactSummary summary;
-        QList<qint64> times;
+        std::optional<qint64> median;
     };
     static int index(int first, int second);
 
     std::array<Fact, highestFactor * highestFactor> m_facts {};
-    struct Dated
-    {
-        QDate date;
-        qint64 milliseconds;
-    };
-    QList<Dated> m_answers;
+    history::ProgressQuery m_query;
+    Week m_week;
+    int m_answers = 0;
 };
 
 // The columns of the CSV file, in order; stored data, so never translated.

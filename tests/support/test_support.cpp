@@ -6,8 +6,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDeadlineTimer>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
@@ -75,6 +78,47 @@ QSettings openStore()
 {
     return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelvaro"),
                      QStringLiteral("Kelvaro"));
+}
+
+QStringList builtVersionParts()
+{
+    return QStringLiteral(KELVARO_PROJECT_VERSION).split(QLatin1Char('.'));
+}
+
+bool startPlayerProcess(QProcess &process, const QString &program, const QStringList &arguments,
+                        const QString &configHome, const QString &runtimeFolder, const QStringList &runner)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), configHome);
+    environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtimeFolder);
+    environment.insert(QStringLiteral("HOME"), configHome);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    environment.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    environment.remove(QStringLiteral("LANGUAGE"));
+    process.setProcessEnvironment(environment);
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+    if (runner.isEmpty())
+        process.start(program, arguments);
+    else
+        process.start(runner.first(), runner.mid(1) + QStringList(program) + arguments);
+    QDeadlineTimer deadline(30000);
+    while (!process.canReadLine() && process.state() != QProcess::NotRunning && !deadline.hasExpired())
+        process.waitForReadyRead(int(qMax<qint64>(1, deadline.remainingTime())));
+    if (process.canReadLine() && process.readLine() == "started\n")
+        return true;
+    qWarning("the player process did not start: %s", process.readAllStandardError().constData());
+    return false;
+}
+
+QStringList boxesShownBy(QProcess &process)
+{
+    QStringList boxes;
+    const QList<QByteArray> lines = process.readAllStandardOutput().split('\n');
+    for (const QByteArray &line : lines) {
+        if (line.startsWith("box: "))
+            boxes << QString::fromUtf8(line.mid(5)).replace(QLatin1String("\\n"), QLatin1String("\n"));
+    }
+    return boxes;
 }
 
 // Written down from the About box's design: the double blank in the second
@@ -373,7 +417,18 @@ QLineEdit *answerBox(const frmMain &window)
 void answer(frmMain &window, const QString &text)
 {
     QLineEdit *box = answerBox(window);
-    QTest::keyClicks(box, text);
+    for (const QChar c : text) {
+        if (c.unicode() < 0x80) {
+            QTest::keyClick(box, c.toLatin1());
+            continue;
+        }
+        // A character Qt Test has no key for (an Arabic-Indic digit, say)
+        // comes as a keyboard layout sends it: a key event with its text.
+        for (const QEvent::Type type : {QEvent::KeyPress, QEvent::KeyRelease}) {
+            QKeyEvent key(type, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QCoreApplication::sendEvent(box, &key);
+        }
+    }
     QTest::keyClick(box, Qt::Key_Return);
 }
 

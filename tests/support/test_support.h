@@ -17,6 +17,7 @@
 #include <functional>
 
 class QAction;
+class QProcess;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -147,6 +148,22 @@ private:
 
 // The store as the program opens it (in the folder of a StoreFolder).
 QSettings openStore();
+
+// The program's version as CMakeLists.txt sets it, in its four parts:
+// major, minor, patch and revision.
+QStringList builtVersionParts();
+
+// Starts the player in a process of its own (kelvaro_player_process, see
+// support/player_process.cpp) with the arguments, run by `runner` when one
+// is given (a command that runs the rest as another user, say), with its
+// store in `configHome`, and waits until it has started. False, with the
+// process's error output in a warning, when it did not start.
+[[nodiscard]] bool startPlayerProcess(QProcess &process, const QString &program, const QStringList &arguments,
+                                      const QString &configHome, const QString &runtimeFolder,
+                                      const QStringList &runner = {});
+// The texts of the message boxes that the process said it showed, once it
+// has ended.
+QStringList boxesShownBy(QProcess &process);
 
 // The About box's disclaimer, line by line, as the player reads it.
 extern const QStringList disclaimerLines;

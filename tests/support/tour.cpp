@@ -88,7 +88,8 @@ void playEveryWindow(const std::function<void(QWidget *)> &visit, QList<Recordin
         visit(dialog);
         dialog->close();
     });
-    QVERIFY2(driver.run([&window] { entry(*window, "mnuPickTables")->trigger(); }), qPrintable(driver.failure()));
+    QVERIFY2(driver.run([&window] { entry(*window, "mnuPickTables")->trigger(); }),
+             qPrintable(driver.failure()));
     window->activateWindow();
     QVERIFY(becameActive(window.get()));
 
@@ -129,16 +130,16 @@ namespace {
 // Texts whose words are the same in English and in a language.
 bool sameWords(const QString &language, const QString &text)
 {
-    static const QRegularExpression designsQuestion(QStringLiteral("^ ?\\d+  X  ?\\d+ =$"));
-    static const QRegularExpression designsCorrection(QStringLiteral("^\\d+ X \\d+ = \\d+$"));
     static const QMap<QString, QStringList> same = {
-        {QStringLiteral("de"), {"OK", "Version 1.1.29"}},
-        {QStringLiteral("fr"), {"OK", "Version 1.1.29", "Total", "&Options"}},
+        {QStringLiteral("de"), {"OK"}},
+        {QStringLiteral("fr"), {"OK", "Total", "&Options"}},
         {QStringLiteral("es"), {"Total"}},
     };
-    // French and Spanish write a product with a cross, as English does.
-    const bool writesACross = language == QLatin1String("fr") || language == QLatin1String("es");
-    if (writesACross && (designsQuestion.match(text).hasMatch() || designsCorrection.match(text).hasMatch()))
+    // German and French keep the word of the About box's version line; the
+    // numbers are the program's, whatever its version.
+    static const QRegularExpression versionLine(QStringLiteral("^Version \\d+\\.\\d+\\.\\d+$"));
+    const bool saysVersion = language == QLatin1String("de") || language == QLatin1String("fr");
+    if (saysVersion && versionLine.match(text).hasMatch())
         return true;
     return same.value(language).contains(text);
 }
@@ -175,6 +176,46 @@ QStringList untranslated(const QMap<QString, QString> &english, const QMap<QStri
             problems << QStringLiteral("%1: not shown in English").arg(it.key());
     }
     return problems;
+}
+
+QString timedScoreDate(const QDate &date)
+{
+    StoreFolder store;
+    FakeServices fakes;
+    fakes.dates.date = date;
+    frmMain window(fakes.services());
+    if (!start(window, fakes))
+        return {};
+    clickStopwatch(window);
+    tick(window, 60);
+    return labelText(window, "lblHSDate_1");
+}
+
+QList<LanguageExpectation> languageExpectations()
+{
+    // Schools in France and Spain write a product with a cross, German
+    // ones with a middle dot; the design writes the letter X.
+    const QString comicNeue = QStringLiteral("Comic Neue");
+    const QString liberationSans = QStringLiteral("Liberation Sans");
+    return {
+        {QStringLiteral("en"), QStringLiteral("X"), QStringLiteral("Tuesday, June 03"), comicNeue,
+         liberationSans},
+        {QStringLiteral("de"), QStringLiteral("·"), QStringLiteral("Dienstag, 3. Juni"), comicNeue,
+         liberationSans},
+        {QStringLiteral("es"), QStringLiteral("×"), QStringLiteral("martes, 3 de junio"), comicNeue,
+         liberationSans},
+        {QStringLiteral("fr"), QStringLiteral("×"), QStringLiteral("mardi 3 juin"), comicNeue,
+         liberationSans},
+    };
+}
+
+LanguageExpectation expectationOf(const QString &language)
+{
+    for (const LanguageExpectation &row : languageExpectations()) {
+        if (row.language == language)
+            return row;
+    }
+    return {};
 }
 
 void addLanguageRows(const char *column, const QStringList &languages)

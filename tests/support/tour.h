@@ -44,6 +44,28 @@ QMap<QString, QString> programTexts();
 QStringList untranslated(const QMap<QString, QString> &english, const QMap<QString, QString> &shown,
                          const QString &language);
 
+// What a player of each language should see, as its readers write it: the
+// sign between the factors, a record date (Tuesday, 3 June 2025), and the
+// faces its texts are drawn in where the windows ask for the design's
+// Comic Sans MS and Arial. One row per language the program speaks,
+// English included.
+struct LanguageExpectation
+{
+    QString language;
+    QString sign;
+    QString date;
+    QString comicFamily;
+    QString sansFamily;
+};
+QList<LanguageExpectation> languageExpectations();
+// The row of `language`; an empty one, which no test passes, where there
+// is none.
+LanguageExpectation expectationOf(const QString &language);
+
+// The date a timed test played on `date` shows beside its score, in the
+// language loaded; empty where the play failed.
+QString timedScoreDate(const QDate &date);
+
 // Adds a column COLUMN of languages ("de") to a test's data, with a row
 // named by its language for each of `languages`.
 void addLanguageRows(const char *column, const QStringList &languages);

@@ -107,6 +107,11 @@ dieser Beschränkungen gelten dann vielleicht nicht.</translation>
         <source>Login</source>
         <translation>Anmelden</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Anmelden</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -149,6 +154,10 @@ Kelvaro could not write to %1.</source>
 Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Die Datei hat beschädigte Zeilen, und auch eine Kopie davon, wie sie war, konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Richtig</translation>
     </message>
@@ -158,7 +167,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>Total</source>
-        <translation>Alle</translation>
+        <translation>Gesamt</translation>
     </message>
     <message>
         <source>High Timed Score</source>
@@ -174,7 +183,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>Am:</translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Start a timed test</source>
@@ -230,7 +239,7 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation>&amp;Fehler üben</translation>
+        <translation>&amp;Fehleraufgaben üben</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -243,6 +252,23 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Über...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 Sekunden</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Die Zeit ist um! %1 richtig, %2 falsch, %3 Prozent richtig.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Gib die Antwort ein und drücke die Eingabetaste</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d. MMMM</translation>
     </message>
     <message>
         <source>Your practice history could not be saved.
@@ -474,7 +500,7 @@ Mittlere Zeit: %5 s</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Zufall</translation>
+        <translation>Gemischt</translation>
     </message>
     <message>
         <source>OK</source>

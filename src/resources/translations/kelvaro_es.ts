@@ -107,16 +107,21 @@ algunas de estas limitaciones no se apliquen.</translation>
         <source>Login</source>
         <translation>Entrar</translation>
     </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Entrar</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>%1  X %2 =</source>
-        <translation>%1  X %2 =</translation>
+        <translation>%1  × %2 =</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
-        <translation>%1 X %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Put a number in!</source>
@@ -149,6 +154,10 @@ Kelvaro could not write to %1.</source>
 Kelvaro no ha podido escribir en %1.</translation>
     </message>
     <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>El archivo tiene líneas dañadas, y tampoco se ha podido guardar una copia de cómo era.</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Bien</translation>
     </message>
@@ -174,7 +183,7 @@ Kelvaro no ha podido escribir en %1.</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>Día:</translation>
+        <translation>Fecha:</translation>
     </message>
     <message>
         <source>Start a timed test</source>
@@ -214,7 +223,7 @@ Kelvaro no ha podido escribir en %1.</translation>
     </message>
     <message>
         <source>&amp;Show Tips</source>
-        <translation>&amp;Ver ayudas</translation>
+        <translation>&amp;Ver pistas</translation>
     </message>
     <message>
         <source>R&amp;emove 1&apos;s</source>
@@ -230,7 +239,7 @@ Kelvaro no ha podido escribir en %1.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation>&amp;Repetir los fallos</translation>
+        <translation>&amp;Practicar los fallos</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -243,6 +252,23 @@ Kelvaro no ha podido escribir en %1.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>&amp;Acerca de...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 segundos</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>¡Se acabó el tiempo! %1 bien, %2 mal, %3 por ciento bien.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Escribe la respuesta y pulsa Intro</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd, d &apos;de&apos; MMMM</translation>
     </message>
     <message>
         <source>Your practice history could not be saved.

@@ -101,22 +101,27 @@ de ces limitations peuvent alors ne pas s’appliquer.</translation>
     <name>frmLogin</name>
     <message>
         <source>What&apos;s Your Name?</source>
-        <translation>Quel est ton nom&#xa0;?</translation>
+        <translation>Comment t’appelles-tu&#xa0;?</translation>
     </message>
     <message>
         <source>Login</source>
-        <translation>Se connecter</translation>
+        <translation>C’est parti&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Login</source>
+        <comment>the window&apos;s title; the button says &quot;Login&quot; too</comment>
+        <translation>Connexion</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>%1  X %2 =</source>
-        <translation>%1  X %2 =</translation>
+        <translation>%1  × %2 =</translation>
     </message>
     <message>
         <source>%1 X %2 = %3</source>
-        <translation>%1 X %2 = %3</translation>
+        <translation>%1 × %2 = %3</translation>
     </message>
     <message>
         <source>Put a number in!</source>
@@ -149,6 +154,10 @@ Kelvaro could not write to %1.</source>
 Kelvaro n’a pas pu écrire dans %1.</translation>
     </message>
     <message>
+        <source>The file has damaged lines, and a copy of it as it was could not be kept either.</source>
+        <translation>Le fichier contient des lignes abîmées, et une copie du fichier tel qu’il était n’a pas pu être gardée non plus.</translation>
+    </message>
+    <message>
         <source>Right</source>
         <translation>Juste</translation>
     </message>
@@ -170,11 +179,11 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
     </message>
     <message>
         <source>Percent</source>
-        <translation>Pour&#xa0;cent</translation>
+        <translation>%</translation>
     </message>
     <message>
         <source>When:</source>
-        <translation>Le&#xa0;:</translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Start a timed test</source>
@@ -230,7 +239,7 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
     </message>
     <message>
         <source>&amp;Try Again</source>
-        <translation>&amp;Refaire les erreurs</translation>
+        <translation>&amp;Refaire les calculs ratés</translation>
     </message>
     <message>
         <source>Clear</source>
@@ -243,6 +252,23 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
     <message>
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation>%1 secondes</translation>
+    </message>
+    <message>
+        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
+        <translation>Le temps est écoulé&#xa0;! %1 justes, %2 fausses, %3 pour cent de justes.</translation>
+    </message>
+    <message>
+        <source>Type the answer and press Enter</source>
+        <translation>Tape la réponse et appuie sur Entrée</translation>
+    </message>
+    <message>
+        <source>dddd, MMMM dd</source>
+        <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
+        <translation>dddd d MMMM</translation>
     </message>
     <message>
         <source>Your practice history could not be saved.
@@ -474,7 +500,7 @@ Temps médian : %5 s</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Hasard</translation>
+        <translation>Toutes</translation>
     </message>
     <message>
         <source>OK</source>

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "pictures.h"
 
-namespace platform {
+namespace ui {
 
 QIcon picture(const QString &name)
 {
@@ -11,4 +11,4 @@ QIcon picture(const QString &name)
     return icon;
 }
 
-} // namespace platform
+} // namespace ui

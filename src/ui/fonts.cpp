@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fonts.h"
 
+#include "platform/translations.h"
+
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -9,7 +11,7 @@
 #include <QStyleOptionButton>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -58,7 +60,14 @@ bool textFits(const QWidget *widget, QSize room)
 
 QFont makeFont(const fonts::Font &named)
 {
-    QFont font(QString::fromLatin1(named.face));
+    // In the face that has the letters of the language the texts are in.
+    const platform::LanguageFonts faces = platform::fontsOf(platform::uiLanguage());
+    const char *face = named.face;
+    if (qstrcmp(face, fonts::comicSans) == 0)
+        face = faces.comicFace;
+    else if (qstrcmp(face, fonts::arial) == 0)
+        face = faces.sansFace;
+    QFont font(QString::fromLatin1(face));
     font.setPointSizeF(named.points);
     font.setBold(named.bold);
     return font;
@@ -81,4 +90,4 @@ void shrinkFontToFit(QWidget *widget, QSize room)
     }
 }
 
-} // namespace platform
+} // namespace ui

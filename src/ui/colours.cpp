@@ -4,7 +4,7 @@
 #include <QPalette>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 
 QColor bgrColor(quint32 value)
 {
@@ -27,4 +27,4 @@ void setBackgroundColor(QWidget *widget, quint32 bgr)
     widget->setAutoFillBackground(true);
 }
 
-} // namespace platform
+} // namespace ui

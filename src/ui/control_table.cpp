@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "control_table.h"
+#include "control_fields.h"
 
 #include "pictures.h"
 #include "twips.h"
@@ -13,7 +14,7 @@
 
 #include <limits>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -71,8 +72,11 @@ QWidget *createControl(const Control &row, QWidget *parent, const char *context,
     applyRow(widget, row, element);
     const bool hasText = row.kind == Kind::Label || row.kind == Kind::Button || row.kind == Kind::OptionButton
         || row.kind == Kind::CheckBox;
-    if (hasText && !row.autoSize)
+    if (hasText)
         fitText(widget);
+    // A label that grows with its text grows no further than its frame.
+    if (hasText && row.autoSize)
+        widget->adjustSize();
     return widget;
 }
 
@@ -126,4 +130,9 @@ void setLabelText(QLabel *label, const QString &text)
     }
 }
 
-} // namespace platform
+void detail::wrongField(const char *name)
+{
+    qFatal("The control table's row %s does not fit the field it names", name);
+}
+
+} // namespace ui

@@ -7,7 +7,7 @@ class QWidget;
 
 // Every font the windows use, by name: a face, a size in points and a
 // weight. A control whose font is `platformDefault` keeps the desktop's.
-namespace platform::fonts {
+namespace ui::fonts {
 
 struct Font
 {
@@ -35,9 +35,9 @@ inline constexpr Font loginButton {arial, 16.2, false};
 inline constexpr Font aboutTitle {comicSans, 13.8, true};
 inline constexpr Font aboutVersion {arial, 10.2, true};
 
-} // namespace platform::fonts
+} // namespace ui::fonts
 
-namespace platform {
+namespace ui {
 
 QFont makeFont(const fonts::Font &font);
 
@@ -53,4 +53,4 @@ void shrinkFontToFit(QWidget *widget, int width);
 // below 6 points.
 void shrinkFontToFit(QWidget *widget, QSize room);
 
-} // namespace platform
+} // namespace ui

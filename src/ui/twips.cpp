@@ -5,7 +5,7 @@
 #include <QScreen>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 
 static qreal logicalDpi()
 {
@@ -41,4 +41,4 @@ void placeWindow(QWidget *window, int left, int top, int width, int height)
     window->setGeometry(twipsRect(left, top, width, height));
 }
 
-} // namespace platform
+} // namespace ui

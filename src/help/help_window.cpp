@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "help_viewer.h"
+#include "help_window.h"
+
+#include "topics.h"
 
 #include "platform/app_info.h"
-#include "platform/pictures.h"
+#include "ui/pictures.h"
 #include "platform/translations.h"
 
 #include <QApplication>
@@ -18,7 +20,11 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
-namespace platform {
+namespace help {
+
+using platform::applicationTitle;
+using platform::uiLanguage;
+using ui::picture;
 
 namespace {
 
@@ -265,31 +271,6 @@ HelpWindowViewer::~HelpWindowViewer()
     delete m_window;
 }
 
-QString HelpWindowViewer::pageForTopic(int topic)
-{
-    switch (topic) {
-    case 1:
-    case 3:
-        return QStringLiteral("main-window.html");
-    case 2:
-        return QStringLiteral("login.html");
-    case 5:
-        return QStringLiteral("timed-test.html");
-    case 210:
-        return QStringLiteral("file-menu.html");
-    case 220:
-        return QStringLiteral("options.html");
-    case 230:
-        return QStringLiteral("review.html");
-    case 240:
-        return QStringLiteral("pick-table.html");
-    case 250:
-        return QStringLiteral("progress.html");
-    default:
-        return QStringLiteral("contents.html");
-    }
-}
-
 void HelpWindowViewer::showTopic(int topic)
 {
     show(pageForTopic(topic));
@@ -307,70 +288,4 @@ void HelpWindowViewer::show(const QString &page)
     m_window->showPage(page);
 }
 
-CommonDialog::CommonDialog(HelpViewer &viewer, QObject *parent)
-    : QObject(parent)
-    , m_viewer(viewer)
-{
-}
-
-void CommonDialog::showHelp() const
-{
-    if (m_helpFile == QLatin1String(helpFileName) && m_helpCommand == HelpFinder)
-        m_viewer.showContents();
-}
-
-ContextHelp::ContextHelp(HelpViewer &viewer, QObject *parent)
-    : QObject(parent)
-    , m_viewer(viewer)
-{
-    qApp->installEventFilter(this);
-}
-
-static int topicOf(const QObject *object)
-{
-    return object ? object->property(helpTopicProperty).toInt() : 0;
-}
-
-int ContextHelp::currentTopic()
-{
-    QWidget *window = QApplication::activeWindow();
-    const int windowTopic = topicOf(window);
-
-    // A highlighted entry of an open menu.
-    if (auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget())) {
-        if (QAction *entry = menu->activeAction()) {
-            const int topic = topicOf(entry);
-            return topic ? topic : windowTopic;
-        }
-    }
-    // A highlighted title on the menu bar (asking a main window for its
-    // menu bar would give the help window one).
-    if (auto *mainWindow = qobject_cast<QMainWindow *>(window)) {
-        if (auto *menuBar = qobject_cast<QMenuBar *>(mainWindow->menuWidget())) {
-            if (QAction *entry = menuBar->activeAction()) {
-                const int topic = topicOf(entry);
-                return topic ? topic : windowTopic;
-            }
-        }
-    }
-    if (const int topic = topicOf(QApplication::focusWidget()))
-        return topic;
-    return windowTopic;
-}
-
-bool ContextHelp::eventFilter(QObject *watched, QEvent *event)
-{
-    if (event->type() == QEvent::KeyPress) {
-        const auto *key = static_cast<QKeyEvent *>(event);
-        if (key->key() == Qt::Key_F1 && key->modifiers() == Qt::NoModifier) {
-            if (const int topic = currentTopic())
-                m_viewer.showTopic(topic);
-            else
-                m_viewer.showContents();
-            return true;
-        }
-    }
-    return QObject::eventFilter(watched, event);
-}
-
-} // namespace platform
+} // namespace help

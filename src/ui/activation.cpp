@@ -6,7 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
-namespace platform {
+namespace ui {
 
 namespace {
 
@@ -52,4 +52,4 @@ bool ActivationWatch::eventFilter(QObject *watched, QEvent *event)
     return false;
 }
 
-} // namespace platform
+} // namespace ui

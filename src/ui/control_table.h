@@ -14,7 +14,7 @@ class QWidget;
 // order and with the values of its layout: name, kind, text, place and size
 // in twips, font, colours, alignment, and whether a label takes the size of
 // its text. createControl() turns a row into a child widget.
-namespace platform {
+namespace ui {
 
 enum class Kind {
     Label,
@@ -47,8 +47,9 @@ struct Control
     quint32 colour;
     quint32 background;
     Qt::Alignment alignment;
-    // The control takes the size of its text (labels and check boxes);
-    // otherwise its text is fitted to its box.
+    // The control takes the size of its text (labels and check boxes), in a
+    // smaller font where that would reach past its parent; otherwise its
+    // text is fitted to its box.
     bool autoSize;
 };
 
@@ -75,19 +76,19 @@ void applyRow(QWidget *widget, const Control &row, int element = -1);
 // keeping its left and top, and a fixed one fits the text to its box.
 void setLabelText(QLabel *label, const QString &text);
 
-} // namespace platform
+} // namespace ui
 
 // The names a window's table uses, brought in with one using-directive.
-namespace platform::table {
+namespace ui::table {
 
-using platform::Control;
-using platform::Kind;
-namespace colours = platform::colours;
-namespace fonts = platform::fonts;
+using ui::Control;
+using ui::Kind;
+namespace colours = ui::colours;
+namespace fonts = ui::fonts;
 
 inline constexpr quint32 none = colours::none;
 inline constexpr fonts::Font platformFont = fonts::platformDefault;
 inline constexpr Qt::Alignment centred = Qt::AlignHCenter;
 inline constexpr Qt::Alignment left = Qt::AlignLeft;
 
-} // namespace platform::table
+} // namespace ui::table

@@ -7,7 +7,7 @@ class QWidget;
 
 // The windows are laid out in twips (1/1440 inch); these turn twips into
 // device-independent pixels, in one place.
-namespace platform {
+namespace ui {
 
 // Twips to device-independent pixels at the screen's logical DPI
 // (15 twips to the pixel at 96 DPI).
@@ -21,4 +21,4 @@ void place(QWidget *widget, int left, int top, int width, int height);
 // opens at left, top on the screen, all in twips.
 void placeWindow(QWidget *window, int left, int top, int width, int height);
 
-} // namespace platform
+} // namespace ui

@@ -4,10 +4,10 @@
 #include <QIcon>
 #include <QString>
 
-namespace platform {
+namespace ui {
 
 // One of the program's pictures ("notebook", "key", "hand", "stopwatch",
 // "keypress"), in its 32 x 32 and 16 x 16 images.
 QIcon picture(const QString &name);
 
-} // namespace platform
+} // namespace ui

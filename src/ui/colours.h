@@ -7,7 +7,7 @@ class QWidget;
 
 // Every colour the windows use, by name. The values are 0x00BBGGRR, the
 // way the layouts give them; bgrColor() turns one into a QColor.
-namespace platform::colours {
+namespace ui::colours {
 
 inline constexpr quint32 black = 0x00000000;
 inline constexpr quint32 white = 0x00FFFFFF;
@@ -21,9 +21,9 @@ inline constexpr quint32 dateColour = 0x00404080;
 // No colour of its own: the control keeps the platform's.
 inline constexpr quint32 none = 0xFFFFFFFF;
 
-} // namespace platform::colours
+} // namespace ui::colours
 
-namespace platform {
+namespace ui {
 
 // A fixed colour 0x00BBGGRR.
 QColor bgrColor(quint32 value);
@@ -31,4 +31,4 @@ QColor bgrColor(quint32 value);
 void setTextColor(QWidget *widget, quint32 bgr);
 void setBackgroundColor(QWidget *widget, quint32 bgr);
 
-} // namespace platform
+} // namespace ui

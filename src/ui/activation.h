@@ -8,7 +8,7 @@
 class QEvent;
 class QWidget;
 
-namespace platform {
+namespace ui {
 
 // A window's activation: the window becomes the program's active window.
 // That happens each time the window is shown, and each time the focus
@@ -36,4 +36,4 @@ private:
     std::function<void()> m_activated;
 };
 
-} // namespace platform
+} // namespace ui
