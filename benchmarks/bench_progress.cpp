@@ -5,7 +5,8 @@
 // reads the history that `bench_history FOLDER` leaves in FOLDER, already
 // opened, as it is in the program by the time a player opens the window.
 // Prints the first opening (which loads the chart plugin and Qt Charts) and
-// the median of the openings after it. scripts/bench.sh runs it.
+// the median of the openings after it, and when the tooltips' medians,
+// which the history counts after the rest, came. scripts/bench.sh runs it.
 
 #include "history/history.h"
 #include "main_window/frmMain.h"
@@ -57,6 +58,7 @@ int main(int argc, char *argv[])
 
     constexpr int runs = 15;
     std::vector<double> times;
+    std::vector<double> medianTimes;
     int answers = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer clock;
@@ -73,14 +75,21 @@ int main(int argc, char *argv[])
             std::fprintf(stderr, "no chart (is the kelvaro_timed_chart plugin beside the program?)\n");
             return 1;
         }
+        // The tooltips' medians, counted after the rest.
+        if (!QTest::qWaitFor([progress] { return progress->hasMedians(); }, 10000)) {
+            std::fprintf(stderr, "the window got no medians\n");
+            return 1;
+        }
+        medianTimes.push_back(clock.nsecsElapsed() / 1e6);
         answers = progress->answerCount();
         delete progress;
     }
     const double first = times.front();
     std::vector<double> rest(times.begin() + 1, times.end());
     std::sort(rest.begin(), rest.end());
+    std::sort(medianTimes.begin() + 1, medianTimes.end());
     std::printf("Open the Progress window over %d answers, chart included: first %.1f ms (loads Qt Charts), "
-                "then %.1f ms, median of %d\n",
-                answers, first, rest[rest.size() / 2], runs - 1);
+                "then %.1f ms, median of %d; the tooltips' medians after %.1f ms (median)\n",
+                answers, first, rest[rest.size() / 2], runs - 1, medianTimes[1 + (medianTimes.size() - 1) / 2]);
     return 0;
 }

@@ -278,7 +278,8 @@ void ProgressTest::gridStates()
                               + QLocale().toString(m_fakes->dates.date.addDays(-answers.last().daysAgo),
                                                    QLocale::ShortFormat)),
                  qPrintable(tip));
-        QVERIFY2(tip.contains(QStringLiteral("Median time: ")), qPrintable(tip));
+        // The medians come a moment after the rest.
+        QTRY_VERIFY2(grid(window)->item(6, 7)->toolTip().contains(QStringLiteral("Median time: ")), qPrintable(tip));
     }
 }
 
@@ -391,7 +392,7 @@ void ProgressTest::medianTimes()
     kept.answer(QStringLiteral("Lion"), 7, 8, {true, 30'000, 1}, m_fakes->dates.date);
     frmProgress *window = kept.open();
     QVERIFY(window);
-    QVERIFY2(tipOf(window, 7, 8).endsWith(QStringLiteral("Median time: %1 s").arg(median)), qPrintable(tipOf(window, 7, 8)));
+    QTRY_VERIFY2(tipOf(window, 7, 8).endsWith(QStringLiteral("Median time: %1 s").arg(median)), qPrintable(tipOf(window, 7, 8)));
     QVERIFY2(tipOf(window, 8, 7).endsWith(QStringLiteral("Median time: 30.0 s")), qPrintable(tipOf(window, 8, 7)));
     // Answers while it is open: the median follows.
     kept.answer(tiger, 7, 8, {true, 10'000, 0}, m_fakes->dates.date);

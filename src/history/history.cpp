@@ -381,14 +381,20 @@ void History::readPlayer(const QString &player, QObject *context,
 }
 
 void History::readProgress(const QString &player, const ProgressQuery &query, QObject *context,
-                           std::function<void(const std::optional<PlayerProgress> &)> done)
+                           std::function<void(const std::optional<PlayerProgress> &)> done,
+                           std::function<void(const std::optional<QList<FactMedian>> &)> medians)
 {
-    post([player, query, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
-        writer.run([player, query, context, done, &writer](Store *store) {
+    post([player, query, context = QPointer<QObject>(context), done = std::move(done),
+          medians = std::move(medians)](Writer &writer) {
+        writer.run([player, query, context, done, medians, &writer](Store *store) {
             std::optional<PlayerProgress> result = store ? store->readProgress(player, query) : std::nullopt;
             if (result)
                 writer.addUnwritten(player, *result);
             answerOnHistoryThread(writer, context, [done, result] { done(result); });
+            if (!result)
+                return;
+            const std::optional<QList<FactMedian>> counted = store->readMedians(player);
+            answerOnHistoryThread(writer, context, [medians, counted] { medians(counted); });
         });
     });
 }

@@ -71,14 +71,13 @@ struct ProgressQuery
     qint64 capMilliseconds = 0;
 };
 
-// What the Progress window reads in one go: the summaries and timed tests,
-// the median time of each fact asked, and the period asked for, all from
-// the file; and, apart, what was recorded but is not in the file yet (a
-// lock held by another program, a full disk), for the window to add itself.
+// What the Progress window reads first: the summaries and timed tests and
+// the period asked for, from the file; and, apart, what was recorded but is
+// not in the file yet (a lock held by another program, a full disk), for
+// the window to add itself.
 struct PlayerProgress
 {
     PlayerHistory kept;
-    QList<FactMedian> medians;
     Period period;
     QList<drill::AnswerEvent> unwrittenAnswers;
     QList<TimedTest> unwrittenTests;

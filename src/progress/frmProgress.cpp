@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <future>
+
 namespace {
 
 // How long after an answer the history is read again for the medians: the
@@ -48,19 +50,40 @@ QColor stateColour(practice::FactState state)
 }
 const QColor leftOutColour(0xdd, 0xdd, 0xdd);
 
-// The chart plugin, loaded once, when a Progress window first shows a chart:
-// beside the program in the build tree, in Kelvaro's library folder when
-// installed.
+// The chart plugin, loaded once: beside the program in the build tree, in
+// Kelvaro's library folder when installed. Loading it (Qt Charts and OpenGL
+// with it) is the slow part, so the first Progress window starts it on a
+// thread of its own while it reads the history; the plugin's object is
+// made on the window's thread when the chart is first drawn.
+std::shared_future<QString> chartPluginFile()
+{
+    static const std::shared_future<QString> file = [] {
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        const QStringList candidates = {
+            programFolder.filePath(QStringLiteral("kelvaro_timed_chart")),
+            QDir(programFolder.filePath(QStringLiteral(KELVARO_PLUGIN_FOLDER))).filePath(QStringLiteral("kelvaro_timed_chart")),
+        };
+        return std::async(std::launch::async, [candidates] {
+                   for (const QString &candidate : candidates) {
+                       QPluginLoader loader(candidate);
+                       if (loader.load())
+                           return loader.fileName();
+                   }
+                   return QString();
+               })
+            .share();
+    }();
+    return file;
+}
+
 progress::TimedChart *timedChart()
 {
     static progress::TimedChart *chart = [] {
-        const QDir programFolder(QCoreApplication::applicationDirPath());
-        for (const QString &folder : {programFolder.path(), programFolder.filePath(QStringLiteral(KELVARO_PLUGIN_FOLDER))}) {
-            QPluginLoader loader(QDir(folder).filePath(QStringLiteral("kelvaro_timed_chart")));
-            if (auto *found = qobject_cast<progress::TimedChart *>(loader.instance()))
-                return found;
-        }
-        return static_cast<progress::TimedChart *>(nullptr);
+        const QString file = chartPluginFile().get();
+        if (file.isEmpty())
+            return static_cast<progress::TimedChart *>(nullptr);
+        QPluginLoader loader(file);
+        return qobject_cast<progress::TimedChart *>(loader.instance());
     }();
     return chart;
 }
@@ -104,6 +127,8 @@ frmProgress::frmProgress(frmMain &main, history::History &history, platform::Ser
     });
     if (m_removeOnes)
         connect(m_removeOnes, &QAction::toggled, this, &frmProgress::showGrid);
+    // The chart's plugin loads while the history is read.
+    chartPluginFile();
     m_refresh = new QTimer(this);
     m_refresh->setSingleShot(true);
     m_refresh->setInterval(refreshMilliseconds);
@@ -290,11 +315,18 @@ void frmProgress::read()
     m_waitingTests.clear();
     const QDate weekStart = progress::weekStart(m_services.dates.today(), QLocale());
     const history::ProgressQuery week {weekStart, weekStart.addDays(6), progress::practiceCapMilliseconds};
-    m_history.readProgress(m_player, week, this,
-                           [this, reading, week](const std::optional<history::PlayerProgress> &progress) {
-                               if (reading == m_reading)
-                                   readProgress(progress, week);
-                           });
+    m_history.readProgress(
+        m_player, week, this,
+        [this, reading, week](const std::optional<history::PlayerProgress> &progress) {
+            if (reading == m_reading)
+                readProgress(progress, week);
+        },
+        [this, reading](const std::optional<QList<history::FactMedian>> &medians) {
+            if (reading != m_reading || !medians)
+                return;
+            m_data.setMedians(*medians);
+            showGrid();
+        });
 }
 
 void frmProgress::readProgress(const std::optional<history::PlayerProgress> &progress,
@@ -391,13 +423,14 @@ void frmProgress::showGrid()
             if (summary.asked() == 0) {
                 tip = tr("%1: not yet asked").arg(fact);
             } else {
-                tip = tr("%1: %2 right, %3 wrong\nLast answered: %4\nMedian time: %5 s")
+                tip = tr("%1: %2 right, %3 wrong\nLast answered: %4")
                           .arg(fact)
                           .arg(summary.right)
                           .arg(summary.wrong)
-                          .arg(locale.toString(summary.lastWhen.date(), QLocale::ShortFormat))
-                          .arg(locale.toString(double(m_data.medianMilliseconds(first, second).value_or(0)) / 1000.0,
-                                               'f', 1));
+                          .arg(locale.toString(summary.lastWhen.date(), QLocale::ShortFormat));
+                // The medians come a moment after the rest.
+                if (const std::optional<qint64> median = m_data.medianMilliseconds(first, second))
+                    tip += QLatin1Char('\n') + tr("Median time: %1 s").arg(locale.toString(double(*median) / 1000.0, 'f', 1));
             }
             if (leftOut)
                 tip += QLatin1Char('\n') + tr("Left out while Remove 1's is on");

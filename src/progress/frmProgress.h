@@ -43,6 +43,9 @@ public:
     // last reload(). Answers bring a reading of their own a moment later,
     // which changes nothing shown but the medians.
     bool isLoaded() const { return m_loaded; }
+    // Whether the medians of the last reading have come (a moment after
+    // the rest).
+    bool hasMedians() const { return m_data.hasMedians(); }
     // The answers the window has taken in.
     int answerCount() const { return m_data.answerCount(); }
 

@@ -27,15 +27,23 @@ void ProgressData::load(const history::PlayerProgress &kept, const history::Prog
     m_query = week;
     m_week = kept.period;
     m_answers = 0;
+    m_hasMedians = false;
     for (const practice::FactSummary &summary : kept.kept.facts) {
         m_answers += summary.asked();
         if (inGrid(summary.first, summary.second))
             m_facts[std::size_t(index(summary.first, summary.second))].summary = summary;
     }
-    for (const history::FactMedian &median : kept.medians) {
+}
+
+void ProgressData::setMedians(const QList<history::FactMedian> &medians)
+{
+    for (Fact &fact : m_facts)
+        fact.median.reset();
+    for (const history::FactMedian &median : medians) {
         if (inGrid(median.first, median.second))
             m_facts[std::size_t(index(median.first, median.second))].median = median.milliseconds;
     }
+    m_hasMedians = true;
 }
 
 void ProgressData::add(const drill::AnswerEvent &answer)
@@ -52,7 +60,7 @@ void ProgressData::add(const drill::AnswerEvent &answer)
     history::addToSummary(fact.summary, answer);
     // The median of one answer is its time; of more, it waits for the
     // history.
-    if (!fact.median)
+    if (m_hasMedians && !fact.median)
         fact.median = answer.milliseconds;
 }
 

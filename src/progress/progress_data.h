@@ -46,8 +46,11 @@ public:
     // Starts again from what the history holds; `week` is the query the
     // history answered.
     void load(const history::PlayerProgress &kept, const history::ProgressQuery &week);
-    // One more answer, the latest. Its fact keeps the median of the last
-    // load() until the next, which the window asks for soon after.
+    // The median time of each fact, which the history counts after the rest.
+    void setMedians(const QList<history::FactMedian> &medians);
+    bool hasMedians() const { return m_hasMedians; }
+    // One more answer, the latest. Its fact keeps the median it had until
+    // the next setMedians(), which the window asks for soon after.
     void add(const drill::AnswerEvent &answer);
 
     // The fact first x second; both 1 to 12.
@@ -71,6 +74,7 @@ private:
     history::ProgressQuery m_query;
     Week m_week;
     int m_answers = 0;
+    bool m_hasMedians = false;
 };
 
 // The columns of the CSV file, in order; stored data, so never translated.
