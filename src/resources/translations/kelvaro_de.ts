@@ -384,14 +384,6 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
         <translation>%1: noch nicht gefragt</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: %2 richtig, %3 falsch
-Zuletzt beantwortet: %4
-Mittlere Zeit: %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
     </message>
@@ -450,6 +442,16 @@ Mittlere Zeit: %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 richtig, %3 falsch
+Zuletzt beantwortet: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Mittlere Zeit: %1 s</translation>
     </message>
 </context>
 <context>

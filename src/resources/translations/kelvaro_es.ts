@@ -286,7 +286,7 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
     <message>
         <source>&amp;Progress...</source>
-        <translation>&amp;Progreso...</translation>
+        <translation>P&amp;rogreso...</translation>
     </message>
 </context>
 <context>
@@ -384,14 +384,6 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
         <translation>%1: sin preguntar</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: %2 correctas, %3 incorrectas
-Última respuesta: %4
-Tiempo mediano: %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Se omite mientras «Quitar el 1» está activado</translation>
     </message>
@@ -450,6 +442,16 @@ Tiempo mediano: %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>No se ha podido borrar el historial.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 correctas, %3 incorrectas
+Última respuesta: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Tiempo mediano: %1 s</translation>
     </message>
 </context>
 <context>

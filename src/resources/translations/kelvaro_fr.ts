@@ -384,14 +384,6 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
         <translation>%1 : pas encore demandé</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1 : %2 justes, %3 fausses
-Dernière réponse : %4
-Temps médian : %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
     </message>
@@ -450,6 +442,16 @@ Temps médian : %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1 : %2 justes, %3 fausses
+Dernière réponse : %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Temps médian : %1 s</translation>
     </message>
 </context>
 <context>
