@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Kelvaro with its benchmarks and prints four sets of figures:
+# Builds Kelvaro with its benchmarks and prints five sets of figures:
 #
 #  1. Start-up: the time from process start to the first paint of the first
 #     window (the Login dialog), and the peak resident memory, for Kelvaro
@@ -19,6 +19,9 @@
 #  4. The history over three years of practice (250,000 answers of five
 #     players): opening it and reading one player's summaries, and writing
 #     one batch of 60 answers.
+#  5. The Progress window opened over that history for the player with the
+#     most answers, chart included: the first opening (which loads the
+#     chart's plugin and Qt Charts) and the median of the openings after it.
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
