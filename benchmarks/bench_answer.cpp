@@ -2,8 +2,10 @@
 // The answer path: typing a right answer into the answer box and pressing
 // Enter, until the next problem has been painted. Run it with
 // `bench_answer -median 9` (scripts/bench.sh does); each figure is the time
-// of one answer.
+// of one answer. The last row has Practise What I Miss on, so that its
+// model takes every answer and chooses every next problem.
 
+#include "main_window/adaptive_practice.h"
 #include "main_window/frmMain.h"
 #include "platform/random_source.h"
 #include "test_support.h"
@@ -64,15 +66,20 @@ private slots:
 void AnswerBenchmark::rightAnswer_data()
 {
     QTest::addColumn<bool>("programGenerator");
-    QTest::newRow("cycling draws") << false;
-    QTest::newRow("program's generator") << true;
+    QTest::addColumn<bool>("practiseWhatIMiss");
+    QTest::newRow("cycling draws") << false << false;
+    QTest::newRow("program's generator") << true << false;
+    QTest::newRow("Practise What I Miss") << true << true;
 }
 
 void AnswerBenchmark::rightAnswer()
 {
     QFETCH(bool, programGenerator);
+    QFETCH(bool, practiseWhatIMiss);
 
     StoreFolder store;
+    if (practiseWhatIMiss)
+        store.setValue(tigerOptions, QStringLiteral("Adaptive"), QStringLiteral("on"));
     FakeServices fakes;
     CyclingDraws cycling;
     platform::ClockMixedRandom generator;
@@ -86,6 +93,9 @@ void AnswerBenchmark::rightAnswer()
     QVERIFY(started);
     window->show();
     QVERIFY(QTest::qWaitForWindowExposed(window.get()));
+    // The model chooses once the player's history has been read.
+    if (practiseWhatIMiss)
+        QVERIFY(QTest::qWaitFor([&window] { return window->practice().ready(); }));
 
     QLineEdit *box = answerBox(*window);
     auto *question = window->findChild<QLabel *>(QStringLiteral("lblQuestion"));

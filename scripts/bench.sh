@@ -174,6 +174,8 @@ while IFS=$'\t' read -r row milliseconds; do
 done <"$work/answer-wall"
 answerTime=$(awk -F'\t' '$1 == "program'"'"'s generator" { print $2 }' "$work/answer-wall")
 echo "Answer path with the program's generator: $answerTime ms (target <= $answerTarget ms: $(verdict "$answerTime" "$answerTarget"))"
+adaptiveTime=$(awk -F'\t' '$1 == "Practise What I Miss" { print $2 }' "$work/answer-wall")
+echo "Answer path with Practise What I Miss on: $adaptiveTime ms (target <= $answerTarget ms: $(verdict "$adaptiveTime" "$answerTarget"))"
 
 echo
 "$build/benchmarks/bench_practice" 200

@@ -265,6 +265,9 @@ void AccessibilityTest::menuEntries_data()
     QTest::newRow("Pick Table") << "Options"
                                 << "Pick Table..."
                                 << "mnuPickTables" << false << false << true;
+    QTest::newRow("Practise What I Miss") << "Options"
+                                          << "Practise What I Miss"
+                                          << "mnuAdaptive" << true << false << true;
     QTest::newRow("Try Again") << "Review"
                                << "Try Again"
                                << "mnuTry" << true << false << false;

@@ -536,6 +536,10 @@ void HelpTest::indexLeadsToWhatPlayersLookFor_data()
                                 << "options.html";
     QTest::newRow("Reset") << "Reset"
                            << "options.html";
+    QTest::newRow("Practise What I Miss") << "Practise What I Miss"
+                                          << "options.html";
+    QTest::newRow("missed problems") << "missed problems"
+                                     << "options.html";
     QTest::newRow("Exit") << "Exit"
                           << "file-menu.html";
     QTest::newRow("the About box") << "About box"

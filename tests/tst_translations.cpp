@@ -454,7 +454,7 @@ void TranslationsTest::storeIsTheSameInEveryLanguage()
         QVERIFY(start(*window, fakes, {7, 8}));
         answer(*window, QStringLiteral("56"));
         answer(*window, QStringLiteral("3"));
-        for (const char *option : {"mnuDing", "mnuShowTips", "mnuRemoveOnes"})
+        for (const char *option : {"mnuDing", "mnuShowTips", "mnuRemoveOnes", "mnuAdaptive"})
             entry(*window, option)->trigger();
         QVERIFY(pickTable(*window, 7));
         clickStopwatch(*window);
@@ -476,6 +476,7 @@ void TranslationsTest::storeIsTheSameInEveryLanguage()
     QCOMPARE(dates[1].size(), 2);
     QVERIFY(stores[0].contains(QStringLiteral("About=Hide")));
     QVERIFY(stores[0].contains(QStringLiteral("Dinger=on")));
+    QVERIFY(stores[0].contains(QStringLiteral("Adaptive=on")));
     QVERIFY(stores[0].contains(QStringLiteral("HSRight=10")));
     // Stored as the text shown (QSettings quotes a text with a comma).
     QVERIFY2(dates[1].join(QLatin1Char('\n')).contains(QLatin1String("Dienstag, 3. Juni")),

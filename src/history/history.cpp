@@ -415,9 +415,13 @@ void History::readAnswers(const QString &player, QObject *context,
 
 void History::clearPlayer(const QString &player, QObject *context, std::function<void(bool)> done)
 {
-    post([player, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
-        writer.run([player, context, done, &writer](Store *store) {
+    post([this, player, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
+        writer.run([this, player, context, done, &writer](Store *store) {
             const bool cleared = store && store->clearPlayer(player) == Store::Writing::Written;
+            // Told whoever asked: what keeps a model of the player's facts
+            // forgets them too.
+            if (cleared)
+                writer.toHistory([history = this, player] { emit history->playerCleared(player); });
             answerOnHistoryThread(writer, context, [done, cleared] { done(cleared); });
         });
     });

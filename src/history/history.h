@@ -82,6 +82,9 @@ signals:
     // A damaged file, or one of a newer version, was moved aside to `file`
     // and a new history started.
     void keptAside(const QString &file);
+    // A player's answers and timed tests were cleared, before the `done` of
+    // clearPlayer() is told.
+    void playerCleared(const QString &player);
 
 private:
     void post(std::function<void(Writer &)> job);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "frmMain.h"
 
+#include "adaptive_practice.h"
 #include "answer_recorder.h"
 #include "dialogs/frmAbout.h"
 #include "dialogs/frmLogin.h"
@@ -110,7 +111,7 @@ struct frmMainTables
     static const ui::FieldRow<frmMain> controls[12];
     static const ui::FieldRow<frmMain> scoreFrameControls[10];
     static const MenuRow menus[4];
-    static const EntryRow entries[11];
+    static const EntryRow entries[12];
 };
 
 // The controls of the client area, in twips.
@@ -175,6 +176,8 @@ const frmMainTables::EntryRow frmMainTables::entries[] = {
     {&frmMain::mnuOptions, &frmMain::mnuRemoveOnes,   "mnuRemoveOnes",   QT_TRANSLATE_NOOP("frmMain", "R&emove 1's"),        noTopic,           true,  &frmMain::mnuRemoveOnesClick},
     {&frmMain::mnuOptions, &frmMain::mnuReset,        "mnuReset",        QT_TRANSLATE_NOOP("frmMain", "&Reset"),             Topic::Commands,   false, &frmMain::mnuResetClick},
     {&frmMain::mnuOptions, &frmMain::mnuPickTables,   "mnuPickTables",   QT_TRANSLATE_NOOP("frmMain", "&Pick Table..."),     Topic::Commands,   false, &frmMain::mnuPickTablesClick},
+    // After a separator: an option of Kelvaro's own, beyond the first ones.
+    {&frmMain::mnuOptions, &frmMain::mnuAdaptive,     "mnuAdaptive",     QT_TRANSLATE_NOOP("frmMain", "Practise What I &Miss"), Topic::OptionsMenu, true, &frmMain::mnuAdaptiveClick},
     {&frmMain::mnuReview,  &frmMain::mnuTry,          "mnuTry",          QT_TRANSLATE_NOOP("frmMain", "&Try Again"),         Topic::Commands,   true,  &frmMain::mnuTryClick},
     {&frmMain::mnuReview,  &frmMain::mnuClearReview,  "mnuClearReview",  QT_TRANSLATE_NOOP("frmMain", "Clear"),              Topic::Commands,   false, &frmMain::mnuClearReviewClick},
     {&frmMain::mnuReview,  &frmMain::mnuProgress,     "mnuProgress",     QT_TRANSLATE_NOOP("frmMain", "&Progress..."),       Topic::Progress,   false, &frmMain::mnuProgressClick},
@@ -188,6 +191,7 @@ frmMain::frmMain(platform::Services services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
     , m_answers(new drill::AnswerRecorder(m_services.dates, this))
+    , m_practice(new drill::AdaptivePractice(*m_answers, m_services.random, m_services.dates, this))
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -231,6 +235,8 @@ bool frmMain::event(QEvent *event)
     if (event->type() == QEvent::Paint && !m_historyOpened) {
         m_historyOpened = true;
         QTimer::singleShot(0, m_history, &history::History::open);
+        // Then the player's facts, for Practise What I Miss.
+        QTimer::singleShot(0, this, [this] { m_practice->load(*m_history, strName); });
     }
     return QMainWindow::event(event);
 }
@@ -318,6 +324,8 @@ void frmMain::createMenus()
     }
 
     for (const frmMainTables::EntryRow &row : frmMainTables::entries) {
+        if (row.field == &frmMain::mnuAdaptive)
+            (this->*row.menu)->menu()->addSeparator();
         QAction *entry = (this->*row.menu)->menu()->addAction(tr(row.caption));
         entry->setObjectName(QLatin1String(row.name));
         this->*row.field = entry;
@@ -460,8 +468,19 @@ void frmMain::mnuHelpAboutClick()
 
 void frmMain::ShowProblem()
 {
+    // With Practise What I Miss on, the random problems come from the
+    // player's model once it has read the history; never in a timed test,
+    // whose scores stay comparable.
+    const bool practised = !blnTryAgain && blnRandomNumbers && blnAdaptive && m_practice->ready()
+                        && !tmrTimedTest->isActive();
+    if (!practised)
+        m_practice->otherProblemShown();
     if (blnTryAgain) {
         takeNextReviewProblem();
+    } else if (practised) {
+        const practice::Problem problem = m_practice->next(blnRemoveOnes);
+        intMult1 = problem.first;
+        intMult2 = problem.second;
     } else if (blnRandomNumbers) {
         m_services.random.reseedFromClock();
         intMult1 = drill::factorFromDraw(m_services.random.draw(), blnRemoveOnes);
@@ -731,6 +750,9 @@ void frmMain::SetOptions()
 
     blnRemoveOnes = strOnes == optionOn;
     mnuRemoveOnes->setChecked(blnRemoveOnes);
+
+    blnAdaptive = strAdaptive == optionOn;
+    mnuAdaptive->setChecked(blnAdaptive);
 }
 
 void frmMain::mnuDingClick()
@@ -762,6 +784,15 @@ void frmMain::mnuRemoveOnesClick()
     ShowProblem();
 }
 
+void frmMain::mnuAdaptiveClick()
+{
+    // From the next problem on: the one on screen stays.
+    const bool on = !mnuAdaptive->isChecked();
+    mnuAdaptive->setChecked(on);
+    blnAdaptive = on;
+    strAdaptive = on ? optionOn : optionOff;
+}
+
 void frmMain::mnuResetClick()
 {
     cmdEnter->setEnabled(true);
@@ -789,10 +820,12 @@ void frmMain::mnuPickTablesClick()
 // ---------------------------------------------------------------------------
 // Player store
 
-// Each of the fourteen stored values: its section and key, and where it
-// lives between loading and saving. A record is loaded into its label and
-// saved from its field (a date, which has no field, as its label shows it);
-// an option is loaded into and saved from its field.
+// Each stored value: its section and key, and where it lives between
+// loading and saving. A record is loaded into its label and saved from its
+// field (a date, which has no field, as its label shows it); an option is
+// loaded into and saved from its field. A value added after the first
+// fourteen is written only once it is stored already or differs from its
+// default, so that the file of a player who never used it stays as it was.
 struct frmMain::StoredValue
 {
     bool inOptions;
@@ -800,6 +833,7 @@ struct frmMain::StoredValue
     QLabel *label;
     const qint16 *field;
     QString *option;
+    bool added = false;
 };
 
 std::vector<frmMain::StoredValue> frmMain::storedValues()
@@ -821,6 +855,7 @@ std::vector<frmMain::StoredValue> frmMain::storedValues()
         {true,  store::Hints,     nullptr,         nullptr,         &strHints},
         {true,  store::Ones,      nullptr,         nullptr,         &strOnes},
         {true,  store::About,     nullptr,         nullptr,         &strShowAbout},
+        {true,  store::Adaptive,  nullptr,         nullptr,         &strAdaptive,  true},
     };
     // clang-format on
 }
@@ -844,7 +879,10 @@ void frmMain::SaveRegistry()
     const QString sections[2] = {store::recordsSection(strName), store::optionsSection(strName)};
     for (const StoredValue &value : storedValues()) {
         const QString text = value.field ? plainForm(*value.field) : value.label ? value.label->text() : *value.option;
-        settings.saveSetting(sections[value.inOptions], value.key, text);
+        const QString &section = sections[value.inOptions];
+        if (value.added && text == QLatin1String(value.key.defaultValue) && !settings.hasSetting(section, value.key))
+            continue;
+        settings.saveSetting(section, value.key, text);
     }
 
     if (!settings.commit()) {

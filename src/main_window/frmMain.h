@@ -22,6 +22,7 @@ namespace help {
 class CommonDialog;
 }
 namespace drill {
+class AdaptivePractice;
 class AnswerRecorder;
 }
 
@@ -73,6 +74,7 @@ public:
     void mnuPickTablesClick();
     void mnuTryClick();
     void mnuClearReviewClick();
+    void mnuAdaptiveClick();
     void mnuProgressClick();
     // Remove 1's: checked while the ones are left out.
     const QAction *removeOnesEntry() const { return mnuRemoveOnes; }
@@ -80,6 +82,8 @@ public:
     // Tells each counted answer (`drill::AnswerRecorder::answered`) to
     // whoever connects to it; a refused answer tells nothing.
     const drill::AnswerRecorder *answers() const { return m_answers; }
+    // The model behind Practise What I Miss.
+    const drill::AdaptivePractice &practice() const { return *m_practice; }
 
     // The review list's size; the list holds at most this many problems.
     qint16 reviewCount() const { return intReviewCount; }
@@ -142,12 +146,15 @@ private:
     bool blnWhoops = false;
     bool blnDing = false;
     bool blnRemoveOnes = false;
+    bool blnAdaptive = false;
     QString strDinger;
     QString strHints;
     QString strOnes;
+    QString strAdaptive;
 
     platform::Services m_services;
     drill::AnswerRecorder *m_answers = nullptr;
+    drill::AdaptivePractice *m_practice = nullptr;
 
     // The controls, each filled by its row of the control tables.
     QLabel *lblQuestion = nullptr;
@@ -186,6 +193,7 @@ private:
     QAction *mnuRemoveOnes = nullptr;
     QAction *mnuReset = nullptr;
     QAction *mnuPickTables = nullptr;
+    QAction *mnuAdaptive = nullptr;
     QAction *mnuReview = nullptr;
     QAction *mnuTry = nullptr;
     QAction *mnuClearReview = nullptr;

@@ -117,6 +117,11 @@ QString SettingsStore::getSetting(const QString &section, const Key &key) const
     return value.isValid() ? asText(value) : QString::fromUtf8(key.defaultValue);
 }
 
+bool SettingsStore::hasSetting(const QString &section, const Key &key) const
+{
+    return m_settings.contains(path(section, key));
+}
+
 void SettingsStore::saveSetting(const QString &section, const Key &key, const QString &value)
 {
     // Judged before the first change, while the keys are still the file's.

@@ -40,6 +40,8 @@ inline constexpr Key Dinger {"Dinger", "off"};
 inline constexpr Key Hints {"Hints", "on"};
 inline constexpr Key Ones {"Ones", "on"};
 inline constexpr Key About {"About", "Show"};
+// Practise What I Miss: problems chosen from the player's history.
+inline constexpr Key Adaptive {"Adaptive", "off"};
 
 // One opening of the settings store. Every value is a string.
 class SettingsStore
@@ -50,6 +52,8 @@ public:
     // The stored text, or the key's default when the key or its section is
     // missing.
     QString getSetting(const QString &section, const Key &key) const;
+    // Whether the key is stored at all.
+    bool hasSetting(const QString &section, const Key &key) const;
     // Stores the text, creating the section and key when absent.
     void saveSetting(const QString &section, const Key &key, const QString &value);
 

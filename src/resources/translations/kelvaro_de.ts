@@ -285,6 +285,10 @@ Kelvaro kept it aside as %1 and started a new one.</source>
 Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     </message>
     <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>&amp;Schwere Aufgaben öfter</translation>
+    </message>
+    <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Lernstand...</translation>
     </message>
@@ -384,6 +388,16 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
         <translation>%1: noch nicht gefragt</translation>
     </message>
     <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 richtig, %3 falsch
+Zuletzt beantwortet: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Mittlere Zeit: %1 s</translation>
+    </message>
+    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
     </message>
@@ -442,16 +456,6 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: %2 richtig, %3 falsch
-Zuletzt beantwortet: %4</translation>
-    </message>
-    <message>
-        <source>Median time: %1 s</source>
-        <translation>Mittlere Zeit: %1 s</translation>
     </message>
 </context>
 <context>

@@ -285,6 +285,10 @@ Kelvaro kept it aside as %1 and started a new one.</source>
 Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
     <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Insistir en lo que &amp;fallo</translation>
+    </message>
+    <message>
         <source>&amp;Progress...</source>
         <translation>P&amp;rogreso...</translation>
     </message>
@@ -384,6 +388,16 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
         <translation>%1: sin preguntar</translation>
     </message>
     <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 correctas, %3 incorrectas
+Última respuesta: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Tiempo mediano: %1 s</translation>
+    </message>
+    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Se omite mientras «Quitar el 1» está activado</translation>
     </message>
@@ -442,16 +456,6 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>No se ha podido borrar el historial.</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: %2 correctas, %3 incorrectas
-Última respuesta: %4</translation>
-    </message>
-    <message>
-        <source>Median time: %1 s</source>
-        <translation>Tiempo mediano: %1 s</translation>
     </message>
 </context>
 <context>

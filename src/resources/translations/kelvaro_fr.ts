@@ -285,6 +285,10 @@ Kelvaro kept it aside as %1 and started a new one.</source>
 Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</translation>
     </message>
     <message>
+        <source>Practise What I &amp;Miss</source>
+        <translation>Revoir mes &amp;erreurs</translation>
+    </message>
+    <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Progrès...</translation>
     </message>
@@ -384,6 +388,16 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
         <translation>%1 : pas encore demandé</translation>
     </message>
     <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1 : %2 justes, %3 fausses
+Dernière réponse : %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Temps médian : %1 s</translation>
+    </message>
+    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
     </message>
@@ -442,16 +456,6 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     <message>
         <source>The history could not be cleared.</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1 : %2 justes, %3 fausses
-Dernière réponse : %4</translation>
-    </message>
-    <message>
-        <source>Median time: %1 s</source>
-        <translation>Temps médian : %1 s</translation>
     </message>
 </context>
 <context>

@@ -1,0 +1,392 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "history/history.h"
+#include "main_window/adaptive_practice.h"
+#include "main_window/frmMain.h"
+#include "test_support.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+
+#include <random>
+
+using namespace testing;
+
+namespace {
+
+using Problem = QPair<int, int>;
+
+// Draws that look random and are the same on every run.
+QList<float> seededDraws(int count, unsigned seed)
+{
+    std::mt19937 engine(seed);
+    std::uniform_real_distribution<float> uniform(0.0f, 0.999f);
+    QList<float> draws;
+    for (int k = 0; k < count; ++k)
+        draws.append(uniform(engine));
+    return draws;
+}
+
+QString text(const Problem &problem)
+{
+    return QStringLiteral("%1 X %2").arg(problem.first).arg(problem.second);
+}
+
+} // namespace
+
+// Options > Practise What I Miss: with it on, the random problems come back
+// to what the player misses; off, and everywhere but the random problems,
+// the problems are chosen as before.
+class AdaptiveTest : public MainWindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void missedFactComesBackAfterTwoToFiveOthers_data();
+    void missedFactComesBackAfterTwoToFiveOthers();
+    void offKeepsTheRandomChoice_data();
+    void offKeepsTheRandomChoice();
+    void switchingKeepsTheProblemOnScreen_data();
+    void switchingKeepsTheProblemOnScreen();
+    void switchedOnTakesEffectFromTheNextProblem();
+    void optionIsKeptPerPlayer_data();
+    void optionIsKeptPerPlayer();
+    void otherSourcesKeepTheirChoice_data();
+    void otherSourcesKeepTheirChoice();
+    void modelStartsFromTheHistory();
+    void clearedHistoryIsForgotten();
+    void unreadableHistoryLeavesEveryFactNew();
+    void entryIsLastInTheOptionsMenu();
+
+private:
+    // Stores the option for Tiger (nothing for an empty text), starts, and
+    // waits until the player's history has been read.
+    [[nodiscard]] bool startWith(const QString &stored, std::initializer_list<int> firstFactors = {7, 8});
+    QAction *option() const { return entry(*m_window, "mnuAdaptive"); }
+    // Answers `count` problems, each wrongly when it is `missed`, rightly
+    // otherwise; returns the problems asked, in order.
+    QList<Problem> answerAll(int count, const Problem &missed);
+};
+
+bool AdaptiveTest::startWith(const QString &stored, std::initializer_list<int> firstFactors)
+{
+    if (!stored.isNull())
+        m_store->setValue(tigerOptions, QStringLiteral("Adaptive"), stored);
+    if (!start(*m_window, *m_fakes, firstFactors))
+        return false;
+    if (!QTest::qWaitFor([this] { return m_window->practice().ready(); })) {
+        qWarning("the history was not read");
+        return false;
+    }
+    return true;
+}
+
+QList<Problem> AdaptiveTest::answerAll(int count, const Problem &missed)
+{
+    QList<Problem> asked;
+    for (int k = 0; k < count; ++k) {
+        const Problem now = problem(*m_window);
+        asked.append(now);
+        if (now == missed)
+            answerWrong(*m_window);
+        else
+            answerRight(*m_window);
+    }
+    return asked;
+}
+
+void AdaptiveTest::missedFactComesBackAfterTwoToFiveOthers_data()
+{
+    QTest::addColumn<unsigned>("seed");
+    QTest::addColumn<bool>("removeOnes");
+    QTest::newRow("seed 1") << 1u << true;
+    QTest::newRow("seed 2") << 2u << true;
+    QTest::newRow("seed 3, with 1's") << 3u << false;
+}
+
+// A child who always misses one fact meets it again after 2 to 5 other
+// problems each time: far more often than 1 problem in 121.
+void AdaptiveTest::missedFactComesBackAfterTwoToFiveOthers()
+{
+    QFETCH(unsigned, seed);
+    QFETCH(bool, removeOnes);
+    if (!removeOnes)
+        m_store->setValue(tigerOptions, QStringLiteral("Ones"), QStringLiteral("off"));
+    QVERIFY(startWith(QStringLiteral("on")));
+    QVERIFY(option()->isChecked());
+    m_fakes->random.draws = seededDraws(4000, seed);
+    // The problem shown at the start came before the history was read.
+    answerRight(*m_window);
+    const Problem missed = problem(*m_window);
+
+    const QList<Problem> asked = answerAll(150, missed);
+    QList<int> places;
+    for (int k = 0; k < asked.size(); ++k) {
+        if (asked[k] == missed)
+            places.append(k);
+        if (k > 0)
+            QVERIFY2(asked[k] != asked[k - 1], qPrintable(text(asked[k]) + " twice in a row"));
+        if (removeOnes)
+            QVERIFY2(asked[k].first > 1 && asked[k].second > 1, qPrintable(text(asked[k])));
+    }
+    for (int k = 1; k < places.size(); ++k) {
+        const int others = places[k] - places[k - 1] - 1;
+        QVERIFY2(others >= 2 && others <= 5,
+                 qPrintable(
+                     QStringLiteral("%1 other problems before %2 came back").arg(others).arg(text(missed))));
+    }
+    // The last miss may still wait for its return.
+    QVERIFY2(asked.size() - 1 - places.last() <= 5, "the last miss did not come back");
+    // At least every sixth problem.
+    QVERIFY2(places.size() >= 150 / 6, qPrintable(QString::number(places.size())));
+}
+
+void AdaptiveTest::offKeepsTheRandomChoice_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("switchOff");
+    QTest::newRow("no key in the file") << QString() << false;
+    QTest::newRow("stored off") << "off" << false;
+    QTest::newRow("stored On, not on") << "On" << false;
+    QTest::newRow("switched off") << "on" << true;
+}
+
+// Off, each random problem is the two factors of the random draws, as ever.
+void AdaptiveTest::offKeepsTheRandomChoice()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, switchOff);
+    QVERIFY(startWith(stored, {3, 4}));
+    QCOMPARE(problem(*m_window), Problem(3, 4));
+    if (switchOff)
+        option()->trigger();
+    QVERIFY(!option()->isChecked());
+
+    const QList<int> factors {5, 6, 5, 6, 9, 2, 12, 12, 3, 4};
+    for (int k = 0; k < factors.size(); k += 2)
+        m_fakes->random.queueFactors({factors[k], factors[k + 1]});
+    for (int k = 0; k < factors.size(); k += 2) {
+        answerWrong(*m_window);
+        QCOMPARE(problem(*m_window), Problem(factors[k], factors[k + 1]));
+    }
+}
+
+void AdaptiveTest::switchingKeepsTheProblemOnScreen_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::newRow("switched on") << "off";
+    QTest::newRow("switched off") << "on";
+}
+
+void AdaptiveTest::switchingKeepsTheProblemOnScreen()
+{
+    QFETCH(QString, stored);
+    QVERIFY(startWith(stored, {3, 4}));
+    m_fakes->random.draws = seededDraws(100, 7);
+    answerRight(*m_window);
+    answerWrong(*m_window);
+    const QString question = labelText(*m_window, "lblQuestion");
+    QTest::keyClicks(answerBox(*m_window), QStringLiteral("4"));
+
+    option()->trigger();
+    QCOMPARE(option()->isChecked(), stored != QLatin1String("on"));
+    QCOMPARE(labelText(*m_window, "lblQuestion"), question);
+    QCOMPARE(answerBox(*m_window)->text(), QStringLiteral("4"));
+    QCOMPARE(labelText(*m_window, "lblRight"), QStringLiteral("1"));
+    QCOMPARE(labelText(*m_window, "lblWrong"), QStringLiteral(" 1"));
+    QCOMPARE(labelText(*m_window, "lblTotal"), QStringLiteral("2"));
+}
+
+// Switched on, the next problem is the model's: missed, it comes back.
+void AdaptiveTest::switchedOnTakesEffectFromTheNextProblem()
+{
+    QVERIFY(startWith(QString(), {3, 4}));
+    option()->trigger();
+    QVERIFY(option()->isChecked());
+    m_fakes->random.draws = seededDraws(100, 11);
+    // The problem on screen was drawn before: its miss does not come back
+    // on purpose.
+    answerWrong(*m_window);
+    const Problem missed = problem(*m_window);
+    QVERIFY(missed != Problem(3, 4));
+    answerWrong(*m_window);
+    const QList<Problem> after = answerAll(6, {-1, -1});
+    const int back = int(after.indexOf(missed));
+    QVERIFY2(back >= 2 && back <= 5, qPrintable(QStringLiteral("came back at %1").arg(back)));
+}
+
+void AdaptiveTest::optionIsKeptPerPlayer_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("click");
+    QTest::addColumn<bool>("onAtStart");
+    QTest::addColumn<QString>("saved");
+    // A file from before the option: no key, off, and none written.
+    QTest::newRow("older file") << QString() << false << false << QString();
+    QTest::newRow("older file, switched on") << QString() << true << false << "on";
+    QTest::newRow("on") << "on" << false << true << "on";
+    QTest::newRow("on, switched off") << "on" << true << true << "off";
+    QTest::newRow("off") << "off" << false << false << "off";
+    QTest::newRow("off, switched on") << "off" << true << false << "on";
+    QTest::newRow("damaged value") << "yes" << false << false << "yes";
+}
+
+// The option is stored in the player's options section as Adaptive=on|off,
+// in the real settings file, and read back at the next login; the other
+// options and another player are left as they were.
+void AdaptiveTest::optionIsKeptPerPlayer()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, click);
+    QFETCH(bool, onAtStart);
+    QFETCH(QString, saved);
+    const QString otherOptions = QStringLiteral("Lion\\ Settings");
+    m_store->setValue(otherOptions, QStringLiteral("Adaptive"), QStringLiteral("on"));
+    QVERIFY(startWith(stored));
+    QCOMPARE(option()->isChecked(), onAtStart);
+    if (click)
+        option()->trigger();
+    QCOMPARE(option()->isChecked(), onAtStart != click);
+    m_window->close();
+
+    QSettings file = openStore();
+    file.beginGroup(tigerOptions);
+    QCOMPARE(file.value(QStringLiteral("Adaptive")).toString(), saved);
+    QCOMPARE(file.contains(QStringLiteral("Adaptive")), !saved.isNull());
+    QCOMPARE(file.childKeys(),
+             saved.isNull() ? QStringList({"About", "Dinger", "Hints", "Ones"})
+                            : QStringList({"About", "Adaptive", "Dinger", "Hints", "Ones"}));
+    file.endGroup();
+    QCOMPARE(file.value(otherOptions + QStringLiteral("/Adaptive")).toString(), QStringLiteral("on"));
+
+    // Read back at the next login.
+    FakeServices fakes;
+    frmMain again(fakes.services());
+    QVERIFY(start(again, fakes));
+    QCOMPARE(entry(again, "mnuAdaptive")->isChecked(), saved == QLatin1String("on"));
+}
+
+void AdaptiveTest::otherSourcesKeepTheirChoice_data()
+{
+    QTest::addColumn<QString>("source");
+    QTest::newRow("picked table") << "table";
+    QTest::newRow("Try Again") << "review";
+    QTest::newRow("timed test") << "timed";
+}
+
+// With the option on, a picked table, Try Again and the timed test ask what
+// they always asked; their answers still reach the model.
+void AdaptiveTest::otherSourcesKeepTheirChoice()
+{
+    QFETCH(QString, source);
+    QVERIFY(startWith(QStringLiteral("on"), {3, 4}));
+    QList<Problem> expected;
+    if (source == QLatin1String("table")) {
+        QVERIFY(pickTable(*m_window, 7));
+        for (int second = 2; second <= 12; ++second)
+            expected << Problem(7, second);
+    } else if (source == QLatin1String("review")) {
+        // Three misses of random problems (the model's, after the first),
+        // then Try Again asks them in the order missed.
+        m_fakes->random.draws = seededDraws(20, 5);
+        for (int k = 0; k < 3; ++k) {
+            expected << problem(*m_window);
+            answerWrong(*m_window);
+        }
+        entry(*m_window, "mnuTry")->trigger();
+        expected << expected << expected;
+    } else {
+        m_fakes->random.queueFactors({5, 6, 9, 2, 12, 12, 6, 7, 8, 8});
+        expected << Problem(5, 6) << Problem(9, 2) << Problem(12, 12) << Problem(6, 7) << Problem(8, 8);
+        clickStopwatch(*m_window);
+    }
+
+    const practice::Scheduler &model = m_window->practice().scheduler();
+    const int before = model.summary(qint16(expected[0].first), qint16(expected[0].second)).asked();
+    const auto pending = model.pendingReturns();
+    QList<Problem> asked;
+    for (int k = 0; k < expected.size(); ++k) {
+        asked << problem(*m_window);
+        // Missed each time: a miss here never brings a problem back.
+        answerWrong(*m_window);
+    }
+    QCOMPARE(asked, expected);
+    QCOMPARE(model.summary(qint16(expected[0].first), qint16(expected[0].second)).asked(),
+             before + int(expected.count(expected[0])));
+    QVERIFY(model.pendingReturns() == pending);
+}
+
+// What the player answered in earlier runs is in the model once the history
+// has been read; the first problem of the run is the random draw.
+void AdaptiveTest::modelStartsFromTheHistory()
+{
+    QVERIFY(startWith(QString(), {7, 8}));
+    m_fakes->random.queueFactors({7, 8, 7, 8});
+    for (int k = 0; k < 3; ++k)
+        answerWrong(*m_window);
+    answerRight(*m_window);
+    m_window->close();
+
+    FakeServices fakes;
+    frmMain again(fakes.services());
+    m_store->setValue(tigerOptions, QStringLiteral("Adaptive"), QStringLiteral("on"));
+    QVERIFY(start(again, fakes, {4, 9}));
+    QCOMPARE(problem(again), Problem(4, 9));
+    QTRY_VERIFY(again.practice().ready());
+    const practice::FactSummary &fact = again.practice().scheduler().summary(7, 8);
+    QCOMPARE(fact.wrong, 3);
+    QCOMPARE(fact.right, 0);
+    QCOMPARE(again.practice().scheduler().summary(2, 2).asked(), 1);
+}
+
+// Clearing the player's history (as the Progress window does) leaves every
+// fact new in the model too.
+void AdaptiveTest::clearedHistoryIsForgotten()
+{
+    QVERIFY(startWith(QStringLiteral("on"), {7, 8}));
+    answerWrong(*m_window);
+    QCOMPARE(m_window->practice().scheduler().summary(7, 8).wrong, 1);
+    bool done = false;
+    bool cleared = false;
+    m_window->history().clearPlayer(tiger, m_window, [&](bool ok) {
+        done = true;
+        cleared = ok;
+    });
+    QTRY_VERIFY(done);
+    QVERIFY(cleared);
+    QVERIFY(m_window->practice().scheduler().summaries().empty());
+}
+
+// A history that cannot be opened (a folder stands where its file should
+// be) reads as nothing: every fact is new, and the option still works.
+void AdaptiveTest::unreadableHistoryLeavesEveryFactNew()
+{
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QVERIFY(startWith(QStringLiteral("on"), {7, 8}));
+    QVERIFY(m_window->practice().scheduler().summaries().empty());
+    m_fakes->random.draws = seededDraws(100, 13);
+    answerRight(*m_window);
+    const Problem missed = problem(*m_window);
+    answerWrong(*m_window);
+    const QList<Problem> after = answerAll(6, {-1, -1});
+    const int back = int(after.indexOf(missed));
+    QVERIFY2(back >= 2 && back <= 5, qPrintable(QStringLiteral("came back at %1").arg(back)));
+}
+
+void AdaptiveTest::entryIsLastInTheOptionsMenu()
+{
+    QVERIFY(startWith(QString()));
+    const QList<QAction *> entries = entry(*m_window, "mnuOptions")->menu()->actions();
+    QVERIFY(entries.size() >= 2);
+    QCOMPARE(entries.last(), option());
+    QVERIFY(entries[entries.size() - 2]->isSeparator());
+    QCOMPARE(option()->text(), QStringLiteral("Practise What I &Miss"));
+    QVERIFY(option()->isCheckable());
+    QVERIFY(!option()->isChecked());
+}
+
+QTEST_MAIN(AdaptiveTest)
+#include "tst_adaptive.moc"
