@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds Kelvaro with its benchmarks and prints four sets of figures:
+# Builds Kelvaro with its benchmarks and prints five sets of figures:
 #
 #  1. Start-up: the time from process start to the first paint of the first
 #     window (the Login dialog), and the peak resident memory, for Kelvaro
@@ -19,6 +19,9 @@
 #  4. The history over three years of practice (250,000 answers of five
 #     players): opening it and reading one player's summaries, and writing
 #     one batch of 60 answers.
+#  5. The Progress window opened over that history for the player with the
+#     most answers, chart included: the first opening (which loads the
+#     chart's plugin and Qt Charts) and the median of the openings after it.
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
@@ -45,7 +48,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }
@@ -181,3 +184,17 @@ echo
 # The history, in a temporary folder.
 echo "History over three years of practice:"
 "$build/benchmarks/bench_history" "$work/history" | sed 's/^/  /'
+
+# The Progress window over three years of practice (250,000 answers of 5
+# players), chart included, offscreen.
+progressTarget=150
+echo
+QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/runtime" \
+    "$build/bench_progress" "$work/history" >"$work/progress" 2>&1 || {
+    cat "$work/progress" >&2
+    exit 1
+}
+cat "$work/progress"
+progressTime=$(sed -n 's/.*then \([0-9.]*\) ms.*/\1/p' "$work/progress")
+progressFirst=$(sed -n 's/.*first \([0-9.]*\) ms.*/\1/p' "$work/progress")
+echo "Progress window: $progressTime ms, first opening $progressFirst ms (target <= $progressTarget ms: $(verdict "$progressFirst" "$progressTarget"))"

@@ -98,7 +98,7 @@ void DrillTest::layout()
     QCOMPARE(captions,
              (QStringList {"&File", "  &Exit", "&Options", "  &Timer Ding", "  &Show Tips", "  R&emove 1's",
                            "  &Reset", "  &Pick Table...", "  ", "  Practise What I &Miss", "Re&view",
-                           "  &Try Again", "  Clear", "&Help", "  &Contents && Index", "  &About..."}));
+                           "  &Try Again", "  Clear", "  &Progress...", "&Help", "  &Contents && Index", "  &About..."}));
     QVERIFY(!button(*m_window, "cmdEnter")->accessibleName().isEmpty());
     QVERIFY(!button(*m_window, "cmdTimed")->accessibleName().isEmpty());
 }

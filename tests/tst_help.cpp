@@ -190,7 +190,7 @@ void HelpTest::everyTopicHasAPageOfItsOwn()
             QVERIFY2(QFile::exists(folder + page), qPrintable(folder + page));
     }
     // The numbers F1 hands to the help viewer, as the help file numbers them.
-    QCOMPARE(numbers, (QSet<int> {1, 2, 3, 5, 210, 220, 230, 240}));
+    QCOMPARE(numbers, (QSet<int> {1, 2, 3, 5, 210, 220, 230, 240, 250}));
 }
 
 void HelpTest::everyTopicCarriedIsATopic()

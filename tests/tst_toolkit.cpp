@@ -87,7 +87,7 @@ void ToolkitTest::everyWindowHasEachOfItsControlsOnce()
                               "lblWrong", "txtAnswer", "cmdEnter", "lblPercentLabel", "lblTotalLabel",
                               "lblPercent", "lblTotal", "tmrTimedTest", "dlgCommon", "mnuFile", "mnuExit",
                               "mnuOptions", "mnuDing", "mnuShowTips", "mnuRemoveOnes", "mnuReset",
-                              "mnuPickTables", "mnuAdaptive", "mnuReview", "mnuTry", "mnuClearReview", "mnuHelp",
+                              "mnuPickTables", "mnuAdaptive", "mnuReview", "mnuTry", "mnuClearReview", "mnuProgress", "mnuHelp",
                               "mnuHelpContents", "mnuHelpAbout"};
     for (const char *name : {"fraScores", "lblHSRight", "lblHSWrong", "lblHSPercent", "lblHSTotal",
                              "lblHSRightLabel", "lblHSWrongLabel", "lblHSPercentLabel", "lblHSTotallabel",

@@ -35,6 +35,8 @@ QString pageForTopic(int topic)
         return QStringLiteral("review.html");
     case Topic::PickTable:
         return QStringLiteral("pick-table.html");
+    case Topic::Progress:
+        return QStringLiteral("progress.html");
     }
     return QStringLiteral("contents.html");
 }

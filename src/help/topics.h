@@ -19,12 +19,14 @@ enum class Topic : int {
     OptionsMenu = 220,
     ReviewMenu = 230,
     PickTable = 240, // the Pick Table dialog
+    Progress = 250,  // the Progress window
 };
 
 // Every topic, for whoever needs to walk them all.
 inline constexpr Topic topics[] = {
     Topic::MainWindow, Topic::Login,       Topic::Commands,   Topic::TimedTest,
     Topic::FileMenu,   Topic::OptionsMenu, Topic::ReviewMenu, Topic::PickTable,
+    Topic::Progress,
 };
 
 // The name of the dynamic property that carries a window's, control's or

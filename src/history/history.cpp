@@ -167,6 +167,27 @@ public:
         job(ready() ? m_store.get() : nullptr);
     }
 
+    // Adds to `progress` what of `player` is recorded but not written, and
+    // how many answers and tests the reading holds.
+    void addUnwritten(const QString &player, PlayerProgress &progress)
+    {
+        QMutexLocker lock(&m_queue->mutex);
+        for (const QList<Answer> *answers : {&m_batch, &m_queue->answers}) {
+            for (const Answer &answer : *answers) {
+                if (answer.player == player)
+                    progress.unwrittenAnswers.append(answer.event);
+            }
+        }
+        for (const QList<TimedTest> *tests : {&m_tests, &m_queue->tests}) {
+            for (const TimedTest &test : *tests) {
+                if (test.player == player)
+                    progress.unwrittenTests.append(test);
+            }
+        }
+        progress.answersHeld = m_queue->answersWritten + int(m_batch.size() + m_queue->answers.size());
+        progress.testsHeld = m_queue->testsWritten + int(m_tests.size() + m_queue->tests.size());
+    }
+
 private:
     // Whether the file is open, opening it if need be.
     bool ready()
@@ -355,6 +376,25 @@ void History::readPlayer(const QString &player, QObject *context,
         writer.run([player, context, done, &writer](Store *store) {
             std::optional<PlayerHistory> result = store ? store->read(player) : std::nullopt;
             answerOnHistoryThread(writer, context, [done, result] { done(result); });
+        });
+    });
+}
+
+void History::readProgress(const QString &player, const ProgressQuery &query, QObject *context,
+                           std::function<void(const std::optional<PlayerProgress> &)> done,
+                           std::function<void(const std::optional<QList<FactMedian>> &)> medians)
+{
+    post([player, query, context = QPointer<QObject>(context), done = std::move(done),
+          medians = std::move(medians)](Writer &writer) {
+        writer.run([player, query, context, done, medians, &writer](Store *store) {
+            std::optional<PlayerProgress> result = store ? store->readProgress(player, query) : std::nullopt;
+            if (result)
+                writer.addUnwritten(player, *result);
+            answerOnHistoryThread(writer, context, [done, result] { done(result); });
+            if (!result)
+                return;
+            const std::optional<QList<FactMedian>> counted = store->readMedians(player);
+            answerOnHistoryThread(writer, context, [medians, counted] { medians(counted); });
         });
     });
 }

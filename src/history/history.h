@@ -65,6 +65,12 @@ public:
     // gone. Nothing (or false) means the history could not be read.
     void readPlayer(const QString &player, QObject *context,
                     std::function<void(const std::optional<PlayerHistory> &)> done);
+    // What the Progress window shows: what the file holds, and apart what
+    // is recorded but not written yet; then, as a second result, the
+    // median time of each fact, which takes longer to count.
+    void readProgress(const QString &player, const ProgressQuery &query, QObject *context,
+                      std::function<void(const std::optional<PlayerProgress> &)> done,
+                      std::function<void(const std::optional<QList<FactMedian>> &)> medians);
     void readAnswers(const QString &player, QObject *context,
                      std::function<void(const std::optional<QList<drill::AnswerEvent>> &)> done);
     void clearPlayer(const QString &player, QObject *context, std::function<void(bool)> done);

@@ -10,6 +10,8 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
+
 namespace history {
 
 namespace {
@@ -624,6 +626,61 @@ std::optional<PlayerHistory> Store::read(const QString &player)
         history.timedTests.append(test);
     }
     return history;
+}
+
+std::optional<PlayerProgress> Store::readProgress(const QString &player, const ProgressQuery &query)
+{
+    std::optional<PlayerHistory> kept = read(player);
+    if (!kept)
+        return std::nullopt;
+    PlayerProgress progress;
+    progress.kept = std::move(*kept);
+    if (progress.kept.facts.isEmpty())
+        return progress;
+
+    // The stored local times sort as they read: the days asked for are the
+    // texts from the first day's date up to the date of the day after the
+    // last.
+    QSqlQuery period = prepared(
+        m_database,
+        QStringLiteral("SELECT count(*), coalesce(sum(min(max(milliseconds, 0), ?)), 0) FROM answer"
+                       " WHERE player = (SELECT id FROM player WHERE name = ?)"
+                       " AND answered_at >= ? AND answered_at < ?"));
+    period.addBindValue(query.capMilliseconds);
+    period.addBindValue(player);
+    period.addBindValue(query.firstDay.toString(Qt::ISODate));
+    period.addBindValue(query.lastDay.addDays(1).toString(Qt::ISODate));
+    if (!period.exec() || !period.next())
+        return std::nullopt;
+    progress.period = {period.value(0).toInt(), period.value(1).toLongLong()};
+    return progress;
+}
+
+std::optional<QList<FactMedian>> Store::readMedians(const QString &player)
+{
+    if (!isOpen())
+        return std::nullopt;
+    // Each fact's times, whose middle one the median is (the lower middle
+    // one of an even count). Only numbers are read; SQLite's own sort of
+    // them (a window function) is several times slower than this.
+    QSqlQuery times = prepared(m_database, QStringLiteral("SELECT first, second, milliseconds FROM answer"
+                                                          " WHERE player = (SELECT id FROM player WHERE name = ?)"));
+    times.addBindValue(player);
+    if (!times.exec())
+        return std::nullopt;
+    QList<FactMedian> medians;
+    QHash<quint32, QList<qint64>> byFact;
+    while (times.next()) {
+        const quint32 fact = quint32(quint16(times.value(0).toInt())) << 16 | quint16(times.value(1).toInt());
+        byFact[fact].append(times.value(2).toLongLong());
+    }
+    for (auto fact = byFact.begin(); fact != byFact.end(); ++fact) {
+        QList<qint64> &list = fact.value();
+        const auto middle = list.begin() + (list.size() - 1) / 2;
+        std::nth_element(list.begin(), middle, list.end());
+        medians.append({qint16(fact.key() >> 16), qint16(fact.key() & 0xffff), *middle});
+    }
+    return medians;
 }
 
 bool Store::forEachAnswer(const QString &player, const std::function<void(const drill::AnswerEvent &)> &take)

@@ -62,6 +62,13 @@ public:
 
     // What is kept of a player; nothing when it could not be read.
     std::optional<PlayerHistory> read(const QString &player);
+    // What the Progress window shows of a player, from the file alone
+    // (nothing of PlayerProgress's unwritten part); nothing when it could
+    // not be read. The period is counted by SQLite, so that no answer's
+    // date is read.
+    std::optional<PlayerProgress> readProgress(const QString &player, const ProgressQuery &query);
+    // The median time of each fact the player was asked.
+    std::optional<QList<FactMedian>> readMedians(const QString &player);
     // Every answer of the player, oldest first; false when the history
     // could not be read.
     bool forEachAnswer(const QString &player, const std::function<void(const drill::AnswerEvent &)> &take);

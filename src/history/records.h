@@ -4,6 +4,7 @@
 #include "main_window/answer_event.h"
 #include "practice/fact_summary.h"
 
+#include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -41,6 +42,50 @@ struct PlayerHistory
 {
     QList<FactSummary> facts;
     QList<TimedTest> timedTests;
+};
+
+// The median time of one fact's answers: the lower of the middle two for an
+// even count.
+struct FactMedian
+{
+    qint16 first = 0;
+    qint16 second = 0;
+    qint64 milliseconds = 0;
+};
+
+// The answers of some days, and the time spent on them with each answer
+// counted for at most a cap.
+struct Period
+{
+    int answers = 0;
+    qint64 milliseconds = 0;
+};
+
+// What the Progress window asks of a player's history: the answers from
+// `firstDay` to `lastDay` (local dates, both included), each counted for
+// at most `capMilliseconds`.
+struct ProgressQuery
+{
+    QDate firstDay;
+    QDate lastDay;
+    qint64 capMilliseconds = 0;
+};
+
+// What the Progress window reads first: the summaries and timed tests and
+// the period asked for, from the file; and, apart, what was recorded but is
+// not in the file yet (a lock held by another program, a full disk), for
+// the window to add itself.
+struct PlayerProgress
+{
+    PlayerHistory kept;
+    Period period;
+    QList<drill::AnswerEvent> unwrittenAnswers;
+    QList<TimedTest> unwrittenTests;
+    // How many of the answers and timed tests recorded since the start, of
+    // every player (History::outcome()), the reading holds, in the file or
+    // apart: those recorded later are not in it.
+    int answersHeld = 0;
+    int testsHeld = 0;
 };
 
 // The summary after one more answer: the same rule the store follows as it

@@ -17,6 +17,7 @@
 #include "platform/text_number.h"
 #include "ui/twips.h"
 #include "player_store/player_store.h"
+#include "progress/frmProgress.h"
 #include "score_frame.h"
 #include "spoken_problem.h"
 
@@ -110,7 +111,7 @@ struct frmMainTables
     static const ui::FieldRow<frmMain> controls[12];
     static const ui::FieldRow<frmMain> scoreFrameControls[10];
     static const MenuRow menus[4];
-    static const EntryRow entries[11];
+    static const EntryRow entries[12];
 };
 
 // The controls of the client area, in twips.
@@ -179,6 +180,7 @@ const frmMainTables::EntryRow frmMainTables::entries[] = {
     {&frmMain::mnuOptions, &frmMain::mnuAdaptive,     "mnuAdaptive",     QT_TRANSLATE_NOOP("frmMain", "Practise What I &Miss"), Topic::OptionsMenu, true, &frmMain::mnuAdaptiveClick},
     {&frmMain::mnuReview,  &frmMain::mnuTry,          "mnuTry",          QT_TRANSLATE_NOOP("frmMain", "&Try Again"),         Topic::Commands,   true,  &frmMain::mnuTryClick},
     {&frmMain::mnuReview,  &frmMain::mnuClearReview,  "mnuClearReview",  QT_TRANSLATE_NOOP("frmMain", "Clear"),              Topic::Commands,   false, &frmMain::mnuClearReviewClick},
+    {&frmMain::mnuReview,  &frmMain::mnuProgress,     "mnuProgress",     QT_TRANSLATE_NOOP("frmMain", "&Progress..."),       Topic::Progress,   false, &frmMain::mnuProgressClick},
     {&frmMain::mnuHelp,    &frmMain::mnuHelpContents, "mnuHelpContents", QT_TRANSLATE_NOOP("frmMain", "&Contents && Index"), Topic::MainWindow, false, &frmMain::mnuHelpContentsClick},
     {&frmMain::mnuHelp,    &frmMain::mnuHelpAbout,    "mnuHelpAbout",    QT_TRANSLATE_NOOP("frmMain", "&About..."),          noTopic,           false, &frmMain::mnuHelpAboutClick},
 };
@@ -620,6 +622,25 @@ void frmMain::mnuClearReviewClick()
     emptyReviewList();
     Clear();
     ShowProblem();
+}
+
+// ---------------------------------------------------------------------------
+// The history of answers
+
+void frmMain::mnuProgressClick()
+{
+    // The window belongs to the player logged in.
+    if (m_progress && m_progress->player() != strName) {
+        m_progress->close();
+        m_progress = nullptr;
+    }
+    if (!m_progress) {
+        m_progress = new frmProgress(*this, *m_history, m_services);
+        m_progress->placeBesideMain();
+    }
+    m_progress->show();
+    m_progress->raise();
+    m_progress->activateWindow();
 }
 
 // ---------------------------------------------------------------------------

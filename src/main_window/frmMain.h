@@ -31,6 +31,7 @@ class History;
 }
 
 class frmAbout;
+class frmProgress;
 class frmLogin;
 class frmTables;
 class ScoreFrame;
@@ -74,6 +75,9 @@ public:
     void mnuTryClick();
     void mnuClearReviewClick();
     void mnuAdaptiveClick();
+    void mnuProgressClick();
+    // Remove 1's: checked while the ones are left out.
+    const QAction *removeOnesEntry() const { return mnuRemoveOnes; }
 
     // Tells each counted answer (`drill::AnswerRecorder::answered`) to
     // whoever connects to it; a refused answer tells nothing.
@@ -193,6 +197,7 @@ private:
     QAction *mnuReview = nullptr;
     QAction *mnuTry = nullptr;
     QAction *mnuClearReview = nullptr;
+    QAction *mnuProgress = nullptr;
     QAction *mnuHelp = nullptr;
     QAction *mnuHelpContents = nullptr;
     QAction *mnuHelpAbout = nullptr;
@@ -201,6 +206,7 @@ private:
     frmLogin *m_login = nullptr;
     QPointer<frmTables> m_tables;
     QPointer<frmAbout> m_about;
+    QPointer<frmProgress> m_progress;
 
     // The dialog the start sequence is waiting on, if any.
     QPointer<QDialog> m_startDialog;

@@ -83,7 +83,14 @@ public:
         if (whileOpen)
             whileOpen();
     }
+    // A question is recorded as a box too, and answered with `answerYes`.
+    bool ask(QWidget *parent, const QString &text, const QString &caption) override
+    {
+        show(parent, text, caption);
+        return answerYes;
+    }
     QList<Box> boxes;
+    bool answerYes = true;
     std::function<void()> whileOpen;
 };
 

@@ -288,6 +288,175 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
         <source>Practise What I &amp;Miss</source>
         <translation>&amp;Schwere Aufgaben öfter</translation>
     </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Lernstand...</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Lernstand von %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Als CSV speichern</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Aufgaben</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>die letzte Antwort war falsch, oder zwei der letzten drei</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>die letzten drei Antworten richtig, jede in weniger als 3 Sekunden, die letzte vor weniger als 30 Tagen</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>gefragt, aber keins von beiden</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nie gefragt</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Grau: ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Tests auf Zeit: richtige Antworten nach Datum</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Noch keine Tests auf Zeit: Jeder Test auf Zeit erscheint hier.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Als &amp;CSV speichern...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>&amp;Verlauf löschen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>üben</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>gekonnt</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>am Lernen</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Der Verlauf wird gelesen...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, ausgelassen</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 richtig, %3 falsch
+Zuletzt beantwortet: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Mittlere Zeit: %1 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>Der Verlauf der Antworten kann nicht gelesen werden, darum gibt es nichts zu zeigen. Das Üben geht ohne ihn weiter.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Gekonnte Aufgaben: %1 von %2 gefragten. Antworten diese Woche: %3. Übungszeit diese Woche: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Noch keine Antworten: Keine Aufgabe wurde schon gefragt, und das Üben füllt die Tabelle.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>Das Diagramm der Tests auf Zeit kann nicht gezeigt werden: Sein Teil von Kelvaro fehlt.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Tests auf Zeit</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Richtige Antworten</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Bestleistung</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>%1 Tests auf Zeit. Die Bestleistung: %2 richtig am %3.</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 Antworten.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>Der Verlauf der Antworten kann nicht gelesen werden, darum wurde nichts gespeichert.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Die Antworten konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Alle Antworten und Tests auf Zeit von %1 aus dem Verlauf entfernen? Die Bestleistungen bleiben.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

@@ -288,6 +288,175 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
         <source>Practise What I &amp;Miss</source>
         <translation>Insistir en lo que &amp;fallo</translation>
     </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>P&amp;rogreso...</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progreso de %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Guardar como CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Archivos CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Operaciones</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>la última respuesta fue incorrecta, o dos de las tres últimas</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>las tres últimas respuestas correctas, cada una en menos de 3 segundos, la última hace menos de 30 días</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>preguntada, pero ninguna de las anteriores</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nunca preguntada</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Gris: se omite mientras «Quitar el 1» está activado</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Pruebas con tiempo: respuestas correctas por fecha</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Todavía no hay pruebas con tiempo: cada prueba con tiempo aparecerá aquí.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Guardar como &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>Borrar &amp;historial...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>hay que practicar</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sabida</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>sin preguntar</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Leyendo el historial...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, omitida</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1: sin preguntar</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 correctas, %3 incorrectas
+Última respuesta: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Tiempo mediano: %1 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Se omite mientras «Quitar el 1» está activado</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>No se puede leer el historial de respuestas, así que no hay nada que mostrar. La práctica sigue sin él.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Operaciones sabidas: %1 de %2 preguntadas. Respuestas esta semana: %3. Tiempo de práctica esta semana: %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Todavía no hay respuestas: ninguna operación se ha preguntado aún, y la práctica llena la cuadrícula.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>No se puede mostrar el gráfico de las pruebas con tiempo: falta su parte de Kelvaro.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Pruebas con tiempo</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Respuestas correctas</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Récord</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>%1 pruebas con tiempo. El récord: %2 correctas el %3.</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 respuestas.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>No se puede leer el historial de respuestas, así que no se ha guardado nada.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>No se han podido guardar las respuestas en %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>¿Quitar del historial todas las respuestas y pruebas con tiempo de %1? Los récords se quedan.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>No se ha podido borrar el historial.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

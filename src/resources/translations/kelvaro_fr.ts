@@ -288,6 +288,175 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
         <source>Practise What I &amp;Miss</source>
         <translation>Revoir mes &amp;erreurs</translation>
     </message>
+    <message>
+        <source>&amp;Progress...</source>
+        <translation>&amp;Progrès...</translation>
+    </message>
+</context>
+<context>
+    <name>frmProgress</name>
+    <message>
+        <source>%1 min %2 s</source>
+        <translation>%1 min %2 s</translation>
+    </message>
+    <message>
+        <source>Progress of %1</source>
+        <translation>Progrès de %1</translation>
+    </message>
+    <message>
+        <source>Save as CSV</source>
+        <translation>Enregistrer en CSV</translation>
+    </message>
+    <message>
+        <source>CSV files (*.csv)</source>
+        <translation>Fichiers CSV (*.csv)</translation>
+    </message>
+    <message>
+        <source>Facts</source>
+        <translation>Calculs</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or two of the last three</source>
+        <translation>la dernière réponse était fausse, ou deux des trois dernières</translation>
+    </message>
+    <message>
+        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
+        <translation>les trois dernières réponses justes, chacune en moins de 3 secondes, la dernière il y a moins de 30 jours</translation>
+    </message>
+    <message>
+        <source>asked, but neither of the above</source>
+        <translation>demandé, mais ni l&apos;un ni l&apos;autre</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>jamais demandé</translation>
+    </message>
+    <message>
+        <source>Grey: left out while Remove 1&apos;s is on</source>
+        <translation>Gris : laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
+    </message>
+    <message>
+        <source>Timed tests: right answers by date</source>
+        <translation>Tests chronométrés : bonnes réponses par date</translation>
+    </message>
+    <message>
+        <source>No timed tests yet: each timed test will show here.</source>
+        <translation>Pas encore de test chronométré : chaque test chronométré s&apos;affichera ici.</translation>
+    </message>
+    <message>
+        <source>Save as &amp;CSV...</source>
+        <translation>Enregistrer en &amp;CSV...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;History...</source>
+        <translation>Effacer l&apos;&amp;historique...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>Reading the history...</source>
+        <translation>Lecture de l&apos;historique...</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1, left out</source>
+        <translation>%1, laissé de côté</translation>
+    </message>
+    <message>
+        <source>%1: not yet asked</source>
+        <translation>%1 : pas encore demandé</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1 : %2 justes, %3 fausses
+Dernière réponse : %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Temps médian : %1 s</translation>
+    </message>
+    <message>
+        <source>Left out while Remove 1&apos;s is on</source>
+        <translation>Laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
+        <translation>L&apos;historique des réponses ne peut pas être lu : il n&apos;y a rien à montrer. L&apos;entraînement continue sans lui.</translation>
+    </message>
+    <message>
+        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
+        <translation>Calculs sus : %1 sur %2 demandés. Réponses cette semaine : %3. Temps d&apos;entraînement cette semaine : %4.</translation>
+    </message>
+    <message>
+        <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
+        <translation>Pas encore de réponse : aucun calcul n&apos;a encore été demandé, et l&apos;entraînement remplit la grille.</translation>
+    </message>
+    <message>
+        <source>The chart of timed tests cannot be shown: its part of Kelvaro is missing.</source>
+        <translation>Le graphique des tests chronométrés ne peut pas être affiché : sa partie de Kelvaro manque.</translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <translation>Tests chronométrés</translation>
+    </message>
+    <message>
+        <source>Right answers</source>
+        <translation>Bonnes réponses</translation>
+    </message>
+    <message>
+        <source>Date</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>High score</source>
+        <translation>Meilleur score</translation>
+    </message>
+    <message>
+        <source>%1 timed tests. The high score: %2 right on %3.</source>
+        <translation>%1 tests chronométrés. Le meilleur score : %2 justes le %3.</translation>
+    </message>
+    <message>
+        <source>%1 answers.csv</source>
+        <translation>%1 réponses.csv</translation>
+    </message>
+    <message>
+        <source>The history of answers cannot be read, so nothing was saved.</source>
+        <translation>L&apos;historique des réponses ne peut pas être lu : rien n&apos;a été enregistré.</translation>
+    </message>
+    <message>
+        <source>The answers could not be saved in %1.</source>
+        <translation>Les réponses n&apos;ont pas pu être enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>Remove every answer and timed test of %1 from the history? The high scores stay.</source>
+        <translation>Retirer de l&apos;historique toutes les réponses et tous les tests chronométrés de %1 ? Les meilleurs scores restent.</translation>
+    </message>
+    <message>
+        <source>The history could not be cleared.</source>
+        <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>

@@ -1,0 +1,524 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "frmProgress.h"
+
+#include "help/help_window.h"
+#include "help/topics.h"
+#include "history/history.h"
+#include "main_window/drill_rules.h"
+#include "main_window/frmMain.h"
+#include "timed_chart.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPluginLoader>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QTableWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <future>
+
+namespace {
+
+// How long after an answer the history is read again for the medians: the
+// writer's own pace, so that the reading costs it no extra write.
+constexpr int refreshMilliseconds = 1000;
+constexpr QSize preferredSize(760, 720);
+constexpr QSize leastSize(420, 360);
+
+// Each state's colour behind the cell; the symbol says it too.
+QColor stateColour(practice::FactState state)
+{
+    switch (state) {
+    case practice::FactState::NeedsPractice:
+        return QColor(0xf4, 0xb6, 0xb6);
+    case practice::FactState::Known:
+        return QColor(0xb9, 0xe2, 0xb4);
+    case practice::FactState::Learning:
+        return QColor(0xfb, 0xe7, 0xa1);
+    case practice::FactState::NotYetAsked:
+        break;
+    }
+    return QColor(Qt::white);
+}
+const QColor leftOutColour(0xdd, 0xdd, 0xdd);
+
+// The chart plugin, loaded once: beside the program in the build tree, in
+// Kelvaro's library folder when installed. Loading it (Qt Charts and OpenGL
+// with it) is the slow part, so the first Progress window starts it on a
+// thread of its own while it reads the history; the plugin's object is
+// made on the window's thread when the chart is first drawn.
+std::shared_future<QString> chartPluginFile()
+{
+    static const std::shared_future<QString> file = [] {
+        const QDir programFolder(QCoreApplication::applicationDirPath());
+        const QStringList candidates = {
+            programFolder.filePath(QStringLiteral("kelvaro_timed_chart")),
+            QDir(programFolder.filePath(QStringLiteral(KELVARO_PLUGIN_FOLDER))).filePath(QStringLiteral("kelvaro_timed_chart")),
+        };
+        return std::async(std::launch::async, [candidates] {
+                   for (const QString &candidate : candidates) {
+                       QPluginLoader loader(candidate);
+                       if (loader.load())
+                           return loader.fileName();
+                   }
+                   return QString();
+               })
+            .share();
+    }();
+    return file;
+}
+
+progress::TimedChart *timedChart()
+{
+    static progress::TimedChart *chart = [] {
+        const QString file = chartPluginFile().get();
+        if (file.isEmpty())
+            return static_cast<progress::TimedChart *>(nullptr);
+        QPluginLoader loader(file);
+        return qobject_cast<progress::TimedChart *>(loader.instance());
+    }();
+    return chart;
+}
+
+QString durationText(qint64 milliseconds)
+{
+    const qint64 seconds = (milliseconds + 500) / 1000;
+    return frmProgress::tr("%1 min %2 s").arg(seconds / 60).arg(seconds % 60);
+}
+
+} // namespace
+
+frmProgress::frmProgress(frmMain &main, history::History &history, platform::Services services)
+    : QDialog(&main, Qt::Window)
+    , m_main(main)
+    , m_history(history)
+    , m_services(services)
+    , m_player(main.strName)
+    , m_removeOnes(main.removeOnesEntry())
+{
+    setObjectName(QStringLiteral("frmProgress"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setModal(false);
+    help::setTopic(this, help::Topic::Progress);
+    setWindowTitle(tr("Progress of %1").arg(m_player));
+    chooseCsvFile = [](QWidget *parent, const QString &suggested) {
+        return QFileDialog::getSaveFileName(parent, tr("Save as CSV"), suggested, tr("CSV files (*.csv)"));
+    };
+    createControls();
+
+    // Answers and timed tests come as they are recorded, whether or not the
+    // history has written them yet.
+    connect(&history, &history::History::answerRecorded, this,
+            [this](const QString &player, const drill::AnswerEvent &answer) {
+                if (player == m_player)
+                    take(answer);
+            });
+    connect(&history, &history::History::timedTestRecorded, this, [this](const history::TimedTest &test) {
+        if (test.player == m_player)
+            takeTimedTest(test);
+    });
+    if (m_removeOnes)
+        connect(m_removeOnes, &QAction::toggled, this, &frmProgress::showGrid);
+    // The chart's plugin loads while the history is read.
+    chartPluginFile();
+    m_refresh = new QTimer(this);
+    m_refresh->setSingleShot(true);
+    m_refresh->setInterval(refreshMilliseconds);
+    connect(m_refresh, &QTimer::timeout, this, &frmProgress::read);
+    reload();
+}
+
+void frmProgress::createControls()
+{
+    auto *layout = new QVBoxLayout(this);
+    lblSummary = new QLabel(this);
+    lblSummary->setObjectName(QStringLiteral("lblSummary"));
+    lblSummary->setWordWrap(true);
+    lblSummary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    lblSummary->setFocusPolicy(Qt::TabFocus);
+    layout->addWidget(lblSummary);
+
+    lblNote = new QLabel(this);
+    lblNote->setObjectName(QStringLiteral("lblNote"));
+    lblNote->setWordWrap(true);
+    layout->addWidget(lblNote);
+
+    grdFacts = new QTableWidget(progress::highestFactor, progress::highestFactor, this);
+    grdFacts->setObjectName(QStringLiteral("grdFacts"));
+    grdFacts->setAccessibleName(tr("Facts"));
+    grdFacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdFacts->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdFacts->setTabKeyNavigation(false);
+    grdFacts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    grdFacts->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    QStringList factors;
+    for (int factor = progress::lowestFactor; factor <= progress::highestFactor; ++factor)
+        factors << QString::number(factor);
+    grdFacts->setHorizontalHeaderLabels(factors);
+    grdFacts->setVerticalHeaderLabels(factors);
+    for (int row = 0; row < progress::highestFactor; ++row) {
+        for (int column = 0; column < progress::highestFactor; ++column) {
+            auto *cell = new QTableWidgetItem;
+            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            cell->setTextAlignment(Qt::AlignCenter);
+            grdFacts->setItem(row, column, cell);
+        }
+    }
+    grdFacts->setCurrentCell(0, 0);
+    grdFacts->setMinimumHeight(grdFacts->verticalHeader()->defaultSectionSize() * (progress::highestFactor + 1));
+    layout->addWidget(grdFacts, 3);
+
+    // The legend: each state's colour, symbol and rule in words.
+    fraLegend = new QWidget(this);
+    fraLegend->setObjectName(QStringLiteral("fraLegend"));
+    auto *legend = new QVBoxLayout(fraLegend);
+    legend->setContentsMargins(0, 0, 0, 0);
+    legend->setSpacing(2);
+    const struct
+    {
+        practice::FactState state;
+        const char *rule;
+    } rules[] = {
+        {practice::FactState::NeedsPractice, QT_TR_NOOP("the last answer was wrong, or two of the last three")},
+        {practice::FactState::Known, QT_TR_NOOP("the last three answers right, each in under 3 seconds, the last one less than 30 days ago")},
+        {practice::FactState::Learning, QT_TR_NOOP("asked, but neither of the above")},
+        {practice::FactState::NotYetAsked, QT_TR_NOOP("never asked")},
+    };
+    for (const auto &rule : rules) {
+        auto *line = new QLabel(QStringLiteral("%1 %2: %3").arg(stateSymbol(rule.state), stateName(rule.state), tr(rule.rule)),
+                                fraLegend);
+        line->setWordWrap(true);
+        line->setAutoFillBackground(true);
+        QPalette colours = line->palette();
+        colours.setColor(QPalette::Window, stateColour(rule.state));
+        colours.setColor(QPalette::WindowText, Qt::black);
+        line->setPalette(colours);
+        line->setMargin(2);
+        legend->addWidget(line);
+    }
+    auto *leftOut = new QLabel(tr("Grey: left out while Remove 1's is on"), fraLegend);
+    leftOut->setObjectName(QStringLiteral("lblLeftOut"));
+    leftOut->setAutoFillBackground(true);
+    QPalette grey = leftOut->palette();
+    grey.setColor(QPalette::Window, leftOutColour);
+    grey.setColor(QPalette::WindowText, Qt::black);
+    leftOut->setPalette(grey);
+    leftOut->setMargin(2);
+    legend->addWidget(leftOut);
+    layout->addWidget(fraLegend);
+
+    lblTimedHeading = new QLabel(tr("Timed tests: right answers by date"), this);
+    lblTimedHeading->setObjectName(QStringLiteral("lblTimedHeading"));
+    layout->addWidget(lblTimedHeading);
+    lblNoTests = new QLabel(tr("No timed tests yet: each timed test will show here."), this);
+    lblNoTests->setObjectName(QStringLiteral("lblNoTests"));
+    lblNoTests->setWordWrap(true);
+    layout->addWidget(lblNoTests);
+    m_chartPlace = new QVBoxLayout;
+    layout->addLayout(m_chartPlace, 2);
+
+    auto *buttons = new QHBoxLayout;
+    cmdSaveCsv = new QPushButton(tr("Save as &CSV..."), this);
+    cmdSaveCsv->setObjectName(QStringLiteral("cmdSaveCsv"));
+    cmdClear = new QPushButton(tr("Clear &History..."), this);
+    cmdClear->setObjectName(QStringLiteral("cmdClear"));
+    cmdClose = new QPushButton(tr("Close"), this);
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    cmdClose->setAutoDefault(false);
+    cmdSaveCsv->setAutoDefault(false);
+    cmdClear->setAutoDefault(false);
+    buttons->addWidget(cmdSaveCsv);
+    buttons->addWidget(cmdClear);
+    buttons->addStretch();
+    buttons->addWidget(cmdClose);
+    layout->addLayout(buttons);
+    connect(cmdSaveCsv, &QPushButton::clicked, this, &frmProgress::cmdSaveCsvClick);
+    connect(cmdClear, &QPushButton::clicked, this, &frmProgress::cmdClearClick);
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::close);
+    resize(preferredSize);
+}
+
+QString frmProgress::factText(int first, int second)
+{
+    // The main window's correction without its product: "7 X 8", or as the
+    // language writes a product.
+    QString form = QCoreApplication::translate("frmMain", drill::correctionForm);
+    const qsizetype equals = form.lastIndexOf(QLatin1Char('='));
+    if (equals > 0)
+        form = form.left(equals).trimmed();
+    return form.arg(first).arg(second);
+}
+
+QString frmProgress::stateName(practice::FactState state)
+{
+    switch (state) {
+    case practice::FactState::NeedsPractice:
+        return tr("needs practice");
+    case practice::FactState::Known:
+        return tr("known");
+    case practice::FactState::Learning:
+        return tr("learning");
+    case practice::FactState::NotYetAsked:
+        break;
+    }
+    return tr("not yet asked");
+}
+
+QString frmProgress::stateSymbol(practice::FactState state)
+{
+    switch (state) {
+    case practice::FactState::NeedsPractice:
+        return QStringLiteral("!");
+    case practice::FactState::Known:
+        return QStringLiteral("\u2713");
+    case practice::FactState::Learning:
+        return QStringLiteral("~");
+    case practice::FactState::NotYetAsked:
+        break;
+    }
+    return QStringLiteral("?");
+}
+
+void frmProgress::placeBesideMain()
+{
+    const QRect callerFrame = m_main.frameGeometry();
+    const QRect callerClient = m_main.geometry();
+    const QMargins frame(callerClient.left() - callerFrame.left(), callerClient.top() - callerFrame.top(),
+                         callerFrame.right() - callerClient.right(), callerFrame.bottom() - callerClient.bottom());
+    const QRect screen = m_main.screen()->availableGeometry();
+    setGeometry(help::frameBeside(callerFrame, screen, preferredSize.grownBy(frame), leastSize.grownBy(frame))
+                    .marginsRemoved(frame));
+}
+
+void frmProgress::reload()
+{
+    m_loaded = false;
+    m_unreadable = false;
+    lblNote->setText(tr("Reading the history..."));
+    lblNote->show();
+    read();
+}
+
+void frmProgress::read()
+{
+    const int reading = ++m_reading;
+    m_underway = true;
+    m_waitingAnswers.clear();
+    m_waitingTests.clear();
+    const QDate weekStart = progress::weekStart(m_services.dates.today(), QLocale());
+    const history::ProgressQuery week {weekStart, weekStart.addDays(6), progress::practiceCapMilliseconds};
+    m_history.readProgress(
+        m_player, week, this,
+        [this, reading, week](const std::optional<history::PlayerProgress> &progress) {
+            if (reading == m_reading)
+                readProgress(progress, week);
+        },
+        [this, reading](const std::optional<QList<history::FactMedian>> &medians) {
+            if (reading != m_reading || !medians)
+                return;
+            m_data.setMedians(*medians);
+            showGrid();
+        });
+}
+
+void frmProgress::readProgress(const std::optional<history::PlayerProgress> &progress,
+                               const history::ProgressQuery &week)
+{
+    m_underway = false;
+    m_data = {};
+    m_tests.clear();
+    m_unreadable = !progress;
+    if (progress) {
+        m_data.load(*progress, week);
+        m_tests = progress->kept.timedTests + progress->unwrittenTests;
+        for (const drill::AnswerEvent &answer : progress->unwrittenAnswers)
+            m_data.add(answer);
+        // What was recorded after the reading took its view of the history.
+        for (const Recorded<drill::AnswerEvent> &waiting : std::as_const(m_waitingAnswers)) {
+            if (waiting.place > progress->answersHeld)
+                m_data.add(waiting.record);
+        }
+        for (const Recorded<history::TimedTest> &waiting : std::as_const(m_waitingTests)) {
+            if (waiting.place > progress->testsHeld)
+                m_tests.append(waiting.record);
+        }
+    }
+    m_waitingAnswers.clear();
+    m_waitingTests.clear();
+    m_loaded = true;
+    showAll();
+}
+
+void frmProgress::take(const drill::AnswerEvent &answer)
+{
+    // The history counted this answer as it recorded it.
+    if (m_underway)
+        m_waitingAnswers.append({m_history.outcome().answers, answer});
+    if (!m_loaded || m_unreadable)
+        return;
+    m_data.add(answer);
+    showGrid();
+    showSummary();
+    if (!m_refresh->isActive())
+        m_refresh->start();
+}
+
+void frmProgress::takeTimedTest(const history::TimedTest &test)
+{
+    if (m_underway)
+        m_waitingTests.append({m_history.outcome().tests, test});
+    if (!m_loaded || m_unreadable)
+        return;
+    m_tests.append(test);
+    showChart();
+}
+
+void frmProgress::showAll()
+{
+    grdFacts->setVisible(!m_unreadable);
+    fraLegend->setVisible(!m_unreadable);
+    lblTimedHeading->setVisible(!m_unreadable);
+    cmdSaveCsv->setEnabled(!m_unreadable);
+    cmdClear->setEnabled(!m_unreadable);
+    showGrid();
+    showSummary();
+    showChart();
+}
+
+bool frmProgress::removeOnes() const
+{
+    return m_removeOnes && m_removeOnes->isChecked();
+}
+
+void frmProgress::showGrid()
+{
+    if (!m_loaded)
+        return;
+    const QDate today = m_services.dates.today();
+    const QLocale locale;
+    const bool withoutOnes = removeOnes();
+    for (int first = progress::lowestFactor; first <= progress::highestFactor; ++first) {
+        for (int second = progress::lowestFactor; second <= progress::highestFactor; ++second) {
+            QTableWidgetItem *cell = grdFacts->item(first - progress::lowestFactor, second - progress::lowestFactor);
+            const practice::FactSummary &summary = m_data.summary(first, second);
+            const practice::FactState state = practice::factState(summary, today);
+            const bool leftOut = withoutOnes && (first == 1 || second == 1);
+            const QString fact = factText(first, second);
+            cell->setText(QStringLiteral("%1 %2").arg(fact, stateSymbol(state)));
+            cell->setBackground(leftOut ? leftOutColour : stateColour(state));
+            cell->setForeground(leftOut ? QColor(Qt::darkGray) : QColor(Qt::black));
+            QString name = tr("%1, %2").arg(fact, stateName(state));
+            if (leftOut)
+                name = tr("%1, left out").arg(name);
+            cell->setData(Qt::AccessibleTextRole, name);
+            QString tip;
+            if (summary.asked() == 0) {
+                tip = tr("%1: not yet asked").arg(fact);
+            } else {
+                tip = tr("%1: %2 right, %3 wrong\nLast answered: %4")
+                          .arg(fact)
+                          .arg(summary.right)
+                          .arg(summary.wrong)
+                          .arg(locale.toString(summary.lastWhen.date(), QLocale::ShortFormat));
+                // The medians come a moment after the rest.
+                if (const std::optional<qint64> median = m_data.medianMilliseconds(first, second))
+                    tip += QLatin1Char('\n') + tr("Median time: %1 s").arg(locale.toString(double(*median) / 1000.0, 'f', 1));
+            }
+            if (leftOut)
+                tip += QLatin1Char('\n') + tr("Left out while Remove 1's is on");
+            cell->setToolTip(tip);
+        }
+    }
+}
+
+void frmProgress::showSummary()
+{
+    if (!m_loaded)
+        return;
+    if (m_unreadable) {
+        lblSummary->clear();
+        lblSummary->hide();
+        lblNote->setText(tr("The history of answers cannot be read, so there is nothing to show. "
+                            "The practice goes on without it."));
+        return;
+    }
+    lblSummary->show();
+    const QDate today = m_services.dates.today();
+    const progress::Week week = m_data.week();
+    lblSummary->setText(tr("Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.")
+                            .arg(m_data.known(today))
+                            .arg(m_data.asked())
+                            .arg(week.answers)
+                            .arg(durationText(week.milliseconds)));
+    lblNote->setText(m_data.answerCount() == 0 ? tr("No answers yet: every fact is not yet asked, "
+                                                    "and practice fills the grid.")
+                                               : QString());
+    lblNote->setVisible(!lblNote->text().isEmpty());
+}
+
+void frmProgress::showChart()
+{
+    if (!m_loaded)
+        return;
+    delete m_chart;
+    lblNoTests->setVisible(!m_unreadable && m_tests.isEmpty());
+    if (m_unreadable || m_tests.isEmpty())
+        return;
+    progress::TimedChart *chart = timedChart();
+    if (!chart) {
+        lblNoTests->setText(tr("The chart of timed tests cannot be shown: its part of Kelvaro is missing."));
+        lblNoTests->show();
+        return;
+    }
+    const progress::ChartData data = progress::chartData(m_tests);
+    const QLocale locale;
+    const progress::ChartTexts texts {tr("Timed tests"), tr("Right answers"), tr("Date"), tr("Right answers"),
+                                      tr("High score"), locale.dateFormat(QLocale::ShortFormat)};
+    m_chart = chart->create(data, texts, this);
+    const progress::ChartPoint &best = data.points[data.highScore];
+    m_chart->setAccessibleDescription(tr("%1 timed tests. The high score: %2 right on %3.")
+                                          .arg(data.points.size())
+                                          .arg(best.right)
+                                          .arg(locale.toString(best.when.date(), QLocale::ShortFormat)));
+    m_chart->setMinimumHeight(200);
+    m_chartPlace->addWidget(m_chart);
+}
+
+void frmProgress::cmdSaveCsvClick()
+{
+    QString name = tr("%1 answers.csv").arg(m_player);
+    name.replace(QLatin1Char('/'), QLatin1Char('_'));
+    const QString file = chooseCsvFile(this, QDir::home().filePath(name));
+    if (file.isEmpty())
+        return;
+    m_history.readAnswers(m_player, this, [this, file](const std::optional<QList<drill::AnswerEvent>> &answers) {
+        if (!answers) {
+            m_services.messages.show(this, tr("The history of answers cannot be read, so nothing was saved."));
+            return;
+        }
+        QSaveFile out(file);
+        if (!out.open(QIODevice::WriteOnly) || out.write(progress::csvFile(m_player, *answers)) < 0 || !out.commit())
+            m_services.messages.show(this, tr("The answers could not be saved in %1.").arg(QDir::toNativeSeparators(file)));
+    });
+}
+
+void frmProgress::cmdClearClick()
+{
+    if (!m_services.messages.ask(this, tr("Remove every answer and timed test of %1 from the history? "
+                                          "The high scores stay.")
+                                           .arg(m_player)))
+        return;
+    m_history.clearPlayer(m_player, this, [this](bool cleared) {
+        if (!cleared)
+            m_services.messages.show(this, tr("The history could not be cleared."));
+        reload();
+    });
+}

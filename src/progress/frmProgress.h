@@ -1,0 +1,118 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/services.h"
+#include "progress_data.h"
+
+#include <QDialog>
+#include <QList>
+#include <QPointer>
+
+#include <functional>
+#include <optional>
+
+class QAction;
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class QTimer;
+class QVBoxLayout;
+class frmMain;
+
+namespace history {
+class History;
+}
+
+// The Progress window of the player logged in when it opened: the facts
+// grid, the chart of timed tests and this week's summary, brought up to date
+// with each answer while it is open, and the player's history saved as CSV
+// or cleared. Modeless: the child goes on answering beside it.
+class frmProgress final : public QDialog
+{
+    Q_OBJECT
+
+public:
+    frmProgress(frmMain &main, history::History &history, platform::Services services);
+
+    QString player() const { return m_player; }
+    // Places the window beside the main window, where it covers none of it.
+    void placeBesideMain();
+    // Reads the player's history afresh.
+    void reload();
+    // Whether the history has been read (or found unreadable) since the
+    // last reload(). Answers bring a reading of their own a moment later,
+    // which changes nothing shown but the medians.
+    bool isLoaded() const { return m_loaded; }
+    // Whether the medians of the last reading have come (a moment after
+    // the rest).
+    bool hasMedians() const { return m_data.hasMedians(); }
+    // The answers the window has taken in.
+    int answerCount() const { return m_data.answerCount(); }
+
+    // Asks for the CSV file's name; a seam for the tests. An empty name
+    // means the player cancelled.
+    std::function<QString(QWidget *parent, const QString &suggested)> chooseCsvFile;
+
+    void cmdSaveCsvClick();
+    void cmdClearClick();
+
+    // The text of the fact first x second as the main window writes it.
+    static QString factText(int first, int second);
+    // A state in words, as a cell's name and the legend say it.
+    static QString stateName(practice::FactState state);
+    // The symbol that shows a state besides its colour.
+    static QString stateSymbol(practice::FactState state);
+
+private:
+    // An answer or timed test recorded while a reading was under way, with
+    // how many the history had recorded by then (its place in the order of
+    // recording).
+    template<typename Record>
+    struct Recorded
+    {
+        int place;
+        Record record;
+    };
+
+    void createControls();
+    void read();
+    void take(const drill::AnswerEvent &answer);
+    void takeTimedTest(const history::TimedTest &test);
+    void readProgress(const std::optional<history::PlayerProgress> &progress, const history::ProgressQuery &week);
+    void showAll();
+    void showGrid();
+    void showSummary();
+    void showChart();
+    bool removeOnes() const;
+
+    frmMain &m_main;
+    history::History &m_history;
+    platform::Services m_services;
+    QString m_player;
+    const QAction *m_removeOnes = nullptr;
+
+    progress::ProgressData m_data;
+    QList<history::TimedTest> m_tests;
+    // What was recorded while the history was being read: what the reading
+    // did not hold is added once it is done.
+    QList<Recorded<drill::AnswerEvent>> m_waitingAnswers;
+    QList<Recorded<history::TimedTest>> m_waitingTests;
+    bool m_loaded = false;
+    bool m_unreadable = false;
+    int m_reading = 0;       // the reading whose results are awaited
+    bool m_underway = false; // a reading is under way
+    // After answers, the history is read again, for the medians.
+    QTimer *m_refresh = nullptr;
+
+    QLabel *lblSummary = nullptr;
+    QLabel *lblNote = nullptr;
+    QTableWidget *grdFacts = nullptr;
+    QWidget *fraLegend = nullptr;
+    QLabel *lblTimedHeading = nullptr;
+    QLabel *lblNoTests = nullptr;
+    QVBoxLayout *m_chartPlace = nullptr;
+    QPointer<QWidget> m_chart;
+    QPushButton *cmdSaveCsv = nullptr;
+    QPushButton *cmdClear = nullptr;
+    QPushButton *cmdClose = nullptr;
+};

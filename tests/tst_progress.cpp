@@ -1,0 +1,716 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Progress window over a real history file: the facts grid's states,
+// what a screen reader reads of it, its keys, the update while answers come,
+// the chart's series, the CSV file read back, clearing, and the empty and
+// the unreadable history.
+
+#include "history/history.h"
+#include "main_window/frmMain.h"
+#include "progress/frmProgress.h"
+#include "progress/progress_data.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QAccessibleTableInterface>
+#include <QChartView>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QScatterSeries>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+using namespace testing;
+
+namespace {
+
+// One answer to a fact: right or not, how long it took, how many days
+// before the test's date (at 16:00).
+struct Given
+{
+    bool right;
+    int milliseconds;
+    int daysAgo;
+};
+
+// The main window's history (a real file in the test's data folder), with
+// answers put into it, and the Progress window opened on it from the menu.
+class Kept
+{
+public:
+    explicit Kept(frmMain &window)
+        : m_window(window)
+        , history(window.history())
+    {
+    }
+
+    void answer(const QString &player, int first, int second, const Given &given, const QDate &today)
+    {
+        answerAt(player, first, second, given.right, given.milliseconds,
+                 QDateTime(today.addDays(-given.daysAgo), QTime(16, 0)).addMSecs(++m_count));
+    }
+
+    void answerAt(const QString &player, int first, int second, bool right, int milliseconds, const QDateTime &when)
+    {
+        drill::AnswerEvent event;
+        event.first = qint16(first);
+        event.second = qint16(second);
+        event.right = right;
+        event.typed = first * second + (right ? 0 : 1);
+        event.milliseconds = milliseconds;
+        event.when = when;
+        history.record(player, event);
+    }
+
+    // Waits until what was recorded is in the file.
+    bool written(QObject *context)
+    {
+        bool read = false;
+        history.readPlayer(QString(), context, [&](const auto &) { read = true; });
+        return QTest::qWaitFor([&] { return read; }, 10000);
+    }
+
+    // Opens the window from the menu; null unless it opened and has read
+    // the history.
+    frmProgress *open()
+    {
+        QAction *progress = entry(m_window, "mnuProgress");
+        if (!progress || !progress->isEnabled())
+            return nullptr;
+        progress->trigger();
+        auto *window = m_window.findChild<frmProgress *>();
+        if (!window || !QTest::qWaitForWindowExposed(window))
+            return nullptr;
+        if (!QTest::qWaitFor([window] { return window->isLoaded(); }, 5000))
+            return nullptr;
+        return window;
+    }
+
+private:
+    frmMain &m_window;
+    int m_count = 0;
+
+public:
+    history::History &history;
+};
+
+QTableWidget *grid(frmProgress *window)
+{
+    return window->findChild<QTableWidget *>(QStringLiteral("grdFacts"));
+}
+
+QString cellName(frmProgress *window, int first, int second)
+{
+    return grid(window)->item(first - 1, second - 1)->data(Qt::AccessibleTextRole).toString();
+}
+
+// A CSV file's records as RFC 4180 reads them.
+QList<QStringList> parseCsv(const QByteArray &bytes)
+{
+    QString text = QString::fromUtf8(bytes);
+    if (text.startsWith(QChar(0xFEFF)))
+        text.remove(0, 1);
+    QList<QStringList> records;
+    QStringList record;
+    QString field;
+    bool quoted = false;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (quoted) {
+            if (c == u'"' && i + 1 < text.size() && text[i + 1] == u'"') {
+                field += u'"';
+                ++i;
+            } else if (c == u'"') {
+                quoted = false;
+            } else {
+                field += c;
+            }
+        } else if (c == u'"') {
+            quoted = true;
+        } else if (c == u',') {
+            record << field;
+            field.clear();
+        } else if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n') {
+            record << field;
+            records << record;
+            record.clear();
+            field.clear();
+            ++i;
+        } else {
+            field += c;
+        }
+    }
+    return records;
+}
+
+} // namespace
+
+class ProgressTest : public MainWindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void theEntryOpensTheWindowOfThePlayer();
+    void gridStates_data();
+    void gridStates();
+    void weekStartsOnTheLocalesFirstDay_data();
+    void weekStartsOnTheLocalesFirstDay();
+    void summaryCountsKnownAndThisWeek();
+    void weekEdges_data();
+    void weekEdges();
+    void medianTimes_data();
+    void medianTimes();
+    void unwrittenAnswersShow();
+    void accessibleNamesAndArrowKeys();
+    void onesGreyedWhileRemoved();
+    void updatesWhileOpen();
+    void chartSeries();
+    void noTimedTests();
+    void csvFields_data();
+    void csvFields();
+    void csvReadBack();
+    void clearHistory_data();
+    void clearHistory();
+    void emptyHistory();
+    void unreadableHistory();
+};
+
+void ProgressTest::theEntryOpensTheWindowOfThePlayer()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    QAction *progress = entry(*m_window, "mnuProgress");
+    QVERIFY(progress);
+    Kept kept(*m_window);
+    // After the Review menu's own entries, with an access key of its own.
+    const QList<QAction *> review = entry(*m_window, "mnuReview")->menu()->actions();
+    QCOMPARE(review.last(), progress);
+    QCOMPARE(progress->text(), QStringLiteral("&Progress..."));
+    for (QAction *other : review) {
+        if (other != progress && other->text().contains(u'&'))
+            QVERIFY(other->text().toLower()[other->text().indexOf(u'&') + 1] != u'p');
+    }
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QVERIFY(qobject_cast<QDialog *>(window));
+    QVERIFY(!window->isModal());
+    QCOMPARE(window->player(), tiger);
+    QCOMPARE(window->windowTitle(), QStringLiteral("Progress of Tiger"));
+    QCOMPARE(window->property("helpTopic").toInt(), 250);
+    // The drill goes on beside it.
+    QVERIFY(answerBox(*m_window)->isEnabled());
+    // Opening it again shows the same window.
+    progress->trigger();
+    QCOMPARE(m_window->findChildren<frmProgress *>().size(), 1);
+}
+
+void ProgressTest::gridStates_data()
+{
+    QTest::addColumn<QList<Given>>("answers"); // to 7 x 8, oldest first
+    QTest::addColumn<QString>("seven8");
+    QTest::addColumn<QString>("eight7");
+
+    const QString needs = QStringLiteral("needs practice"), known = QStringLiteral("known"),
+                  learning = QStringLiteral("learning"), notAsked = QStringLiteral("not yet asked");
+    QTest::newRow("never asked") << QList<Given> {} << notAsked << notAsked;
+    QTest::newRow("one right") << QList<Given> {{true, 1000, 0}} << learning << notAsked;
+    QTest::newRow("one wrong") << QList<Given> {{false, 1000, 0}} << needs << notAsked;
+    QTest::newRow("three right fast today, the swap not asked")
+        << QList<Given> {{true, 1000, 2}, {true, 1000, 1}, {true, 1000, 0}} << known << notAsked;
+    QTest::newRow("three right, each just under 3 s")
+        << QList<Given> {{true, 2999, 2}, {true, 2999, 1}, {true, 2999, 0}} << known << notAsked;
+    QTest::newRow("three right but one slow (3 s)")
+        << QList<Given> {{true, 1000, 2}, {true, 3000, 1}, {true, 1000, 0}} << learning << notAsked;
+    QTest::newRow("three right, the last 29 days ago")
+        << QList<Given> {{true, 1000, 31}, {true, 1000, 30}, {true, 1000, 29}} << known << notAsked;
+    QTest::newRow("three right, the last 31 days ago")
+        << QList<Given> {{true, 1000, 33}, {true, 1000, 32}, {true, 1000, 31}} << learning << notAsked;
+    QTest::newRow("one wrong among three, the oldest")
+        << QList<Given> {{false, 1000, 2}, {true, 1000, 1}, {true, 1000, 0}} << learning << notAsked;
+    QTest::newRow("one wrong among three, in the middle")
+        << QList<Given> {{true, 1000, 2}, {false, 1000, 1}, {true, 1000, 0}} << learning << notAsked;
+    QTest::newRow("the last wrong after many right")
+        << QList<Given> {{true, 1000, 3}, {true, 1000, 2}, {true, 1000, 1}, {false, 1000, 0}} << needs << notAsked;
+    QTest::newRow("two of the last three wrong, the last right")
+        << QList<Given> {{false, 1000, 2}, {false, 1000, 1}, {true, 1000, 0}} << needs << notAsked;
+    QTest::newRow("a wrong four answers back is forgiven")
+        << QList<Given> {{false, 1000, 3}, {true, 1000, 2}, {true, 1000, 1}, {true, 1000, 0}} << known << notAsked;
+}
+
+void ProgressTest::gridStates()
+{
+    QFETCH(QList<Given>, answers);
+    QFETCH(QString, seven8);
+    QFETCH(QString, eight7);
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    for (const Given &given : answers)
+        kept.answer(tiger, 7, 8, given, m_fakes->dates.date);
+    // Another player's answers to the swap are not Tiger's.
+    kept.answer(QStringLiteral("tiger"), 8, 7, {false, 1000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, ") + seven8);
+    QCOMPARE(cellName(window, 8, 7), QStringLiteral("8 X 7, ") + eight7);
+    // The state shows in the cell's text too, not in its colour alone.
+    const QString symbol = seven8 == u"needs practice" ? QStringLiteral("!")
+                           : seven8 == u"known"        ? QStringLiteral("\u2713")
+                           : seven8 == u"learning"     ? QStringLiteral("~")
+                                                       : QStringLiteral("?");
+    QCOMPARE(grid(window)->item(6, 7)->text(), QStringLiteral("7 X 8 ") + symbol);
+    const QString tip = grid(window)->item(6, 7)->toolTip();
+    if (answers.isEmpty()) {
+        QVERIFY(tip.contains(QStringLiteral("not yet asked")));
+    } else {
+        const auto rights = std::count_if(answers.begin(), answers.end(), [](const Given &g) { return g.right; });
+        QVERIFY2(tip.contains(QStringLiteral("%1 right, %2 wrong").arg(rights).arg(answers.size() - rights)),
+                 qPrintable(tip));
+        QVERIFY2(tip.contains(QStringLiteral("Last answered: ")
+                              + QLocale().toString(m_fakes->dates.date.addDays(-answers.last().daysAgo),
+                                                   QLocale::ShortFormat)),
+                 qPrintable(tip));
+        // The medians come a moment after the rest.
+        QTRY_VERIFY2(grid(window)->item(6, 7)->toolTip().contains(QStringLiteral("Median time: ")), qPrintable(tip));
+    }
+}
+
+void ProgressTest::weekStartsOnTheLocalesFirstDay_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QDate>("today");
+    QTest::addColumn<QDate>("start");
+    // 2025-06-03 is a Tuesday.
+    QTest::newRow("Germany, Tuesday") << "de_DE" << QDate(2025, 6, 3) << QDate(2025, 6, 2);
+    QTest::newRow("Germany, Monday") << "de_DE" << QDate(2025, 6, 2) << QDate(2025, 6, 2);
+    QTest::newRow("Germany, Sunday") << "de_DE" << QDate(2025, 6, 8) << QDate(2025, 6, 2);
+    QTest::newRow("USA, Tuesday") << "en_US" << QDate(2025, 6, 3) << QDate(2025, 6, 1);
+    QTest::newRow("USA, Sunday") << "en_US" << QDate(2025, 6, 8) << QDate(2025, 6, 8);
+    QTest::newRow("USA, Saturday") << "en_US" << QDate(2025, 6, 7) << QDate(2025, 6, 1);
+}
+
+void ProgressTest::weekStartsOnTheLocalesFirstDay()
+{
+    QFETCH(QString, locale);
+    QFETCH(QDate, today);
+    QFETCH(QDate, start);
+    QCOMPARE(progress::weekStart(today, QLocale(locale)), start);
+}
+
+void ProgressTest::summaryCountsKnownAndThisWeek()
+{
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    const QDate today = m_fakes->dates.date; // a Tuesday: the week began yesterday
+    for (int day : {3, 2, 1})
+        kept.answer(tiger, 2, 3, {true, 1000, day}, today); // known; one answer this week
+    kept.answer(tiger, 4, 5, {false, 90'000, 0}, today);     // counts 60 s
+    kept.answer(tiger, 6, 6, {true, 2'500, 2}, today);       // last week
+    frmProgress *window = kept.open();
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(window);
+    QCOMPARE(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text(),
+             QStringLiteral("Facts known: 1 of 3 asked. Answers this week: 2. Time practised this week: 1 min 1 s."));
+}
+
+static QString tipOf(frmProgress *window, int first, int second)
+{
+    return grid(window)->item(first - 1, second - 1)->toolTip();
+}
+
+void ProgressTest::weekEdges_data()
+{
+    // The week of Tuesday 2025-06-03 in Germany: Monday 2 to Sunday 8 June.
+    QTest::addColumn<QDateTime>("when");
+    QTest::addColumn<int>("milliseconds");
+    QTest::addColumn<QString>("figures");
+    const QDate monday(2025, 6, 2);
+    QTest::newRow("the last moment of the week before")
+        << QDateTime(monday.addDays(-1), QTime(23, 59, 59, 999)) << 5000 << "Answers this week: 0. Time practised this week: 0 min 0 s.";
+    QTest::newRow("the first moment of the week")
+        << QDateTime(monday, QTime(0, 0)) << 5000 << "Answers this week: 1. Time practised this week: 0 min 5 s.";
+    QTest::newRow("the last moment of the week")
+        << QDateTime(monday.addDays(6), QTime(23, 59, 59, 999)) << 5000 << "Answers this week: 1. Time practised this week: 0 min 5 s.";
+    QTest::newRow("the first moment of the week after")
+        << QDateTime(monday.addDays(7), QTime(0, 0)) << 5000 << "Answers this week: 0. Time practised this week: 0 min 0 s.";
+    QTest::newRow("a minute counts whole")
+        << QDateTime(monday, QTime(9, 0)) << 60'000 << "Answers this week: 1. Time practised this week: 1 min 0 s.";
+    QTest::newRow("a longer answer counts a minute")
+        << QDateTime(monday, QTime(9, 0)) << 60'001 << "Answers this week: 1. Time practised this week: 1 min 0 s.";
+}
+
+void ProgressTest::weekEdges()
+{
+    QFETCH(QDateTime, when);
+    QFETCH(int, milliseconds);
+    QFETCH(QString, figures);
+    QLocale::setDefault(QLocale(QStringLiteral("de_DE")));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answerAt(tiger, 4, 6, true, milliseconds, when);
+    // Another player's answers are not Tiger's week.
+    kept.answerAt(QStringLiteral("Lion"), 4, 6, true, 7000, QDateTime(QDate(2025, 6, 3), QTime(9, 0)));
+    QVERIFY(kept.written(m_window));
+    frmProgress *window = kept.open();
+    QLocale::setDefault(QLocale::c());
+    QVERIFY(window);
+    const QString summary = window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text();
+    QVERIFY2(summary.endsWith(figures), qPrintable(summary));
+}
+
+void ProgressTest::medianTimes_data()
+{
+    QTest::addColumn<QList<int>>("times"); // of right answers to 7 x 8, in the file
+    QTest::addColumn<QString>("median");
+    QTest::addColumn<QString>("then"); // after two more of 10 s each
+    QTest::newRow("one answer") << QList<int> {1500} << "1.5" << "10.0";
+    QTest::newRow("an odd count") << QList<int> {1000, 5000, 2000} << "2.0" << "5.0";
+    QTest::newRow("an even count: the lower middle one") << QList<int> {4000, 1000, 3000, 2000} << "2.0" << "3.0";
+    QTest::newRow("slow answers count in full") << QList<int> {60'000, 90'000, 1000} << "60.0" << "10.0";
+}
+
+void ProgressTest::medianTimes()
+{
+    QFETCH(QList<int>, times);
+    QFETCH(QString, median);
+    QFETCH(QString, then);
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    for (int time : times)
+        kept.answer(tiger, 7, 8, {true, time, 1}, m_fakes->dates.date);
+    // Neither the swap nor another player's answers to the fact count.
+    kept.answer(tiger, 8, 7, {true, 30'000, 1}, m_fakes->dates.date);
+    kept.answer(QStringLiteral("Lion"), 7, 8, {true, 30'000, 1}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QTRY_VERIFY2(tipOf(window, 7, 8).endsWith(QStringLiteral("Median time: %1 s").arg(median)), qPrintable(tipOf(window, 7, 8)));
+    QVERIFY2(tipOf(window, 8, 7).endsWith(QStringLiteral("Median time: 30.0 s")), qPrintable(tipOf(window, 8, 7)));
+    // Answers while it is open: the median follows.
+    kept.answer(tiger, 7, 8, {true, 10'000, 0}, m_fakes->dates.date);
+    kept.answer(tiger, 7, 8, {true, 10'000, 0}, m_fakes->dates.date);
+    QTRY_VERIFY2(tipOf(window, 7, 8).endsWith(QStringLiteral("Median time: %1 s").arg(then)), qPrintable(tipOf(window, 7, 8)));
+    QVERIFY(tipOf(window, 7, 8).contains(QStringLiteral("%1 right, 0 wrong").arg(times.size() + 2)));
+}
+
+void ProgressTest::unwrittenAnswersShow()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    const QDate today = m_fakes->dates.date;
+    kept.answer(tiger, 2, 3, {true, 1000, 0}, today);
+    QVERIFY(kept.written(m_window));
+    {
+        // Another program holds the write lock: the answers after this stay
+        // with the writer. They show all the same, once each.
+        QSqlDatabase other = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("another program"));
+        other.setDatabaseName(m_store->historyFile());
+        QVERIFY(other.open());
+        QSqlQuery lock(other);
+        QVERIFY(lock.exec(QStringLiteral("BEGIN IMMEDIATE")));
+        kept.answer(tiger, 7, 8, {false, 1000, 0}, today);
+        kept.answer(tiger, 2, 3, {false, 1000, 0}, today);
+        frmProgress *window = kept.open();
+        QVERIFY(window);
+        QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+        QCOMPARE(cellName(window, 2, 3), QStringLiteral("2 X 3, needs practice"));
+        QVERIFY(tipOf(window, 2, 3).contains(QStringLiteral("1 right, 1 wrong")));
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().contains(
+            QStringLiteral("Answers this week: 3.")));
+        // Once the lock is gone and they are written, the window reads the same.
+        QVERIFY(lock.exec(QStringLiteral("ROLLBACK")));
+        lock.finish();
+        other.close();
+        QVERIFY(kept.written(window));
+        window->reload();
+        QTRY_VERIFY(window->isLoaded());
+        QCOMPARE(cellName(window, 2, 3), QStringLiteral("2 X 3, needs practice"));
+        QVERIFY(tipOf(window, 2, 3).contains(QStringLiteral("1 right, 1 wrong")));
+        QVERIFY(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().contains(
+            QStringLiteral("Answers this week: 3.")));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("another program"));
+}
+
+void ProgressTest::accessibleNamesAndArrowKeys()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 7, 8, {false, 1000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QTableWidget *table = grid(window);
+    // What a screen reader asks for: a table, its cells by row and column.
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(table);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Table);
+    QAccessibleTableInterface *cells = accessible->tableInterface();
+    QVERIFY(cells);
+    QCOMPARE(cells->rowCount(), 12);
+    QCOMPARE(cells->columnCount(), 12);
+    QCOMPARE(cells->cellAt(6, 7)->text(QAccessible::Name), QStringLiteral("7 X 8, needs practice"));
+    QCOMPARE(cells->cellAt(7, 6)->text(QAccessible::Name), QStringLiteral("8 X 7, not yet asked"));
+    QCOMPARE(cells->cellAt(11, 11)->text(QAccessible::Name), QStringLiteral("12 X 12, not yet asked"));
+
+    table->setFocus();
+    table->setCurrentCell(0, 0);
+    QTest::keyClick(table, Qt::Key_Right);
+    QCOMPARE(table->currentColumn(), 1);
+    QTest::keyClick(table, Qt::Key_Down);
+    QTest::keyClick(table, Qt::Key_Down);
+    QCOMPARE(table->currentRow(), 2);
+    QTest::keyClick(table, Qt::Key_Left);
+    QCOMPARE(table->currentColumn(), 0);
+    QTest::keyClick(table, Qt::Key_Up);
+    QCOMPARE(table->currentRow(), 1);
+}
+
+void ProgressTest::onesGreyedWhileRemoved()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    // Remove 1's is on at first.
+    QCOMPARE(cellName(window, 1, 5), QStringLiteral("1 X 5, not yet asked, left out"));
+    QCOMPARE(cellName(window, 5, 1), QStringLiteral("5 X 1, not yet asked, left out"));
+    QCOMPARE(cellName(window, 2, 5), QStringLiteral("2 X 5, not yet asked"));
+    m_fakes->random.queueFactors({7, 8});
+    entry(*m_window, "mnuRemoveOnes")->trigger();
+    QCOMPARE(cellName(window, 1, 5), QStringLiteral("1 X 5, not yet asked"));
+}
+
+void ProgressTest::updatesWhileOpen()
+{
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
+    Kept kept(*m_window);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, not yet asked"));
+    answerWrong(*m_window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+    // Whatever comes next, one right answer (with or without the wrong one
+    // before it) makes it "learning".
+    const auto [first, second] = problem(*m_window);
+    answerRight(*m_window);
+    const QString next = frmProgress::factText(first, second) + QStringLiteral(", learning");
+    QCOMPARE(cellName(window, first, second), next);
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().contains(
+        QStringLiteral("Answers this week: 2.")));
+    // Read again from the file, the window shows the same.
+    window->reload();
+    QTRY_VERIFY(window->isLoaded());
+    if (QPair<int, int>(first, second) != QPair<int, int>(7, 8))
+        QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+    QCOMPARE(cellName(window, first, second), next);
+    QVERIFY(window->findChild<QLabel *>(QStringLiteral("lblSummary"))->text().contains(
+        QStringLiteral("Answers this week: 2.")));
+    // A timed test ending while it is open joins the chart.
+    kept.history.recordTimedTest({tiger, 30, 2, 32, QDateTime(m_fakes->dates.date, QTime(17, 0)), true});
+    QTRY_VERIFY(window->findChild<QChartView *>(QStringLiteral("chtTimedTests")));
+}
+
+void ProgressTest::chartSeries()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    const QDate today = m_fakes->dates.date;
+    const QList<history::TimedTest> tests = {
+        {tiger, 20, 5, 25, QDateTime(today.addDays(-9), QTime(10, 0)), true},
+        {tiger, 31, 1, 32, QDateTime(today.addDays(-5), QTime(10, 0)), true},
+        {tiger, 28, 3, 31, QDateTime(today.addDays(-1), QTime(10, 0)), false},
+        {QStringLiteral("Lion"), 50, 0, 50, QDateTime(today.addDays(-2), QTime(10, 0)), true},
+    };
+    for (const history::TimedTest &test : tests)
+        kept.history.recordTimedTest(test);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    auto *view = window->findChild<QChartView *>(QStringLiteral("chtTimedTests"));
+    QVERIFY(view);
+    QVERIFY(!window->findChild<QLabel *>(QStringLiteral("lblNoTests"))->isVisible());
+    const QList<QAbstractSeries *> series = view->chart()->series();
+    QCOMPARE(series.size(), 2);
+    auto *right = qobject_cast<QLineSeries *>(series[0]);
+    auto *best = qobject_cast<QScatterSeries *>(series[1]);
+    QVERIFY(right && best);
+    QCOMPARE(right->name(), QStringLiteral("Right answers"));
+    QCOMPARE(best->name(), QStringLiteral("High score"));
+    const QList<QPointF> expected = {
+        {qreal(tests[0].when.toMSecsSinceEpoch()), 20},
+        {qreal(tests[1].when.toMSecsSinceEpoch()), 31},
+        {qreal(tests[2].when.toMSecsSinceEpoch()), 28},
+    };
+    QCOMPARE(right->points(), expected);
+    QCOMPARE(best->points(), QList<QPointF> {expected[1]});
+    QCOMPARE(view->accessibleName(), QStringLiteral("Timed tests"));
+    QVERIFY(view->accessibleDescription().startsWith(QStringLiteral("3 timed tests. The high score: 31 right")));
+}
+
+void ProgressTest::noTimedTests()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 7, 8, {true, 1000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QVERIFY(!window->findChild<QChartView *>());
+    auto *none = window->findChild<QLabel *>(QStringLiteral("lblNoTests"));
+    QVERIFY(none->isVisible());
+    QCOMPARE(none->text(), QStringLiteral("No timed tests yet: each timed test will show here."));
+}
+
+void ProgressTest::csvFields_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("field");
+    QTest::newRow("plain") << "Tiger" << QByteArray("Tiger");
+    QTest::newRow("not Latin-1") << "Zoë 李" << QByteArray("Zo\xC3\xAB \xE6\x9D\x8E");
+    QTest::newRow("comma") << "Ann, Bob" << QByteArray("\"Ann, Bob\"");
+    QTest::newRow("double quote") << "say \"hi\"" << QByteArray("\"say \"\"hi\"\"\"");
+    QTest::newRow("line break") << "a\nb" << QByteArray("\"a\nb\"");
+    QTest::newRow("slash") << "Ann/Bob" << QByteArray("Ann/Bob");
+}
+
+void ProgressTest::csvFields()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, field);
+    QCOMPARE(progress::csvField(text), field);
+    // And back again, as a spreadsheet reads it.
+    QCOMPARE(parseCsv(progress::csvField(text) + "\r\n"), QList<QStringList> {QStringList {text}});
+}
+
+void ProgressTest::csvReadBack()
+{
+    const QString name = QStringLiteral("Ann, Bob");
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}, name));
+    Kept kept(*m_window);
+    kept.answer(name, 12, 11, {true, 2345, 1}, m_fakes->dates.date);
+    // And one from the window, not yet written when the file is asked for.
+    m_fakes->random.queueFactors({3, 4});
+    answer(*m_window, QStringLiteral("57"));
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("answers.csv"));
+    QString suggested;
+    window->chooseCsvFile = [&](QWidget *, const QString &name) {
+        suggested = name;
+        return file;
+    };
+    window->findChild<QPushButton *>(QStringLiteral("cmdSaveCsv"))->click();
+    QTRY_VERIFY(QFile::exists(file));
+    QVERIFY2(!suggested.contains(u'/') || QFileInfo(suggested).fileName() == QStringLiteral("Ann, Bob answers.csv"),
+             qPrintable(suggested));
+    QFile csv(file);
+    QVERIFY(csv.open(QIODevice::ReadOnly));
+    const QByteArray bytes = csv.readAll();
+    QVERIFY(bytes.startsWith("\xEF\xBB\xBF"));
+    QVERIFY(bytes.endsWith("\r\n"));
+    const QList<QStringList> records = parseCsv(bytes);
+    QCOMPARE(records.size(), 3);
+    QCOMPARE(records[0], (QStringList {"date and time", "player", "first factor", "second factor", "answer", "right",
+                                       "milliseconds", "source", "timed"}));
+    const QDate yesterday = m_fakes->dates.date.addDays(-1);
+    QCOMPARE(records[1], (QStringList {yesterday.toString(Qt::ISODate) + QStringLiteral("T16:00:00"), name, "12", "11",
+                                       "132", "1", "2345", records[1][7], "0"}));
+    QCOMPARE(records[2].mid(1, 6), (QStringList {name, "7", "8", "57", "0", records[2][6]}));
+    QCOMPARE(records[2][0], QDateTime(m_fakes->dates.date, m_fakes->dates.time).toString(Qt::ISODate).left(19));
+    QCOMPARE(records[2][7], QStringLiteral("random"));
+    QCOMPARE(records[2][8], QStringLiteral("0"));
+    // Only the main window's own box (its tip after a wrong answer), no
+    // failure.
+    for (const RecordingMessages::Box &box : std::as_const(m_fakes->messages.boxes))
+        QVERIFY2(!box.text.contains(QStringLiteral("saved")), qPrintable(box.text));
+}
+
+void ProgressTest::clearHistory_data()
+{
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("confirmed") << true;
+    QTest::newRow("refused") << false;
+}
+
+void ProgressTest::clearHistory()
+{
+    QFETCH(bool, yes);
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 7, 8, {false, 1000, 0}, m_fakes->dates.date);
+    kept.answer(QStringLiteral("tiger"), 7, 8, {false, 1000, 0}, m_fakes->dates.date);
+    kept.history.recordTimedTest({tiger, 30, 2, 32, QDateTime(m_fakes->dates.date, QTime(9, 0)), true});
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QVERIFY(window->findChild<QChartView *>());
+    m_fakes->messages.answerYes = yes;
+    window->findChild<QPushButton *>(QStringLiteral("cmdClear"))->click();
+    QCOMPARE(m_fakes->messages.boxes.size(), 1);
+    QCOMPARE(m_fakes->messages.boxes[0].text,
+             QStringLiteral("Remove every answer and timed test of Tiger from the history? The high scores stay."));
+    if (yes) {
+        QTRY_COMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, not yet asked"));
+        QTRY_VERIFY(!window->findChild<QChartView *>());
+    } else {
+        QTest::qWait(0);
+        QVERIFY(window->isLoaded());
+        QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+    }
+    // The file agrees; another player's answers stay.
+    bool read = false;
+    int tigers = -1, others = -1;
+    kept.history.readAnswers(tiger, window, [&](const auto &answers) { tigers = answers ? int(answers->size()) : -1; });
+    kept.history.readAnswers(QStringLiteral("tiger"), window, [&](const auto &answers) {
+        others = answers ? int(answers->size()) : -1;
+        read = true;
+    });
+    QTRY_VERIFY(read);
+    QCOMPARE(tigers, yes ? 0 : 1);
+    QCOMPARE(others, 1);
+    QCOMPARE(m_fakes->messages.boxes.size(), 1);
+}
+
+void ProgressTest::emptyHistory()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    for (int first = 1; first <= 12; ++first) {
+        for (int second = 1; second <= 12; ++second)
+            QVERIFY(cellName(window, first, second).startsWith(frmProgress::factText(first, second) + QStringLiteral(", not yet asked")));
+    }
+    auto *note = window->findChild<QLabel *>(QStringLiteral("lblNote"));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("No answers yet: every fact is not yet asked, and practice fills the grid."));
+    QVERIFY(grid(window)->isVisible());
+}
+
+void ProgressTest::unreadableHistory()
+{
+    // A folder where the history file should be: SQLite cannot open it.
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QVERIFY(!grid(window)->isVisible());
+    auto *note = window->findChild<QLabel *>(QStringLiteral("lblNote"));
+    QVERIFY(note->isVisible());
+    QCOMPARE(note->text(), QStringLiteral("The history of answers cannot be read, so there is nothing to show. "
+                                          "The practice goes on without it."));
+    QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("cmdClear"))->isEnabled());
+    // Answers still come; the window stays as it is.
+    answerRight(*m_window);
+    QVERIFY(!grid(window)->isVisible());
+}
+
+QTEST_MAIN(ProgressTest)
+#include "tst_progress.moc"
