@@ -385,14 +385,6 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>%1: لم تُسأل بعد</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: صح %2، خطأ %3
-آخر إجابة: %4
-الوقت الوسيط: %5 ث</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>متروكة ما دام «بدون الضرب في 1» مفعّلًا</translation>
     </message>
@@ -451,6 +443,16 @@ Median time: %5 s</source>
     <message>
         <source>The history could not be cleared.</source>
         <translation>تعذّر مسح السجل.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: صح %2، خطأ %3
+آخر إجابة: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>الوقت الوسيط: %1 ث</translation>
     </message>
 </context>
 <context>

@@ -387,14 +387,6 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
         <translation>%1: non ancora chiesta</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: %2 giuste, %3 sbagliate
-Ultima risposta: %4
-Tempo mediano: %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Esclusa finché «Senza tabellina dell&apos;1» è attivo</translation>
     </message>
@@ -453,6 +445,16 @@ Tempo mediano: %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Non è stato possibile cancellare lo storico.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 giuste, %3 sbagliate
+Ultima risposta: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Tempo mediano: %1 s</translation>
     </message>
 </context>
 <context>

@@ -386,14 +386,6 @@ Kelvaro は記録を %1 として別に残し、新しい記録を始めまし�
         <translation>%1：まだ出ていない</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1：正解 %2 回、ミス %3 回
-最後に答えた日：%4
-時間の中央値：%5 秒</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>「1のかけ算なし」がオンの間は出ない</translation>
     </message>
@@ -452,6 +444,16 @@ Median time: %5 s</source>
     <message>
         <source>The history could not be cleared.</source>
         <translation>記録を消去できませんでした。</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1：正解 %2 回、ミス %3 回
+最後に答えた日：%4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>時間の中央値：%1 秒</translation>
     </message>
 </context>
 <context>

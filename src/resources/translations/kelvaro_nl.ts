@@ -387,14 +387,6 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
         <translation>%1: nog niet gevraagd</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: %2 goed, %3 fout
-Laatste antwoord: %4
-Mediane tijd: %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Weggelaten zolang ‘Zonder tafel van 1’ aan staat</translation>
     </message>
@@ -453,6 +445,16 @@ Mediane tijd: %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>De geschiedenis kon niet worden gewist.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 goed, %3 fout
+Laatste antwoord: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Mediane tijd: %1 s</translation>
     </message>
 </context>
 <context>

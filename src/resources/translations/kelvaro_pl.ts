@@ -388,14 +388,6 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
         <translation>%1: jeszcze nie było</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: dobrze %2, źle %3
-Ostatnia odpowiedź: %4
-Mediana czasu: %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Pominięte, gdy włączone jest „Bez mnożenia przez 1”</translation>
     </message>
@@ -454,6 +446,16 @@ Mediana czasu: %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Nie udało się wyczyścić historii.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: dobrze %2, źle %3
+Ostatnia odpowiedź: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Mediana czasu: %1 s</translation>
     </message>
 </context>
 <context>

@@ -388,14 +388,6 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
         <translation>%1: ainda não perguntada</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: %2 certas, %3 erradas
-Última resposta: %4
-Tempo mediano: %5 s</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Deixada de fora enquanto “Sem a tabuada do 1” estiver ligado</translation>
     </message>
@@ -454,6 +446,16 @@ Tempo mediano: %5 s</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Não foi possível limpar o histórico.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 certas, %3 erradas
+Última resposta: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Tempo mediano: %1 s</translation>
     </message>
 </context>
 <context>

@@ -386,14 +386,6 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
         <translation>%1: henüz sorulmadı</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: %2 doğru, %3 yanlış
-Son cevap: %4
-Ortanca süre: %5 sn</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>“1&apos;leri çıkar” açıkken sorulmaz</translation>
     </message>
@@ -452,6 +444,16 @@ Ortanca süre: %5 sn</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Geçmiş temizlenemedi.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: %2 doğru, %3 yanlış
+Son cevap: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Ortanca süre: %1 sn</translation>
     </message>
 </context>
 <context>

@@ -388,14 +388,6 @@ Kelvaro відклав її як %1 і почав нову.</translation>
         <translation>%1: ще не було</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1: правильно — %2, помилок — %3
-Остання відповідь: %4
-Медіана часу: %5 с</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>Пропущено, поки ввімкнено «Без множення на 1»</translation>
     </message>
@@ -454,6 +446,16 @@ Median time: %5 s</source>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Не вдалося очистити історію.</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1: правильно — %2, помилок — %3
+Остання відповідь: %4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>Медіана часу: %1 с</translation>
     </message>
 </context>
 <context>

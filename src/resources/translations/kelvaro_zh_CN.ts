@@ -383,14 +383,6 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
         <translation>%1：还没出过</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4
-Median time: %5 s</source>
-        <translation>%1：对 %2 次，错 %3 次
-最近一次：%4
-用时中位数：%5 秒</translation>
-    </message>
-    <message>
         <source>Left out while Remove 1&apos;s is on</source>
         <translation>打开“跳过乘 1 的题”时不出</translation>
     </message>
@@ -449,6 +441,16 @@ Median time: %5 s</source>
     <message>
         <source>The history could not be cleared.</source>
         <translation>记录无法清除。</translation>
+    </message>
+    <message>
+        <source>%1: %2 right, %3 wrong
+Last answered: %4</source>
+        <translation>%1：对 %2 次，错 %3 次
+最近一次：%4</translation>
+    </message>
+    <message>
+        <source>Median time: %1 s</source>
+        <translation>用时中位数：%1 秒</translation>
     </message>
 </context>
 <context>
