@@ -7,11 +7,14 @@
 #include "history/history.h"
 #include "main_window/frmMain.h"
 #include "progress/frmProgress.h"
+#include "platform/translations.h"
 #include "progress/progress_data.h"
 #include "test_support.h"
 
 #include <QAccessible>
+#include <QAbstractButton>
 #include <QAccessibleTableInterface>
+#include <QApplication>
 #include <QChartView>
 #include <QDir>
 #include <QFile>
@@ -183,6 +186,8 @@ private slots:
     void clearHistory();
     void emptyHistory();
     void unreadableHistory();
+    void textsShowWholeInEveryLanguage_data();
+    void textsShowWholeInEveryLanguage();
 };
 
 void ProgressTest::theEntryOpensTheWindowOfThePlayer()
@@ -211,6 +216,62 @@ void ProgressTest::theEntryOpensTheWindowOfThePlayer()
     // Opening it again shows the same window.
     progress->trigger();
     QCOMPARE(m_window->findChildren<frmProgress *>().size(), 1);
+}
+
+void ProgressTest::textsShowWholeInEveryLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    for (const QString &language : QStringList {"en"} + platform::translatedLanguages())
+        QTest::newRow(qPrintable(language)) << language;
+}
+
+void ProgressTest::textsShowWholeInEveryLanguage()
+{
+    // The window is laid out for its texts: in every language, each label
+    // and button holds its whole text, and the window runs in the
+    // language's direction.
+    QFETCH(QString, language);
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    const QDate today = m_fakes->dates.date;
+    kept.answer(tiger, 7, 8, {false, 2000, 0}, today);
+    for (int i = 0; i < 3; ++i)
+        kept.answer(tiger, 3, 4, {true, 1000, i}, today);
+    QVERIFY(kept.written(this));
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(window->layoutDirection(), QLocale(language).textDirection());
+    // The layout's answer to the texts just set.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QStringList problems;
+    for (const QLabel *label : window->findChildren<QLabel *>()) {
+        if (!label->isVisibleTo(window) || label->text().isEmpty() || label->textFormat() == Qt::RichText)
+            continue;
+        const QRect room = label->contentsRect();
+        const QFontMetrics metrics(label->font());
+        const QRect needed = label->wordWrap()
+            ? metrics.boundingRect(room, Qt::TextWordWrap, label->text())
+            : metrics.boundingRect(QRect(room.topLeft(), QSize(100000, 100000)), 0, label->text());
+        if (needed.width() > room.width() || needed.height() > room.height())
+            problems << QStringLiteral("%1 \"%2\": needs %3x%4, has %5x%6")
+                            .arg(label->objectName(), label->text())
+                            .arg(needed.width())
+                            .arg(needed.height())
+                            .arg(room.width())
+                            .arg(room.height());
+    }
+    for (const QAbstractButton *button : window->findChildren<QAbstractButton *>()) {
+        if (!button->isVisibleTo(window) || button->text().isEmpty())
+            continue;
+        if (button->sizeHint().width() > button->width())
+            problems << QStringLiteral("%1 \"%2\": needs %3, has %4")
+                            .arg(button->objectName(), button->text())
+                            .arg(button->sizeHint().width())
+                            .arg(button->width());
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void ProgressTest::gridStates_data()
