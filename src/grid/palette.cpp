@@ -111,7 +111,7 @@ QString shadeRule(Shade shade)
     case Shade::LeftOut:
         break;
     }
-    return QCoreApplication::translate("grid", "left out while Remove 1's is on");
+    return QCoreApplication::translate("grid", "the facts with a 1, while Remove 1's is on");
 }
 
 QString isolated(const QString &text, Qt::LayoutDirection direction)
