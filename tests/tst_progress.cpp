@@ -20,12 +20,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -221,6 +223,8 @@ private slots:
     void unreadableHistory();
     void textsShowWholeInEveryLanguage_data();
     void textsShowWholeInEveryLanguage();
+    void factsReadLeftToRightInArabic();
+    void theSummaryIsAPlainLabel();
 };
 
 void ProgressTest::theEntryOpensTheWindowOfThePlayer()
@@ -951,6 +955,59 @@ void ProgressTest::unreadableHistory()
     // Answers still come; the window stays as it is.
     answerRight(*m_window);
     QVERIFY(!factsGrid(window)->isVisible());
+}
+
+// In Arabic, whose texts run right to left, each fact still reads first
+// factor first: row 3, column 4 is "3 × 4" in logical order, isolated left
+// to right, in what a screen reader reads and in the tooltip.
+void ProgressTest::factsReadLeftToRightInArabic()
+{
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 3, 4, {false, 2000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+    const QString fact = QChar(0x2066) + QStringLiteral("3 × 4") + QChar(0x2069);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(factsGrid(window));
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->cellAt(2, 3)->text(QAccessible::Name),
+             fact + QStringLiteral("، تحتاج تدريبًا"));
+    QCOMPARE(table->tableInterface()->cellAt(3, 2)->text(QAccessible::Name),
+             QChar(0x2066) + QStringLiteral("4 × 3") + QChar(0x2069) + QStringLiteral("، لم تُسأل بعد"));
+    const QString tip = shown(window, 3, 4, Qt::ToolTipRole);
+    QVERIFY2(tip.startsWith(fact), qPrintable(tip));
+    QVERIFY2(shown(window, 4, 3, Qt::ToolTipRole).startsWith(QChar(0x2066) + QStringLiteral("4 × 3")),
+             qPrintable(shown(window, 4, 3, Qt::ToolTipRole)));
+    // The key stands on the left of the grid, the row headers on its right.
+    const QWidget *key = window->findChild<QWidget *>(QStringLiteral("fraLegend"));
+    QVERIFY(key->geometry().right() < factsGrid(window)->geometry().left());
+    QVERIFY(factsGrid(window)->verticalHeader()->geometry().left()
+            > factsGrid(window)->viewport()->geometry().right());
+}
+
+// The summary is read, not edited: no text cursor, no selection, no stop
+// for the Tab key; a screen reader finds it as a label, and hears it as the
+// grid's description too.
+void ProgressTest::theSummaryIsAPlainLabel()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 7, 8, {true, 2000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    auto *summary = window->findChild<QLabel *>(QStringLiteral("lblSummary"));
+    QCOMPARE(summary->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(summary->focusPolicy(), Qt::NoFocus);
+    QVERIFY(summary->cursor().shape() != Qt::IBeamCursor);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(summary);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QVERIFY(read->text(QAccessible::Name).startsWith(QStringLiteral("Facts known: 0 of 1 asked.")));
+    QCOMPARE(factsGrid(window)->accessibleDescription(), summary->text());
+    QVERIFY(!summary->hasSelectedText());
 }
 
 QTEST_MAIN(ProgressTest)
