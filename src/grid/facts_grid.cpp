@@ -115,6 +115,32 @@ private:
 
 namespace {
 
+// The font of a cell's text, and the smaller one of its mark.
+QFont textFont(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+QFont markFont(const QFont &font)
+{
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.75);
+    return small;
+}
+
+// The least room for a cell: a product of three digits on one line in the
+// middle, with a mark's room on either side of it, as high as the text.
+QSize leastCell(const QFont &font)
+{
+    const QFontMetrics text(textFont(font));
+    const QFontMetrics mark(markFont(font));
+    return {text.horizontalAdvance(QStringLiteral("888"))
+                + 2 * mark.horizontalAdvance(QStringLiteral("\u2713")) + 8,
+            text.height() + 4};
+}
+
 // Draws a cell: its colour, its mark small in the corner where the line
 // begins (the right one where the window runs right to left), its text in
 // the middle on one line, and a frame round the current cell.
@@ -133,16 +159,13 @@ public:
         painter->setPen(swatch.text);
         const QRect inside = option.rect.adjusted(2, 1, -2, -1);
         if (!swatch.mark.isEmpty()) {
-            QFont small = option.font;
-            small.setPointSizeF(option.font.pointSizeF() * 0.75);
-            painter->setFont(small);
+            painter->setFont(markFont(option.font));
             const Qt::Alignment corner
                 = Qt::AlignTop | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
             painter->drawText(inside, int(corner), swatch.mark);
         }
         if (!cell.text.isEmpty()) {
-            QFont font = option.font;
-            font.setBold(true);
+            const QFont font = textFont(option.font);
             painter->setFont(font);
             const QString text = QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, inside.width());
             painter->drawText(inside, int(Qt::AlignCenter | Qt::TextSingleLine), text);
@@ -158,8 +181,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        const QFontMetrics metrics(option.font);
-        return {metrics.horizontalAdvance(QStringLiteral("\u2713 888")) + 6, metrics.height() + 6};
+        return leastCell(option.font) + QSize(4, 4);
     }
 };
 
@@ -238,13 +260,11 @@ const Cell &FactsGrid::cell(int row, int column) const
 
 QSize FactsGrid::minimumSizeHint() const
 {
-    // Each cell one line high and as wide as a product with its mark.
-    const QFontMetrics metrics(font());
-    const int cellWidth = metrics.horizontalAdvance(QStringLiteral("\u2713 888")) + 4;
-    const int cellHeight = metrics.height() + 2;
+    // Each cell at least a product with its mark, on one line.
+    const QSize cell = leastCell(font());
     const int frame = 2 * frameWidth();
-    return {verticalHeader()->sizeHint().width() + cellWidth * columns() + frame,
-            horizontalHeader()->sizeHint().height() + cellHeight * rows() + frame};
+    return {verticalHeader()->sizeHint().width() + cell.width() * columns() + frame,
+            horizontalHeader()->sizeHint().height() + cell.height() * rows() + frame};
 }
 
 QSize FactsGrid::sizeHint() const
