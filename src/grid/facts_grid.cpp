@@ -170,8 +170,10 @@ public:
             const QString text = QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, inside.width());
             painter->drawText(inside, int(Qt::AlignCenter | Qt::TextSingleLine), text);
         }
+        // The current cell framed in the colour of its text, which shows on
+        // every shade.
         if (option.state & QStyle::State_HasFocus) {
-            QPen frame(option.palette.color(QPalette::Highlight), 2);
+            QPen frame(swatch.text, 2);
             painter->setPen(frame);
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
