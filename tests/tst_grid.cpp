@@ -27,6 +27,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QScopeGuard>
+#include <QScrollBar>
 #include <QTest>
 
 #include <array>
@@ -231,6 +232,7 @@ private slots:
     void factsAsTheMainWindowWritesThem_data();
     void factsAsTheMainWindowWritesThem();
     void anyShapeOfCells();
+    void aLargeGridScrolls();
     void aCellIsItsColourWithItsMark();
     void sharesRunFromNotYetAskedToKnown();
     void mirroredRightToLeft();
@@ -448,6 +450,34 @@ void GridTest::anyShapeOfCells()
     QTest::keyClick(&cells, Qt::Key_Down);
     QTest::keyClick(&cells, Qt::Key_Right);
     QCOMPARE(cells.currentIndex(), model->index(1, 1));
+}
+
+// Pupils × the 121 facts: the grid asks no more room than 12 × 12 cells,
+// and where its cells would not hold their text it scrolls; back to the
+// facts, they share the room again.
+void GridTest::aLargeGridScrolls()
+{
+    grid::FactsGrid cells;
+    const QSize facts = cells.minimumSizeHint();
+    QStringList pupils;
+    QStringList columns;
+    for (int pupil = 0; pupil < 30; ++pupil)
+        pupils << QStringLiteral("Pupil %1").arg(pupil);
+    for (int fact = 0; fact < 121; ++fact)
+        columns << QString::number(fact);
+    cells.setShape(pupils, columns);
+    QVERIFY(cells.minimumSizeHint().width() < facts.width() + 200);
+    cells.resize(cells.minimumSizeHint());
+    cells.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&cells));
+    QTRY_VERIFY(cells.horizontalScrollBar()->isVisible());
+    QVERIFY(cells.horizontalScrollBar()->maximum() > 0);
+    const int least = cells.horizontalHeader()->sectionSize(0);
+    QCOMPARE(cells.horizontalHeader()->sectionSize(120), least);
+    cells.setFactShape();
+    cells.resize(cells.minimumSizeHint() + QSize(100, 100));
+    QTRY_VERIFY(!cells.horizontalScrollBar()->isVisible());
+    QCOMPARE(cells.horizontalHeader()->sectionResizeMode(0), QHeaderView::Stretch);
 }
 
 // Drawn, a cell is its shade's colour to the edges, with its text on one

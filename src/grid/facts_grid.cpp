@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace grid {
 
 // The cells, row by row, and the headers: the view's model. The view asks
@@ -226,6 +228,7 @@ void FactsGrid::setShape(const QStringList &rowHeaders, const QStringList &colum
     m_cells->setShape(rowHeaders, columnHeaders);
     if (!rowHeaders.isEmpty() && !columnHeaders.isEmpty())
         setCurrentIndex(m_cells->index(0, 0));
+    fitSections();
     updateGeometry();
 }
 
@@ -265,8 +268,32 @@ QSize FactsGrid::minimumSizeHint() const
     // Each cell at least a product with its mark, on one line.
     const QSize cell = leastCell(font());
     const int frame = 2 * frameWidth();
-    return {verticalHeader()->sizeHint().width() + cell.width() * columns() + frame,
-            horizontalHeader()->sizeHint().height() + cell.height() * rows() + frame};
+    return {verticalHeader()->sizeHint().width() + cell.width() * std::min(columns(), factors) + frame,
+            horizontalHeader()->sizeHint().height() + cell.height() * std::min(rows(), factors) + frame};
+}
+
+void FactsGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitSections();
+}
+
+void FactsGrid::fitSections()
+{
+    const QSize cell = leastCell(font());
+    const int frame = 2 * frameWidth();
+    const int wide = width() - verticalHeader()->width() - frame;
+    const int high = height() - horizontalHeader()->height() - frame;
+    const auto fit = [](QHeaderView *header, int count, int room, int least) {
+        if (count * least <= room) {
+            header->setSectionResizeMode(QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(QHeaderView::Fixed);
+            header->setDefaultSectionSize(least);
+        }
+    };
+    fit(horizontalHeader(), columns(), wide, cell.width());
+    fit(verticalHeader(), rows(), high, cell.height());
 }
 
 QSize FactsGrid::sizeHint() const

@@ -56,9 +56,17 @@ public:
     const Cell &cell(int row, int column) const;
 
     QSize sizeHint() const override;
+    // Room for 12 × 12 cells at most: a larger grid scrolls.
     QSize minimumSizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The cells share the room where each still holds its text, else each
+    // keeps the least room and the grid scrolls.
+    void fitSections();
+
     CellModel *m_cells = nullptr;
 };
 
