@@ -624,10 +624,9 @@ QStringList gridProblems(const grid::FactsGrid *cells)
         for (int column = 0; column < cells->columns(); ++column) {
             const QRect place = cells->visualRect(cells->model()->index(row, column));
             const grid::Cell &cell = cells->cell(row, column);
-            // The product in the middle, with room on both sides for the
-            // mark in its corner.
+            // The product on one line beside the mark in its corner.
             const int wide = product.horizontalAdvance(cell.text)
-                + 2 * mark.horizontalAdvance(grid::statePalette(cell.shade).mark) + 4;
+                + mark.horizontalAdvance(grid::statePalette(cell.shade).mark) + 4;
             if (wide > place.width() || product.height() > place.height())
                 problems << QStringLiteral("grdFacts: cell %1,%2 \"%3\" needs %4x%5, has %6x%7")
                                 .arg(row + 1)

@@ -132,20 +132,35 @@ QFont markFont(const QFont &font)
     return small;
 }
 
-// The least room for a cell: a product of three digits on one line in the
-// middle, with a mark's room on either side of it, as high as the text.
+// The width a mark takes in its corner.
+int markWidth(const QFont &font)
+{
+    return QFontMetrics(markFont(font)).horizontalAdvance(QStringLiteral("\u2713")) + 1;
+}
+
+// The least room for a cell: a product of three digits on one line beside
+// the mark's corner, as high as the text.
 QSize leastCell(const QFont &font)
 {
     const QFontMetrics text(textFont(font));
-    const QFontMetrics mark(markFont(font));
-    return {text.horizontalAdvance(QStringLiteral("888"))
-                + 2 * mark.horizontalAdvance(QStringLiteral("\u2713")) + 8,
-            text.height() + 4};
+    return {text.horizontalAdvance(QStringLiteral("888")) + markWidth(font) + 6, text.height() + 4};
+}
+
+// Where a text of `width` is drawn in `inside`: in the middle, unless that
+// would run into the mark's corner at the line's start; then just after it.
+QRect textPlace(const QRect &inside, int width, int mark, Qt::LayoutDirection direction)
+{
+    const int free = inside.width() - width;
+    const int offset = std::max(free / 2, std::min(mark, free));
+    if (direction == Qt::RightToLeft)
+        return {inside.right() + 1 - offset - width, inside.top(), width, inside.height()};
+    return {inside.left() + offset, inside.top(), width, inside.height()};
 }
 
 // Draws a cell: its colour, its mark small in the corner where the line
 // begins (the right one where the window runs right to left), its text in
-// the middle on one line, and a frame round the current cell.
+// the middle on one line (moved off the mark where the cell is narrow), and
+// a frame round the current cell.
 class CellDelegate final : public QStyledItemDelegate
 {
 public:
@@ -169,8 +184,12 @@ public:
         if (!cell.text.isEmpty()) {
             const QFont font = textFont(option.font);
             painter->setFont(font);
-            const QString text = QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, inside.width());
-            painter->drawText(inside, int(Qt::AlignCenter | Qt::TextSingleLine), text);
+            const QFontMetrics metrics(font);
+            const int mark = swatch.mark.isEmpty() ? 0 : markWidth(option.font);
+            const QString text = metrics.elidedText(cell.text, Qt::ElideRight, inside.width() - mark);
+            const int width = metrics.horizontalAdvance(text);
+            painter->drawText(textPlace(inside, width, mark, option.direction),
+                              int(Qt::AlignCenter | Qt::TextSingleLine), text);
         }
         // The current cell framed in the colour of its text, which shows on
         // every shade.

@@ -106,6 +106,12 @@ bool shoot(const QString &folder, const QString &name, const QString &language, 
         return false;
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    // A window whose layout asks more room than the picture's is a fault.
+    if (progress->size() != shotSize) {
+        std::fprintf(stderr, "the window is %dx%d, not %dx%d\n", progress->width(), progress->height(),
+                     shotSize.width(), shotSize.height());
+        return false;
+    }
     const QString file = QDir(folder).filePath(name);
     const bool saved = progress->grab().save(file);
     std::printf("%s: %s\n", qPrintable(file), saved ? "written" : "NOT written");
