@@ -421,6 +421,10 @@ void GridTest::anyShapeOfCells()
     changed.shade = grid::Shade::NeedsPractice;
     changed.accessibleName = QStringLiteral("Cleo, the 3s");
     cells.setCell(2, 1, changed);
+    // Outside the shape, or of another shape, nothing changes.
+    cells.setCell(3, 0, changed);
+    cells.setCell(0, -1, changed);
+    cells.setCells(QList<grid::Cell>(5, changed));
     cells.resize(300, 200);
     cells.show();
     QVERIFY(QTest::qWaitForWindowExposed(&cells));

@@ -34,6 +34,8 @@ public:
 
     void setCell(int row, int column, const Cell &cell)
     {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return;
         m_cells[place(row, column)] = cell;
         const QModelIndex changed = index(row, column);
         emit dataChanged(changed, changed);
@@ -41,7 +43,8 @@ public:
 
     void setCells(const QList<Cell> &cells)
     {
-        Q_ASSERT(cells.size() == m_cells.size());
+        if (cells.size() != m_cells.size())
+            return;
         m_cells = cells;
         if (!m_cells.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));

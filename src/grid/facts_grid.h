@@ -50,9 +50,12 @@ public:
     int rows() const;
     int columns() const;
 
+    // A cell outside the shape, or a list of another length than
+    // rows() × columns(), changes nothing.
     void setCell(int row, int column, const Cell &cell);
     // Every cell at once, row by row (rows() × columns() of them).
     void setCells(const QList<Cell> &cells);
+    // A cell of the shape: 0 <= row < rows(), 0 <= column < columns().
     const Cell &cell(int row, int column) const;
 
     QSize sizeHint() const override;
