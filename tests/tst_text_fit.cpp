@@ -675,7 +675,8 @@ void TextFitTest::theProgressWindowFits()
     fakes.random.queueFactors({12, 12});
     answerRight(window);
     answerRight(window);
-    entry(window, "mnuRemoveOnes")->trigger();
+    // Remove 1's is on at first: the key shows "left out" too.
+    QVERIFY(entry(window, "mnuRemoveOnes")->isChecked());
     QAction *open = entry(window, "mnuProgress");
     QVERIFY(open);
     open->trigger();
@@ -698,6 +699,15 @@ void TextFitTest::theProgressWindowFits()
         problems << fallbackProblems(text.font, text.text, faces);
     for (int number = 0; number < grid::shadeCount; ++number)
         problems << fallbackProblems(cells->font(), grid::statePalette(grid::Shade(number)).mark, faces);
+    // The key speaks the language: no word of it stays English.
+    const QStringList english = {"needs practice", "known", "learning", "not yet asked", "left out"};
+    for (int number = 0; number < grid::shadeCount; ++number) {
+        const auto *word = key->findChild<QLabel *>(QStringLiteral("lblKey%1").arg(number));
+        if (!word || !word->isVisibleTo(progress))
+            problems << QStringLiteral("frmProgress: the key's entry %1 does not show").arg(number);
+        else if ((word->text() == english[number]) != (language == QLatin1String("en")))
+            problems << QStringLiteral("frmProgress: the key says \"%1\"").arg(word->text());
+    }
     for (const QSize size : {progress->size(), progress->minimumSizeHint()}) {
         progress->resize(size);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
