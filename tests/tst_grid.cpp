@@ -447,6 +447,7 @@ void GridTest::anyShapeOfCells()
     QCOMPARE(named->columnCount(), 2);
     QCOMPARE(named->cellAt(0, 1)->text(QAccessible::Name), QStringLiteral("pupil 0, table 1"));
     QCOMPARE(named->cellAt(2, 1)->text(QAccessible::Name), QStringLiteral("Cleo, the 3s"));
+    QCOMPARE(named->cellAt(1, 0)->text(QAccessible::Description), QStringLiteral("tip 1 0"));
 
     // The arrow keys move through it.
     cells.setFocus();

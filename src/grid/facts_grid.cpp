@@ -71,7 +71,10 @@ public:
             return shown.text;
         case Qt::AccessibleTextRole:
             return shown.accessibleName;
+        // What the tooltip shows to the pointer, a screen reader gives as
+        // the cell's description.
         case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
             return shown.toolTip;
         case Qt::BackgroundRole:
             return swatch(shown).background;

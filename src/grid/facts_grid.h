@@ -15,7 +15,8 @@ class CellModel;
 
 // One cell of the grid: its shade, or the share of facts it stands for; the
 // short text drawn inside (a product, "9/11", or nothing); what a screen
-// reader says of it; and its tooltip.
+// reader says of it; and its tooltip, which is its accessible description
+// too.
 struct Cell
 {
     Shade shade = Shade::NotYetAsked;
