@@ -4,7 +4,7 @@
 // through the service "kelvaro" (PGSERVICEFILE), at the fill's END.
 //
 //   bench_class_feed --class ID --now ISO --pupil-host DIR --port PORT
-//                    [--runs N] [--updates M]
+//                    [--runs N] [--updates M] [--interval-ms T]
 //
 //  1. The first read: from start() to the class read (connect, checks,
 //     LISTEN, the classes, then the class).
@@ -12,7 +12,8 @@
 //  3. A live update, M times: one answer of a pupil of the class committed
 //     on the server as that pupil's Kelvaro commits it (a transaction of
 //     its own, then kelvaro.announce() in another), timed from just before
-//     COMMIT to the feed's pupilRead for that pupil.
+//     COMMIT to the feed's pupilRead for that pupil; T ms apart (default
+//     50), as children answer at their own pace.
 //  4. The process's peak resident memory, and before the feed started.
 // Each prints one line; not part of the test suite.
 #include "platform/date_source.h"
@@ -103,11 +104,14 @@ int main(int argc, char *argv[])
     const QCommandLineOption portOption("port", "The server's port.", "port");
     const QCommandLineOption runsOption("runs", "Reads of the class.", "count", "21");
     const QCommandLineOption updatesOption("updates", "Live updates.", "count", "201");
-    parser.addOptions({classOption, nowOption, hostOption, portOption, runsOption, updatesOption});
+    const QCommandLineOption intervalOption("interval-ms", "Between live updates.", "ms", "50");
+    parser.addOptions(
+        {classOption, nowOption, hostOption, portOption, runsOption, updatesOption, intervalOption});
     parser.process(app);
     const qint32 classId = parser.value(classOption).toInt();
     const int runs = parser.value(runsOption).toInt();
     const int updates = parser.value(updatesOption).toInt();
+    const int intervalMs = parser.value(intervalOption).toInt();
     const qint64 baselineKiB = memoryKiB("VmRSS:");
 
     FixedDate date(QDateTime::fromString(parser.value(nowOption), Qt::ISODate));
@@ -207,6 +211,9 @@ int main(int argc, char *argv[])
             return 1;
         }
         live += double(seenAtNs - startNs) / 1e6;
+        QElapsedTimer pause;
+        pause.start();
+        waitFor([&] { return pause.elapsed() >= intervalMs; });
     }
     std::printf("  a live update, from COMMIT to pupilRead: %s (goal 1000 ms)\n", qPrintable(figures(live)));
     std::printf("  class reads during the live updates: %d (none expected)\n", classReads - 1 - runs);

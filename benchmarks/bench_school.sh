@@ -131,5 +131,28 @@ awk -v rows="$rows" '{ v[NR] = $1 } END {
     "$work/class.times"
 
 echo "== The Class window's feed: the class of 30, as its teacher, at the data's last answer"
-PGSERVICEFILE=$dir/services/teacher.conf "$build/benchmarks/bench_class_feed" --class 1 \
-    --now "2026-12-24T12:00:00Z" --pupil-host "$dir" --port "$port" --runs "$runs" --updates "$updates"
+feed=(env PGSERVICEFILE="$dir/services/teacher.conf" "$build/benchmarks/bench_class_feed" --class 1
+    --now "2026-12-24T12:00:00Z" --pupil-host "$dir" --port "$port" --updates "$updates")
+"${feed[@]}" --runs "$runs"
+
+# The same live updates while LIVE_WRITERS (default 20) pupils of other
+# classes send as fast as the server takes it, each answer announced: the
+# feed reads each of those tokens once, finds it outside the class, and
+# ignores it from then on.
+busy=${LIVE_WRITERS:-20}
+echo "== The Class window's live updates while $busy pupils of other classes send, one answer a batch"
+mkdir "$work/busy"
+pids=()
+for i in $(seq 1 "$busy"); do
+    "$writer" --name "Busy $i" --until "$work/busy/stop" --batch 1 >"$work/busy/$i.figures" 2>/dev/null &
+    pids+=($!)
+done
+# Until the others are under way.
+until [ "$("${admin[@]}" -c "SELECT count(*) FROM kelvaro.answers WHERE name LIKE 'Busy %'")" -ge $((busy * 20)) ]; do
+    sleep 0.1
+done
+"${feed[@]}" --runs 1 | grep -v 'first read\|read again'
+touch "$work/busy/stop"
+for pid in "${pids[@]}"; do wait "$pid"; done
+cat "$work/busy"/*.figures | awk '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] += kv[2]; if (kv[1] == "seconds" && kv[2] + 0 > s) s = kv[2] + 0 } }
+    END { printf "  meanwhile the others committed %d answers in %.0f s: %.0f announced answers/s\n", v["committed"], s, v["committed"] / s }'
