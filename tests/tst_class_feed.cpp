@@ -327,7 +327,17 @@ void tst_class_feed::teacherReadsOnlyTheirClasses()
     Feed f;
     QTRY_VERIFY_WITH_TIMEOUT(!f.classes.isEmpty(), 20000);
     QCOMPARE(f.feed.status(), FeedStatus::Connected);
+    // The connection belongs to the feed's thread, not to this one.
     QVERIFY(f.feed.connectionThread() != QThread::currentThread());
+    QStringList feeds;
+    for (const QString &name : QSqlDatabase::connectionNames())
+        if (name.startsWith("kelvaro-class-feed-"))
+            feeds += name;
+    QCOMPARE(feeds.size(), 1);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        "QSqlDatabasePrivate::database: requested database does not belong to the calling thread.");
+    QVERIFY(!QSqlDatabase::database(feeds.first(), false).isValid());
     const QList<TaughtClass> classes = f.lastClasses();
     QStringList ids;
     for (const TaughtClass &taught : classes)
