@@ -168,8 +168,11 @@ QLocale uiLocale()
 QLocale textsLocale(const QString &language, const QLocale &desktop)
 {
     const QLocale own(language);
+    // The desktop's locale by its name alone: the system locale itself
+    // writes its dates by LC_TIME, which need not be Arabic when LANGUAGE
+    // or LC_MESSAGES made it so.
     if (own.language() == QLocale::Arabic && desktop.language() == QLocale::Arabic)
-        return desktop;
+        return QLocale(desktop.name());
     return own;
 }
 

@@ -46,9 +46,10 @@ QLocale uiLocale();
 
 // The locale of the texts in `language` on a desktop whose own locale is
 // `desktop`: the language's own ("de" is de_DE, "ar" Egypt's ar_EG), except
-// that Arabic texts on an Arabic desktop take the desktop's locale, whose
-// region names the months as its schools do (حزيران in Syria, Jordan,
-// Lebanon, Iraq and Palestine, يونيو in Egypt).
+// that Arabic texts on an Arabic desktop take the locale of the desktop's
+// region (by its name, not the system locale's own formats), which names
+// the months as its schools do (حزيران in Syria, Jordan, Lebanon, Iraq and
+// Palestine, يونيو in Egypt).
 QLocale textsLocale(const QString &language, const QLocale &desktop);
 
 // `value` written by uiLocale() (QLocale::toString with the same

@@ -522,12 +522,10 @@ void frmProgress::showChart()
     }
     const progress::ChartData data = progress::chartData(m_tests);
     // The dates in the texts' language, with Western digits.
-    const progress::ChartTexts texts {tr("Timed tests"),
-                                      tr("Right answers"),
-                                      tr("Date"),
-                                      tr("Right answers"),
-                                      tr("High score"),
-                                      [](const QDateTime &when) { return platform::uiText(when.date(), QLocale::ShortFormat); }};
+    const auto dateText
+        = [](const QDateTime &when) { return platform::uiText(when.date(), QLocale::ShortFormat); };
+    const progress::ChartTexts texts {tr("Timed tests"),   tr("Right answers"), tr("Date"),
+                                      tr("Right answers"), tr("High score"),    dateText};
     m_chart = chart->create(data, texts, this);
     const progress::ChartPoint &best = data.points[data.highScore];
     //: the chart's description for a screen reader: %1 the timed tests, %2 the high score's right
