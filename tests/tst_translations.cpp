@@ -612,10 +612,10 @@ void TranslationsTest::countsAreWrittenAsTheLanguageDoes_data()
     QTest::newRow("en: 1 timed test") << "en"
                                       << "frmProgress"
                                       << "%n timed tests" << chart << 1 << "1 timed test";
-    QTest::newRow("en: 1 of the 1 answer") << "en"
-                                           << "frmMain"
-                                           << "%1 of the %n answers"
-                                           << "" << 1 << "%1 of the 1 answer";
+    QTest::newRow("en: 1 of 1 answer") << "en"
+                                       << "frmMain"
+                                       << "%1 of the %n answers"
+                                       << "" << 1 << "%1 of 1 answer";
     QTest::newRow("it: 1 giusta") << "it"
                                   << "frmMain"
                                   << "%n right"

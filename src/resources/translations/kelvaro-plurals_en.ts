@@ -39,7 +39,7 @@
         <source>%1 of the %n answers</source>
         <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
         <translation>
-            <numerusform>%1 of the %n answer</numerusform>
+            <numerusform>%1 of %n answer</numerusform>
             <numerusform>%1 of the %n answers</numerusform>
         </translation>
     </message>
@@ -47,7 +47,7 @@
         <source>%1 of the %n timed tests</source>
         <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
         <translation>
-            <numerusform>%1 of the %n timed test</numerusform>
+            <numerusform>%1 of %n timed test</numerusform>
             <numerusform>%1 of the %n timed tests</numerusform>
         </translation>
     </message>
