@@ -287,7 +287,7 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     <message>
         <source>Time is up! %1, %2, %3.</source>
         <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
-        <translation>Le temps est écoulé ! %1, %2, %3.</translation>
+        <translation>Le temps est écoulé&#xa0;! %1, %2, %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n right</source>
@@ -320,7 +320,7 @@ Kept: %2 and %3 of this session.</source>
         <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
         <translation>Ton historique d’entraînement n’a pas pu être enregistré.
 Kelvaro n’a pas pu écrire dans %1.
-Conservé : %2 et %3 de cette séance.</translation>
+Conservé&#xa0;: %2 et %3 de cette séance.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
@@ -526,7 +526,7 @@ Dernière réponse : %4</translation>
     <message>
         <source>%1. The high score: %2 on %3.</source>
         <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
-        <translation>%1. Le meilleur score : %2 le %3.</translation>
+        <translation>%1. Le meilleur score&#xa0;: %2 le %3.</translation>
     </message>
     <message numerus="yes">
         <source>%n timed tests</source>
