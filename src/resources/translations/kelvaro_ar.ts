@@ -294,7 +294,7 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <source>%n right</source>
         <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
         <translation>
-            <numerusform>%n إجابة صحيحة</numerusform>
+            <numerusform>لا إجابات صحيحة</numerusform>
             <numerusform>إجابة صحيحة واحدة</numerusform>
             <numerusform>إجابتان صحيحتان</numerusform>
             <numerusform>%n إجابات صحيحة</numerusform>
@@ -306,7 +306,7 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <source>%n wrong</source>
         <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
         <translation>
-            <numerusform>%n إجابة خاطئة</numerusform>
+            <numerusform>لا إجابات خاطئة</numerusform>
             <numerusform>إجابة خاطئة واحدة</numerusform>
             <numerusform>إجابتان خاطئتان</numerusform>
             <numerusform>%n إجابات خاطئة</numerusform>
@@ -565,7 +565,7 @@ Last answered: %4</source>
         <source>%n right</source>
         <comment>count of the high score&apos;s right answers</comment>
         <translation>
-            <numerusform>%n إجابة صحيحة</numerusform>
+            <numerusform>لا إجابات صحيحة</numerusform>
             <numerusform>إجابة صحيحة واحدة</numerusform>
             <numerusform>إجابتان صحيحتان</numerusform>
             <numerusform>%n إجابات صحيحة</numerusform>
