@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmMain.h"
 #include "main_window/spoken_problem.h"
+#include "platform/translations.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -11,6 +12,7 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -114,6 +116,8 @@ private slots:
     void problemIsSpoken_data();
     void problemIsSpoken();
     void timedTestSpeaksItsTime();
+    void timedTestSpeaksItsCountsInTheLanguage_data();
+    void timedTestSpeaksItsCountsInTheLanguage();
     void scoreIsReadInReadingOrder();
 
 private:
@@ -623,6 +627,47 @@ void AccessibilityTest::timedTestSpeaksItsTime()
     QCOMPARE(captions.first(), QStringLiteral("60"));
     QCOMPARE(captions.at(58), QStringLiteral("2"));
     QCOMPARE(captions.last(), QStringLiteral("Tiger"));
+}
+
+void AccessibilityTest::timedTestSpeaksItsCountsInTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("en") << "en"
+                        << QStringList {"60 seconds", "30 seconds", "10 seconds",
+                                        "Time is up! 1 right, 0 wrong, 100 percent right."};
+    QTest::newRow("it") << "it"
+                        << QStringList {
+                               "60 secondi", "30 secondi", "10 secondi",
+                               "Tempo scaduto! 1 giusta, 0 sbagliate, 100 per cento di risposte giuste."};
+    QTest::newRow("pl") << "pl"
+                        << QStringList {"Zostało 60 sekund", "Zostało 30 sekund", "Zostało 10 sekund",
+                                        "Koniec czasu! 1 dobra odpowiedź, 0 błędnych odpowiedzi, 100 procent "
+                                        "dobrych odpowiedzi."};
+    // Ten takes the plural (ثوانٍ), thirty and sixty the singular; one
+    // answer is said in words, and none as none.
+    QTest::newRow("ar") << "ar"
+                        << QStringList {
+                               "60 ثانية", "30 ثانية", "10 ثوانٍ",
+                               "انتهى الوقت! إجابة صحيحة واحدة، لا إجابات خاطئة، النسبة: 100 بالمئة."};
+}
+
+// What a screen reader says of a timed test gives each count the form its
+// number takes in the language.
+void AccessibilityTest::timedTestSpeaksItsCountsInTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QStringList, said);
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    QVERIFY(start(*m_window, *m_fakes, {7, 8}));
+    Listener listener(*m_window);
+    m_fakes->random.queueFactors({6, 9});
+    clickStopwatch(*m_window);
+    answer(*m_window, QStringLiteral("54")); // 6 X 9, right
+    for (int second = 1; second <= 60; ++second)
+        tick(*m_window);
+    QCOMPARE(listener.take(), said);
 }
 
 // Orca's flat review reads the window line by line as a sighted child sees

@@ -18,6 +18,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -119,6 +121,8 @@ private slots:
     void commitDataWritesTheAnswers();
     void aDamagedHistoryIsToldOnceAfterLogin();
     void anUnsavedHistoryIsToldAtExit();
+    void theKeptCountsAreWrittenAsTheLanguageDoes_data();
+    void theKeptCountsAreWrittenAsTheLanguageDoes();
     void anUnsavedHistoryGoesToTheErrorOutputAfterASignal();
     void aNewerHistoryIsToldOnceAfterLogin_data();
     void aNewerHistoryIsToldOnceAfterLogin();
@@ -302,6 +306,40 @@ void HistoryWindowTest::anUnsavedHistoryIsToldAtExit()
                  + m_store->historyFile() + QLatin1Char('.')),
              qPrintable(text));
     QVERIFY2(text.contains(QStringLiteral("and 0 of the 1 timed tests")), qPrintable(text));
+}
+
+void HistoryWindowTest::theKeptCountsAreWrittenAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("kept");
+    QTest::newRow("en") << "en"
+                        << "Kept: 0 of 1 answer and 0 of 1 timed test of this session.";
+    QTest::newRow("it") << "it"
+                        << "Conservate: 0 su 1 risposta e 0 su 1 prova a tempo di questa sessione.";
+    QTest::newRow("pl") << "pl"
+                        << "Zachowano z tej sesji: 0 z 1 odpowiedzi oraz 0 z 1 testu na czas.";
+    QTest::newRow("ar") << "ar"
+                        << "حُفظ من هذه الجلسة: الإجابات 0 من 1، والاختبارات الموقوتة 0 من 1.";
+}
+
+// The exit box counts what was kept with each language's plural forms:
+// one answer and one timed test in the singular.
+void HistoryWindowTest::theKeptCountsAreWrittenAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, kept);
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    QVERIFY(QDir().mkpath(m_store->historyFile()));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    QVERIFY(start(*m_window, *m_fakes));
+    clickStopwatch(*m_window);
+    answerRight(*m_window);
+    tick(*m_window, 60);
+    entry(*m_window, "mnuExit")->trigger();
+    QCOMPARE(m_fakes->messages.boxes.size(), 1);
+    const QString text = m_fakes->messages.boxes.first().text;
+    QVERIFY2(text.endsWith(QLatin1Char('\n') + kept), qPrintable(text));
 }
 
 void HistoryWindowTest::anUnsavedHistoryGoesToTheErrorOutputAfterASignal()

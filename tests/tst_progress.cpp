@@ -16,16 +16,20 @@
 #include <QAccessible>
 #include <QAccessibleTableInterface>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChartView>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScatterSeries>
 #include <QScopeGuard>
 #include <QSqlDatabase>
@@ -35,6 +39,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <tuple>
 
 using namespace testing;
 
@@ -213,6 +218,8 @@ private slots:
     void confidenceBands();
     void unreadableTimesAreEvidenceOfNothing();
     void chartSeries();
+    void chartDatesInTheTextsLanguage_data();
+    void chartDatesInTheTextsLanguage();
     void noTimedTests();
     void csvFields_data();
     void csvFields();
@@ -780,6 +787,82 @@ void ProgressTest::chartSeries()
     QCOMPARE(view->accessibleName(), QStringLiteral("Timed tests"));
     QVERIFY(
         view->accessibleDescription().startsWith(QStringLiteral("3 timed tests. The high score: 31 right")));
+}
+
+void ProgressTest::chartDatesInTheTextsLanguage_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("texts");
+    QTest::addColumn<QStringList>("axis");
+    QTest::addColumn<QString>("description");
+    // Short dates: "d/M/yyyy" with a right-to-left mark after the day and
+    // the month in Arabic, "M/d/yy" in American English.
+    const QString mark = QString(QChar(0x200F));
+    const auto arabic = [&mark](int day) { return QStringLiteral("%1%2/6%2/2025").arg(day).arg(mark); };
+    QTest::newRow("Arabic texts on a Syrian desktop")
+        << "ar_SY"
+        << "ar" << QStringList {arabic(2), arabic(7), arabic(12)}
+        << QStringLiteral("3 اختبارات موقوتة. أفضل نتيجة: 31 إجابة صحيحة، يوم %1.").arg(arabic(7));
+    QTest::newRow("Arabic texts on an Egyptian desktop")
+        << "ar_EG"
+        << "ar" << QStringList {arabic(2), arabic(7), arabic(12)}
+        << QStringLiteral("3 اختبارات موقوتة. أفضل نتيجة: 31 إجابة صحيحة، يوم %1.").arg(arabic(7));
+    QTest::newRow("English texts on a German desktop")
+        << "de_DE"
+        << "en" << QStringList {"6/2/25", "6/7/25", "6/12/25"}
+        << "3 timed tests. The high score: 31 right on 6/7/25.";
+}
+
+// The chart's axis and its description write the dates in the language of
+// the texts, with Western digits, whatever the desktop's locale is: the
+// desktop's own formats stand in for the texts' only in an Arabic window
+// on an Arabic desktop, for its months' names.
+void ProgressTest::chartDatesInTheTextsLanguage()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, texts);
+    QFETCH(QStringList, axis);
+    QFETCH(QString, description);
+    // The desktop's locale where Qt takes it for QLocale() too.
+    const auto restore = qScopeGuard([] {
+        QLocale::setDefault(QLocale::system());
+        platform::loadTranslations(QLocale(QLocale::English));
+    });
+    QLocale::setDefault(QLocale(desktop));
+    const QLocale desktopLocale(desktop);
+    QCOMPARE(platform::loadTranslations(desktopLocale.language() == QLocale::Arabic ? desktopLocale
+                                                                                    : QLocale(texts)),
+             texts);
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    for (const auto &[right, day, high] : {std::tuple {20, 3, true}, {31, 7, true}, {28, 11, false}})
+        kept.history.recordTimedTest(
+            {tiger, right, 2, right + 2, QDateTime(QDate(2025, 6, day), QTime(10, 0)), high});
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    auto *view = window->findChild<QChartView *>(QStringLiteral("chtTimedTests"));
+    QVERIFY(view);
+    QCOMPARE(view->accessibleDescription(), description);
+    const QList<QAbstractAxis *> dates = view->chart()->axes(Qt::Horizontal);
+    QCOMPARE(dates.size(), 1);
+    auto *labelled = qobject_cast<QCategoryAxis *>(dates[0]);
+    QVERIFY(labelled);
+    QCOMPARE(labelled->categoriesLabels(), axis);
+    // What the chart draws, the counts' axis too: Western digits only.
+    static const QRegularExpression otherDigits(QStringLiteral("[\u0660-\u0669\u06F0-\u06F9]"));
+    QStringList drawn;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            drawn.clear();
+            for (QGraphicsItem *item : view->scene()->items()) {
+                if (auto *text = dynamic_cast<QGraphicsTextItem *>(item))
+                    drawn << text->toPlainText();
+            }
+            return drawn.contains(axis.first()) && drawn.contains(QStringLiteral("0"));
+        }(),
+        5000);
+    for (const QString &text : std::as_const(drawn))
+        QVERIFY2(!otherDigits.match(text).hasMatch(), qPrintable(text));
 }
 
 void ProgressTest::noTimedTests()

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "main_window/frmMain.h"
+#include "platform/date_source.h"
 #include "platform/text_number.h"
 #include "platform/translations.h"
 #include "test_support.h"
@@ -38,6 +39,8 @@ struct Message
     QString source;
     QString translation;
     QString type;
+    // What tells two texts of the same words apart (tr's second argument).
+    QString comment;
     // What the code says of the text for its translators (`//:`).
     QString extraComment;
     // A text with a count (%n) has a translation for each plural form.
@@ -75,6 +78,8 @@ QList<Message> readTsFile(const QString &path, QString *language)
             message.numerus = xml.attributes().value(QLatin1String("numerus")) == QLatin1String("yes");
         } else if (name == QLatin1String("source")) {
             message.source = xml.readElementText();
+        } else if (name == QLatin1String("comment")) {
+            message.comment = xml.readElementText();
         } else if (name == QLatin1String("extracomment")) {
             message.extraComment = xml.readElementText();
         } else if (name == QLatin1String("translation")) {
@@ -93,18 +98,62 @@ QList<Message> readTsFile(const QString &path, QString *language)
     return messages;
 }
 
+// The texts of the program that say how many of something there are, each
+// with the plural forms of the language (%n); the code marks them, and
+// any other count, as a count (`//: count ...`, or tr's comment).
+const QStringList countTexts = {
+    "%n seconds",
+    "%n right",
+    "%n wrong",
+    "%n percent right",
+    "%1 of the %n answers",
+    "%1 of the %n timed tests",
+    "%n timed tests",
+};
+
+// The plural forms of each language as lupdate and Qt count them: one in
+// Turkish, Japanese and Chinese; three in Polish and Ukrainian (one, a few,
+// many); six in Arabic (none, one, two, a few, many, a hundred and more);
+// two in the others and in English.
+int pluralForms(const QString &language)
+{
+    static const QMap<QString, int> forms
+        = {{"ar", 6}, {"pl", 3}, {"uk", 3}, {"tr", 1}, {"ja", 1}, {"zh_CN", 1}};
+    return forms.value(language, 2);
+}
+
 // The texts of `messages` that say how many of something there are but
-// have a single form for every number: those the code marks as a count
-// (`//: count ...`) and those named in `counts`.
-QStringList countsWithoutPlurals(const QList<Message> &messages, const QStringList &counts = {})
+// have not every plural form of a language with `forms` of them: those the
+// code marks as a count (`//: count ...` or a comment "count ..."), those
+// with %n, and those named in `counts`, which must be there too.
+QStringList countsWithoutPlurals(const QList<Message> &messages, int forms, const QStringList &counts = {})
 {
     QStringList problems;
+    QStringList found;
     for (const Message &message : messages) {
-        const bool count
-            = message.extraComment.startsWith(QLatin1String("count")) || counts.contains(message.source);
-        if (count && !message.numerus)
-            problems << QStringLiteral("%1 \"%2\": a count without plural forms")
-                            .arg(message.context, message.source);
+        if (message.type == QLatin1String("vanished") || message.type == QLatin1String("obsolete"))
+            continue;
+        const bool count = message.extraComment.startsWith(QLatin1String("count"))
+            || message.comment.startsWith(QLatin1String("count"))
+            || message.source.contains(QLatin1String("%n")) || counts.contains(message.source);
+        if (!count)
+            continue;
+        const QString where = QStringLiteral("%1 \"%2\"").arg(message.context, message.source);
+        if (!message.numerus) {
+            problems << where + QLatin1String(": a count without plural forms");
+            continue;
+        }
+        found << message.source;
+        if (message.forms.size() != forms || message.forms.contains(QString())
+            || message.type == QLatin1String("unfinished"))
+            problems << where
+                    + QStringLiteral(": %1 plural forms filled of %2")
+                          .arg(message.forms.size() - message.forms.count(QString()))
+                          .arg(forms);
+    }
+    for (const QString &count : counts) {
+        if (!found.contains(count))
+            problems << QStringLiteral("\"%1\": no such count").arg(count);
     }
     return problems;
 }
@@ -222,6 +271,8 @@ private slots:
     void aCountWithoutPluralFormsIsFound();
     void countsHavePluralForms_data();
     void countsHavePluralForms();
+    void countsAreWrittenAsTheLanguageDoes_data();
+    void countsAreWrittenAsTheLanguageDoes();
 
     // Choosing and loading
     void chooseLanguage_data();
@@ -237,6 +288,10 @@ private slots:
     void questionAndCorrectionKeepTheirForm();
     void recordDateIsWrittenAsTheLanguageDoes_data();
     void recordDateIsWrittenAsTheLanguageDoes();
+    void theTextsLocale_data();
+    void theTextsLocale();
+    void arabicMonthsAreTheDesktops_data();
+    void arabicMonthsAreTheDesktops();
 
     // What is stored and read
     void storeIsTheSameInEveryLanguage();
@@ -467,8 +522,9 @@ void TranslationsTest::japaneseTextsUseKanjiOfTheFirstThreeGrades()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
-// The check of the counts finds a count that has lost its plural forms,
-// and reads the forms of one that has them.
+// The check of the counts finds a count that has lost its plural forms, one
+// whose forms are not all filled, and a listed count that is missing, and
+// reads the forms of one that has them.
 void TranslationsTest::aCountWithoutPluralFormsIsFound()
 {
     QTemporaryDir folder;
@@ -486,33 +542,202 @@ void TranslationsTest::aCountWithoutPluralFormsIsFound()
         "        <extracomment>count of the timed tests</extracomment>\n"
         "        <translation>%1 tests</translation>\n    </message>\n"
         "    <message>\n        <source>%1 min %2 s</source>\n        <translation>%1 min</translation>\n"
-        "    </message>\n</context>\n</TS>\n");
+        "    </message>\n"
+        "    <message numerus=\"yes\">\n        <source>%n right</source>\n"
+        "        <comment>count of the right answers</comment>\n"
+        "        <translation>\n            <numerusform>%n giusta</numerusform>\n"
+        "            <numerusform></numerusform>\n        </translation>\n    </message>\n"
+        "</context>\n</TS>\n");
     sample.close();
     QString sampleLanguage;
     const QList<Message> sampleMessages = readTsFile(sample.fileName(), &sampleLanguage);
-    QCOMPARE(sampleMessages.size(), 3);
+    QCOMPARE(sampleMessages.size(), 4);
     QCOMPARE(sampleMessages[0].forms, (QStringList {"%n second", "%n seconds"}));
-    QCOMPARE(countsWithoutPlurals(sampleMessages),
-             QStringList {"frmMain \"%1 timed tests\": a count without plural forms"});
-    QCOMPARE(countsWithoutPlurals(sampleMessages, {"%1 min %2 s"}).size(), 2);
+    QCOMPARE(sampleMessages[3].comment, QStringLiteral("count of the right answers"));
+    QCOMPARE(countsWithoutPlurals(sampleMessages, 2),
+             (QStringList {"frmMain \"%1 timed tests\": a count without plural forms",
+                           "frmMain \"%n right\": 1 plural forms filled of 2"}));
+    // Named as a count: without plural forms, and so not there as one.
+    QCOMPARE(countsWithoutPlurals(sampleMessages, 2, {"%1 min %2 s"}).size(), 4);
+    // A language with three forms, as Polish has.
+    QCOMPARE(countsWithoutPlurals(sampleMessages, 3).size(), 3);
+    QCOMPARE(countsWithoutPlurals(sampleMessages, 2, {"%n seconds", "%n percent right"}),
+             (QStringList {"frmMain \"%1 timed tests\": a count without plural forms",
+                           "frmMain \"%n right\": 1 plural forms filled of 2",
+                           "\"%n percent right\": no such count"}));
 }
 
 void TranslationsTest::countsHavePluralForms_data()
 {
     addLanguageRows("language", tsLanguages());
+    // English's plural forms alone, which the texts written for many lack.
+    QTest::newRow("English plurals") << QStringLiteral("en");
 }
 
-// A text the code marks as a count (`//: count`) has the plural forms of
-// each language, so that no language says "1 seconds".
+// Every count of the program has the plural forms of each language, all
+// of them filled, so that no language says "1 seconds"; English has its
+// own where the text is written for many.
 void TranslationsTest::countsHavePluralForms()
 {
     QFETCH(QString, language);
-    const QString path = tsPath(language);
+    const QString path = language == QLatin1String("en")
+        ? QDir(QStringLiteral(KELVARO_TS_FOLDER)).filePath(QStringLiteral("kelvaro-plurals_en.ts"))
+        : tsPath(language);
     QString fileLanguage;
     const QList<Message> messages = readTsFile(path, &fileLanguage);
     QVERIFY2(!messages.isEmpty(), qPrintable(path));
-    const QStringList problems = countsWithoutPlurals(messages);
+    QCOMPARE(fileLanguage, language);
+    const QStringList problems = countsWithoutPlurals(messages, pluralForms(language), countTexts);
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void TranslationsTest::countsAreWrittenAsTheLanguageDoes_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("context");
+    QTest::addColumn<QString>("source");
+    QTest::addColumn<QString>("comment");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QString>("expected");
+    const QString chart = QStringLiteral("count of the timed tests in the chart");
+    const QString best = QStringLiteral("count of the high score's right answers");
+    QTest::newRow("en: 1 second") << "en"
+                                  << "frmMain"
+                                  << "%n seconds"
+                                  << "" << 1 << "1 second";
+    QTest::newRow("en: 60 seconds") << "en"
+                                    << "frmMain"
+                                    << "%n seconds"
+                                    << "" << 60 << "60 seconds";
+    QTest::newRow("en: 1 timed test") << "en"
+                                      << "frmProgress"
+                                      << "%n timed tests" << chart << 1 << "1 timed test";
+    QTest::newRow("en: 1 of 1 answer") << "en"
+                                       << "frmMain"
+                                       << "%1 of the %n answers"
+                                       << "" << 1 << "%1 of 1 answer";
+    QTest::newRow("it: 1 giusta") << "it"
+                                  << "frmMain"
+                                  << "%n right"
+                                  << "" << 1 << "1 giusta";
+    QTest::newRow("it: 2 giuste") << "it"
+                                  << "frmMain"
+                                  << "%n right"
+                                  << "" << 2 << "2 giuste";
+    QTest::newRow("it: 1 sbagliata") << "it"
+                                     << "frmMain"
+                                     << "%n wrong"
+                                     << "" << 1 << "1 sbagliata";
+    QTest::newRow("it: the high score, 1 giusta") << "it"
+                                                  << "frmProgress"
+                                                  << "%n right" << best << 1 << "1 giusta";
+    QTest::newRow("it: 1 prova a tempo") << "it"
+                                         << "frmProgress"
+                                         << "%n timed tests" << chart << 1 << "1 prova a tempo";
+    QTest::newRow("pt_BR: 1 errada") << "pt_BR"
+                                     << "frmMain"
+                                     << "%n wrong"
+                                     << "" << 1 << "1 errada";
+    QTest::newRow("nl: 1 tempotoets") << "nl"
+                                      << "frmProgress"
+                                      << "%n timed tests" << chart << 1 << "1 tempotoets";
+    QTest::newRow("fr: 0 juste") << "fr"
+                                 << "frmMain"
+                                 << "%n right"
+                                 << "" << 0 << "0 juste";
+    QTest::newRow("de: 1 Sekunde") << "de"
+                                   << "frmMain"
+                                   << "%n seconds"
+                                   << "" << 1 << "1 Sekunde";
+    QTest::newRow("pl: 1") << "pl"
+                           << "frmMain"
+                           << "%n seconds"
+                           << "" << 1 << "Została 1 sekunda";
+    QTest::newRow("pl: 3") << "pl"
+                           << "frmMain"
+                           << "%n seconds"
+                           << "" << 3 << "Zostały 3 sekundy";
+    QTest::newRow("pl: 10") << "pl"
+                            << "frmMain"
+                            << "%n seconds"
+                            << "" << 10 << "Zostało 10 sekund";
+    QTest::newRow("pl: 12") << "pl"
+                            << "frmMain"
+                            << "%n seconds"
+                            << "" << 12 << "Zostało 12 sekund";
+    QTest::newRow("pl: 22") << "pl"
+                            << "frmMain"
+                            << "%n seconds"
+                            << "" << 22 << "Zostały 22 sekundy";
+    QTest::newRow("uk: 1") << "uk"
+                           << "frmMain"
+                           << "%n wrong"
+                           << "" << 1 << "1 помилка";
+    QTest::newRow("uk: 3") << "uk"
+                           << "frmMain"
+                           << "%n wrong"
+                           << "" << 3 << "3 помилки";
+    QTest::newRow("uk: 11") << "uk"
+                            << "frmMain"
+                            << "%n wrong"
+                            << "" << 11 << "11 помилок";
+    QTest::newRow("uk: 21") << "uk"
+                            << "frmMain"
+                            << "%n wrong"
+                            << "" << 21 << "21 помилка";
+    // Arabic: one and two in words, the plural noun from 3 to 10, the
+    // singular accusative from 11 to 99, the genitive from 100.
+    QTest::newRow("ar: 1") << "ar"
+                           << "frmProgress"
+                           << "%n timed tests" << chart << 1 << "اختبار موقوت واحد";
+    QTest::newRow("ar: 2") << "ar"
+                           << "frmProgress"
+                           << "%n timed tests" << chart << 2 << "اختباران موقوتان";
+    QTest::newRow("ar: 3") << "ar"
+                           << "frmProgress"
+                           << "%n timed tests" << chart << 3 << "3 اختبارات موقوتة";
+    QTest::newRow("ar: 11") << "ar"
+                            << "frmProgress"
+                            << "%n timed tests" << chart << 11 << "11 اختبارًا موقوتًا";
+    QTest::newRow("ar: 100") << "ar"
+                             << "frmProgress"
+                             << "%n timed tests" << chart << 100 << "100 اختبار موقوت";
+    QTest::newRow("ar: 103") << "ar"
+                             << "frmProgress"
+                             << "%n timed tests" << chart << 103 << "103 اختبارات موقوتة";
+    QTest::newRow("ar: 1 right") << "ar"
+                                 << "frmMain"
+                                 << "%n right"
+                                 << "" << 1 << "إجابة صحيحة واحدة";
+    QTest::newRow("ar: 10 seconds") << "ar"
+                                    << "frmMain"
+                                    << "%n seconds"
+                                    << "" << 10 << "10 ثوانٍ";
+    QTest::newRow("ar: 30 seconds") << "ar"
+                                    << "frmMain"
+                                    << "%n seconds"
+                                    << "" << 30 << "30 ثانية";
+    QTest::newRow("ja: one form") << "ja"
+                                  << "frmMain"
+                                  << "%n seconds"
+                                  << "" << 1 << "のこり 1 秒";
+}
+
+// Through the program's own translations, a count is written in the form
+// the language gives its number: "1 giusta", never "1 giuste".
+void TranslationsTest::countsAreWrittenAsTheLanguageDoes()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, context);
+    QFETCH(QString, source);
+    QFETCH(QString, comment);
+    QFETCH(int, count);
+    QFETCH(QString, expected);
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    const QByteArray disambiguation = comment.toUtf8();
+    QCOMPARE(QCoreApplication::translate(qPrintable(context), qPrintable(source),
+                                         comment.isEmpty() ? nullptr : disambiguation.constData(), count),
+             expected);
 }
 
 void TranslationsTest::chooseLanguage_data()
@@ -705,6 +930,90 @@ void TranslationsTest::recordDateIsWrittenAsTheLanguageDoes()
     QVERIFY2(!expected.isEmpty(), "no expected date");
     QCOMPARE(platform::loadTranslations(QLocale(language)), language);
     QCOMPARE(timedScoreDate(QDate(2025, 6, 3)), expected);
+}
+
+void TranslationsTest::theTextsLocale_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German texts on an English desktop") << "de"
+                                                        << "en_US"
+                                                        << "de_DE";
+    QTest::newRow("English texts on a German desktop") << "en"
+                                                       << "de_DE"
+                                                       << "en_US";
+    QTest::newRow("Brazilian texts") << "pt_BR"
+                                     << "pt_PT"
+                                     << "pt_BR";
+    QTest::newRow("Arabic texts on a German desktop") << "ar"
+                                                      << "de_DE"
+                                                      << "ar_EG";
+    QTest::newRow("Arabic texts on a Syrian desktop") << "ar"
+                                                      << "ar_SY"
+                                                      << "ar_SY";
+    QTest::newRow("Arabic texts on a Saudi desktop") << "ar"
+                                                     << "ar_SA"
+                                                     << "ar_SA";
+    QTest::newRow("Arabic texts on a Moroccan desktop") << "ar"
+                                                        << "ar_MA"
+                                                        << "ar_MA";
+    QTest::newRow("French texts on a Syrian desktop") << "fr"
+                                                      << "ar_SY"
+                                                      << "fr_FR";
+}
+
+// The texts' locale is their language's, whatever the desktop's region,
+// but that Arabic texts on an Arabic desktop take the desktop's.
+void TranslationsTest::theTextsLocale()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, desktop);
+    QFETCH(QString, locale);
+    QCOMPARE(platform::textsLocale(language, QLocale(desktop)).name(), locale);
+}
+
+void TranslationsTest::arabicMonthsAreTheDesktops_data()
+{
+    QTest::addColumn<QString>("desktop");
+    QTest::addColumn<QString>("date");
+    // The Levant's and Iraq's month names, Egypt's elsewhere.
+    const QString levant = QStringLiteral("الثلاثاء، 3 حزيران");
+    const QString egypt = QStringLiteral("الثلاثاء، 3 يونيو");
+    QTest::newRow("ar_SY") << "ar_SY" << levant;
+    QTest::newRow("ar_JO") << "ar_JO" << levant;
+    QTest::newRow("ar_LB") << "ar_LB" << levant;
+    QTest::newRow("ar_IQ") << "ar_IQ" << levant;
+    QTest::newRow("ar_PS") << "ar_PS" << levant;
+    QTest::newRow("ar_EG") << "ar_EG" << egypt;
+    QTest::newRow("ar_SA") << "ar_SA" << egypt;
+    // Arabic texts chosen by LANGUAGE on a German desktop: Egypt's names
+    // (the CTest run tst_system_language_arabic_on_german shows it with the
+    // real environment).
+    QTest::newRow("de_DE, Arabic texts") << "de_DE" << egypt;
+}
+
+// On an Arabic desktop a timed score's date names the month as the
+// desktop's region does, in Western digits.
+void TranslationsTest::arabicMonthsAreTheDesktops()
+{
+    QFETCH(QString, desktop);
+    QFETCH(QString, date);
+    const QLocale desktopLocale(desktop);
+    if (desktopLocale.language() == QLocale::Arabic) {
+        QCOMPARE(platform::loadTranslations(desktopLocale), QStringLiteral("ar"));
+        QCOMPARE(platform::uiLocale().name(), desktop);
+        QCOMPARE(timedScoreDate(QDate(2025, 6, 3)), date);
+    } else {
+        // What the window writes, with the Arabic translation's form and
+        // the locale of Arabic texts on this desktop.
+        QCOMPARE(platform::loadTranslations(QLocale(QStringLiteral("ar_EG"))), QStringLiteral("ar"));
+        const QString form = QCoreApplication::translate("frmMain", platform::recordDateForm.source,
+                                                         platform::recordDateForm.comment);
+        QCOMPARE(platform::recordDateText(QDate(2025, 6, 3),
+                                          platform::textsLocale(QStringLiteral("ar"), desktopLocale), form),
+                 date);
+    }
 }
 
 // The same moves by an English and a German player leave the same store,

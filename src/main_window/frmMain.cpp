@@ -50,20 +50,34 @@ constexpr char tipEnter[] = QT_TRANSLATE_NOOP("frmMain", "Click to enter your an
 constexpr char tipTimed[] = QT_TRANSLATE_NOOP("frmMain", "Click to start a timed test");
 constexpr char tipHighFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see last score");
 constexpr char tipLastFrame[] = QT_TRANSLATE_NOOP("frmMain", "Click to see high score");
-// What a screen reader says during a timed test.
-constexpr char secondsLeft[] = QT_TRANSLATE_NOOP("frmMain", "%1 seconds");
-constexpr char timeIsUp[] = QT_TRANSLATE_NOOP("frmMain", "Time is up! %1 right, %2 wrong, %3 percent right.");
+// What a screen reader says during a timed test. Each count is a text of
+// its own with the plural forms of the language (%n).
+//: count of the seconds left in the timed test, said by a screen reader
+constexpr char secondsLeft[] = QT_TRANSLATE_N_NOOP("frmMain", "%n seconds");
+//: said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the
+//: percent right, each written by a text of its own
+constexpr char timeIsUp[] = QT_TRANSLATE_NOOP("frmMain", "Time is up! %1, %2, %3.");
+//: count of the right answers of the timed test that just ended, said by a screen reader
+constexpr char rightCount[] = QT_TRANSLATE_N_NOOP("frmMain", "%n right");
+//: count of the wrong answers of the timed test that just ended, said by a screen reader
+constexpr char wrongCount[] = QT_TRANSLATE_N_NOOP("frmMain", "%n wrong");
+//: count of the percent right of the timed test that just ended, said by a screen reader
+constexpr char percentCount[] = QT_TRANSLATE_N_NOOP("frmMain", "%n percent right");
 constexpr char saveFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                 "Your scores and options could not be saved.\n"
                                                 "Kelvaro could not write to %1.");
 constexpr char damagedCopyLost[] = QT_TRANSLATE_NOOP("frmMain",
                                                      "The file has damaged lines, and a copy of it as it was "
                                                      "could not be kept either.");
+//: %1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own
 constexpr char historyFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                    "Your practice history could not be saved.\n"
                                                    "Kelvaro could not write to %1.\n"
-                                                   "Kept: %2 of the %3 answers and %4 of the %5 timed tests "
-                                                   "of this session.");
+                                                   "Kept: %2 and %3 of this session.");
+//: count of this session's answers (%n), of which %1 were kept
+constexpr char answersKept[] = QT_TRANSLATE_N_NOOP("frmMain", "%1 of the %n answers");
+//: count of this session's timed tests (%n), of which %1 were kept
+constexpr char testsKept[] = QT_TRANSLATE_N_NOOP("frmMain", "%1 of the %n timed tests");
 constexpr char historyKeptAside[] = QT_TRANSLATE_NOOP("frmMain",
                                                       "Your practice history could not be read.\n"
                                                       "Kelvaro kept it aside as %1 and started a new one.");
@@ -321,11 +335,9 @@ void frmMain::finishHistory()
     if (outcome.whole() || outcome.newerFile)
         return;
     tellSaveFailure(tr(historyFailed)
-                        .arg(m_history->path())
-                        .arg(outcome.answersKept)
-                        .arg(outcome.answers)
-                        .arg(outcome.testsKept)
-                        .arg(outcome.tests));
+                        .arg(m_history->path(),
+                             tr(answersKept, nullptr, outcome.answers).arg(outcome.answersKept),
+                             tr(testsKept, nullptr, outcome.tests).arg(outcome.testsKept)));
 }
 
 frmMain::~frmMain()
@@ -643,7 +655,7 @@ void frmMain::cmdTimedClick()
     tmrTimedTest->start();
     Clear();
     ShowProblem();
-    m_spoken->notify(tr(secondsLeft).arg(drill::Session::secondsPerTest));
+    m_spoken->notify(tr(secondsLeft, nullptr, drill::Session::secondsPerTest));
     // A test started after an earlier one ended locked (possible when Reset
     // came during that test) unlocks answering, so it can be taken at all.
     cmdEnter->setEnabled(true);
@@ -656,7 +668,7 @@ void frmMain::tmrTimedTestTimer()
     const drill::Tick tick = m_session.tick();
     setWindowTitle(plainForm(tick.shown));
     if (std::find(std::begin(spokenSeconds), std::end(spokenSeconds), tick.shown) != std::end(spokenSeconds))
-        m_spoken->notify(tr(secondsLeft).arg(tick.shown));
+        m_spoken->notify(tr(secondsLeft, nullptr, tick.shown));
     if (tick.beep)
         m_services.sound.beep();
     if (!tick.ended)
@@ -667,7 +679,9 @@ void frmMain::tmrTimedTestTimer()
     txtAnswer->setEnabled(false);
     Score();
     const drill::Record &last = m_session.record(drill::Session::Last);
-    m_spoken->notify(tr(timeIsUp).arg(plainForm(last.right), plainForm(last.wrong), plainForm(last.percent)));
+    m_spoken->notify(tr(timeIsUp).arg(tr(rightCount, nullptr, last.right),
+                                      tr(wrongCount, nullptr, last.wrong),
+                                      tr(percentCount, nullptr, last.percent)));
 }
 
 void frmMain::Score()

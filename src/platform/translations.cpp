@@ -17,8 +17,13 @@ namespace {
 const QString english = QStringLiteral("en");
 constexpr char translationsFolder[] = ":/i18n";
 constexpr char kelvaroPrefix[] = "kelvaro_";
+// English's plural forms alone ("%n second" for one), which the texts,
+// written for many, lack; not a translation, so not among the languages.
+constexpr char englishPlurals[] = "kelvaro-plurals_en";
 
 QString chosenLanguage = english;
+// The locale loadTranslations() was given: the desktop's.
+QLocale desktopLocale = QLocale::c();
 
 // The design's faces, as fontconfig gives them on Debian: Comic Neue for
 // Comic Sans MS and the metric-compatible Liberation Sans for Arial. Both
@@ -130,6 +135,7 @@ QString loadTranslations(const QLocale &locale)
 {
     removeTranslator(kelvaroTranslator);
     removeTranslator(qtTranslator);
+    desktopLocale = locale;
     chosenLanguage = chooseLanguage(locale.uiLanguages(), translatedLanguages());
     if (chosenLanguage != english) {
         kelvaroTranslator
@@ -137,6 +143,8 @@ QString loadTranslations(const QLocale &locale)
         if (!kelvaroTranslator)
             chosenLanguage = english;
     }
+    if (chosenLanguage == english)
+        kelvaroTranslator = installed(QLatin1String(englishPlurals), QLatin1String(translationsFolder));
     // Qt's own texts in the same language, where the system has them
     // (Debian: qt6-translations-l10n); without them Qt's few texts stay
     // English.
@@ -154,7 +162,18 @@ QString uiLanguage()
 
 QLocale uiLocale()
 {
-    return QLocale(chosenLanguage);
+    return textsLocale(chosenLanguage, desktopLocale);
+}
+
+QLocale textsLocale(const QString &language, const QLocale &desktop)
+{
+    const QLocale own(language);
+    // The desktop's locale by its name alone: the system locale itself
+    // writes its dates by LC_TIME, which need not be Arabic when LANGUAGE
+    // or LC_MESSAGES made it so.
+    if (own.language() == QLocale::Arabic && desktop.language() == QLocale::Arabic)
+        return QLocale(desktop.name());
+    return own;
 }
 
 QList<LanguageFonts> languageFonts()

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "text_number.h"
+
 #include <QLocale>
 #include <QString>
 #include <QStringList>
@@ -35,10 +37,30 @@ QString loadTranslations(const QLocale &locale = QLocale::system());
 QString uiLanguage();
 
 // The locale of the language the texts are shown in: the names of the days
-// and months in the record dates, and the numbers the answer box reads
-// besides the desktop's. Not QLocale::system(), whose language LANGUAGE
-// does not change.
+// and months in the dates, the form of the numbers and the short dates, and
+// the numbers the answer box reads besides the desktop's. Not
+// QLocale::system(), whose language LANGUAGE does not change. It is
+// textsLocale() of this run's language and the locale loadTranslations()
+// was given.
 QLocale uiLocale();
+
+// The locale of the texts in `language` on a desktop whose own locale is
+// `desktop`: the language's own ("de" is de_DE, "ar" Egypt's ar_EG), except
+// that Arabic texts on an Arabic desktop take the locale of the desktop's
+// region (by its name, not the system locale's own formats), which names
+// the months as its schools do (حزيران in Syria, Jordan, Lebanon, Iraq and
+// Palestine, يونيو in Egypt).
+QLocale textsLocale(const QString &language, const QLocale &desktop);
+
+// `value` written by uiLocale() (QLocale::toString with the same
+// arguments: a date and its format, a number and its precision, ...), with
+// Western digits: every number on the windows is written in Western digits,
+// whatever digits the locale writes (Arabic-Indic in most Arabic ones).
+template<typename... Arguments>
+QString uiText(const Arguments &...arguments)
+{
+    return westernDigits(uiLocale().toString(arguments...));
+}
 
 // The faces that draw a language's texts where the windows name the
 // design's faces, Comic Sans MS and Arial: faces that have every letter of

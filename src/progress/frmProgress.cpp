@@ -7,6 +7,7 @@
 #include "help/topics.h"
 #include "history/history.h"
 #include "platform/plugins.h"
+#include "platform/translations.h"
 #include "timed_chart.h"
 #include "ui/place_beside.h"
 
@@ -433,16 +434,20 @@ void frmProgress::showChart()
         return;
     }
     const progress::ChartData data = progress::chartData(m_tests);
-    const QLocale locale;
-    const progress::ChartTexts texts {tr("Timed tests"), tr("Right answers"),
-                                      tr("Date"),        tr("Right answers"),
-                                      tr("High score"),  locale.dateFormat(QLocale::ShortFormat)};
+    // The dates in the texts' language, with Western digits.
+    const auto dateText
+        = [](const QDateTime &when) { return platform::uiText(when.date(), QLocale::ShortFormat); };
+    const progress::ChartTexts texts {tr("Timed tests"),   tr("Right answers"), tr("Date"),
+                                      tr("Right answers"), tr("High score"),    dateText};
     m_chart = chart->create(data, texts, this);
     const progress::ChartPoint &best = data.points[data.highScore];
-    m_chart->setAccessibleDescription(tr("%1 timed tests. The high score: %2 right on %3.")
-                                          .arg(data.points.size())
-                                          .arg(best.right)
-                                          .arg(locale.toString(best.when.date(), QLocale::ShortFormat)));
+    //: the chart's description for a screen reader: %1 the timed tests, %2 the high score's right
+    //: answers, each written by a text of its own, %3 the high score's date
+    m_chart->setAccessibleDescription(
+        tr("%1. The high score: %2 on %3.")
+            .arg(tr("%n timed tests", "count of the timed tests in the chart", int(data.points.size())),
+                 tr("%n right", "count of the high score's right answers", best.right),
+                 platform::uiText(best.when.date(), QLocale::ShortFormat)));
     m_chart->setMinimumHeight(200);
     m_chartPlace->addWidget(m_chart);
 }

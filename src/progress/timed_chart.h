@@ -3,8 +3,11 @@
 
 #include "progress_data.h"
 
+#include <QDateTime>
 #include <QString>
 #include <QtPlugin>
+
+#include <functional>
 
 class QWidget;
 
@@ -18,7 +21,10 @@ struct ChartTexts
     QString dateAxis;
     QString rightSeries;
     QString highScore;
-    QString dateFormat; // the dates on the axis, as QDateTime writes them
+    // A date on the axis, as the window writes dates: in the texts'
+    // language, with Western digits, which the chart's own locale cannot
+    // promise.
+    std::function<QString(const QDateTime &)> dateText;
 };
 
 // Draws the timed tests through Qt Charts. It lives in a plugin of its own

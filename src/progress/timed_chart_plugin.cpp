@@ -3,9 +3,9 @@
 // when it first opens.
 #include "timed_chart.h"
 
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
-#include <QDateTimeAxis>
 #include <QLineSeries>
 #include <QObject>
 #include <QScatterSeries>
@@ -45,13 +45,27 @@ public:
         chart->addSeries(right);
         chart->addSeries(best);
 
-        auto *dates = new QDateTimeAxis(chart);
+        // The dates are written by the window (texts.dateText), so the
+        // axis is one of labelled values: the milliseconds since the epoch,
+        // with a date at each of evenly spaced ticks, at least a day apart
+        // so that no date is written twice.
+        auto *dates = new QCategoryAxis(chart);
         dates->setTitleText(texts.dateAxis);
-        dates->setFormat(texts.dateFormat);
-        dates->setTickCount(std::clamp(int(data.points.size()), 2, 6));
+        dates->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
         if (!data.points.isEmpty()) {
             // One test alone still gets a day either side to stand in.
-            dates->setRange(data.points.first().when.addDays(-1), data.points.last().when.addDays(1));
+            const QDateTime first = data.points.first().when.addDays(-1);
+            const QDateTime last = data.points.last().when.addDays(1);
+            const qreal from = qreal(first.toMSecsSinceEpoch());
+            const qreal to = qreal(last.toMSecsSinceEpoch());
+            const int days = int(first.daysTo(last));
+            const int ticks = std::min(std::clamp(int(data.points.size()), 2, 6), days + 1);
+            dates->setRange(from, to);
+            dates->setStartValue(from);
+            for (int i = 0; i < ticks; ++i) {
+                const qreal at = i == ticks - 1 ? to : from + (to - from) * i / (ticks - 1);
+                dates->append(texts.dateText(QDateTime::fromMSecsSinceEpoch(qint64(at))), at);
+            }
         }
         auto *counts = new QValueAxis(chart);
         counts->setTitleText(texts.rightAxis);

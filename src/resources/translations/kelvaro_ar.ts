@@ -251,14 +251,6 @@ Kelvaro could not write to %1.</source>
         <translation>&amp;حول...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 ثانية</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>انتهى الوقت! صح: %1، خطأ: %2، النسبة: %3 بالمئة.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>اكتب الإجابة ثم اضغط Enter</translation>
     </message>
@@ -266,14 +258,6 @@ Kelvaro could not write to %1.</source>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd، d MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>تعذّر حفظ سجل تدريبك.
-لم يتمكّن Kelvaro من الكتابة في %1.
-حُفظ من هذه الجلسة: الإجابات %2 من %3، والاختبارات الموقوتة %4 من %5.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -288,6 +272,92 @@ Kelvaro kept it aside as %1 and started a new one.</source>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>&amp;ركّز على أخطائي</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>ثانية واحدة</numerusform>
+            <numerusform>ثانيتان</numerusform>
+            <numerusform>%n ثوانٍ</numerusform>
+            <numerusform>%n ثانية</numerusform>
+            <numerusform>%n ثانية</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>انتهى الوقت! %1، %2، %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>لا إجابات صحيحة</numerusform>
+            <numerusform>إجابة صحيحة واحدة</numerusform>
+            <numerusform>إجابتان صحيحتان</numerusform>
+            <numerusform>%n إجابات صحيحة</numerusform>
+            <numerusform>%n إجابة صحيحة</numerusform>
+            <numerusform>%n إجابة صحيحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>لا إجابات خاطئة</numerusform>
+            <numerusform>إجابة خاطئة واحدة</numerusform>
+            <numerusform>إجابتان خاطئتان</numerusform>
+            <numerusform>%n إجابات خاطئة</numerusform>
+            <numerusform>%n إجابة خاطئة</numerusform>
+            <numerusform>%n إجابة خاطئة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>النسبة: %n بالمئة</numerusform>
+            <numerusform>النسبة: %n بالمئة</numerusform>
+            <numerusform>النسبة: %n بالمئة</numerusform>
+            <numerusform>النسبة: %n بالمئة</numerusform>
+            <numerusform>النسبة: %n بالمئة</numerusform>
+            <numerusform>النسبة: %n بالمئة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>تعذّر حفظ سجل تدريبك.
+لم يتمكّن Kelvaro من الكتابة في %1.
+حُفظ من هذه الجلسة: %2، و%3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>الإجابات %1 من %n</numerusform>
+            <numerusform>الإجابات %1 من %n</numerusform>
+            <numerusform>الإجابات %1 من %n</numerusform>
+            <numerusform>الإجابات %1 من %n</numerusform>
+            <numerusform>الإجابات %1 من %n</numerusform>
+            <numerusform>الإجابات %1 من %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
+            <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
+            <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
+            <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
+            <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
+            <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -421,10 +491,6 @@ Kelvaro kept it aside as %1 and started a new one.</source>
         <translation>أفضل نتيجة</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>الاختبارات الموقوتة: %1. أفضل نتيجة: الإجابات الصحيحة %2، يوم %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>إجابات %1.csv</translation>
     </message>
@@ -477,6 +543,35 @@ Last answered: %4</source>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro ليس متأكدًا بعد من أنها ستُتذكَّر غدًا.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. أفضل نتيجة: %2، يوم %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n اختبار موقوت</numerusform>
+            <numerusform>اختبار موقوت واحد</numerusform>
+            <numerusform>اختباران موقوتان</numerusform>
+            <numerusform>%n اختبارات موقوتة</numerusform>
+            <numerusform>%n اختبارًا موقوتًا</numerusform>
+            <numerusform>%n اختبار موقوت</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>لا إجابات صحيحة</numerusform>
+            <numerusform>إجابة صحيحة واحدة</numerusform>
+            <numerusform>إجابتان صحيحتان</numerusform>
+            <numerusform>%n إجابات صحيحة</numerusform>
+            <numerusform>%n إجابة صحيحة</numerusform>
+            <numerusform>%n إجابة صحيحة</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -254,14 +254,6 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
         <translation>&amp;Über...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 Sekunden</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Die Zeit ist um! %1 richtig, %2 falsch, %3 Prozent richtig.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Gib die Antwort ein und drücke die Eingabetaste</translation>
     </message>
@@ -269,14 +261,6 @@ Kelvaro konnte nicht in %1 schreiben.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd, d. MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Dein Übungsverlauf konnte nicht gespeichert werden.
-Kelvaro konnte nicht in %1 schreiben.
-Behalten: %2 von %3 Antworten und %4 von %5 Tests auf Zeit dieser Sitzung.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -291,6 +275,68 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Lernstand...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n Sekunde</numerusform>
+            <numerusform>%n Sekunden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Die Zeit ist um! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n falsch</numerusform>
+            <numerusform>%n falsch</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n Prozent richtig</numerusform>
+            <numerusform>%n Prozent richtig</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Dein Übungsverlauf konnte nicht gespeichert werden.
+Kelvaro konnte nicht in %1 schreiben.
+Behalten: %2 und %3 dieser Sitzung.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 von %n Antwort</numerusform>
+            <numerusform>%1 von %n Antworten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 von %n Test auf Zeit</numerusform>
+            <numerusform>%1 von %n Tests auf Zeit</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -434,10 +480,6 @@ Zuletzt beantwortet: %4</translation>
         <translation>Bestleistung</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>%1 Tests auf Zeit. Die Bestleistung: %2 richtig am %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 Antworten.csv</translation>
     </message>
@@ -480,6 +522,27 @@ Zuletzt beantwortet: %4</translation>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro ist noch nicht sicher, dass es morgen noch gewusst wird.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Die Bestleistung: %2 am %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n Test auf Zeit</numerusform>
+            <numerusform>%n Tests auf Zeit</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
     </message>
 </context>
 <context>

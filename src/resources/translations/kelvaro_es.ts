@@ -254,14 +254,6 @@ Kelvaro no ha podido escribir en %1.</translation>
         <translation>&amp;Acerca de...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>¡Se acabó el tiempo! %1 bien, %2 mal, %3 por ciento bien.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Escribe la respuesta y pulsa Intro</translation>
     </message>
@@ -269,14 +261,6 @@ Kelvaro no ha podido escribir en %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd, d &apos;de&apos; MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>No se ha podido guardar tu historial de práctica.
-Kelvaro no ha podido escribir en %1.
-Guardado: %2 de las %3 respuestas y %4 de las %5 pruebas cronometradas de esta sesión.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -291,6 +275,68 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     <message>
         <source>&amp;Progress...</source>
         <translation>P&amp;rogreso...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>¡Se acabó el tiempo! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n bien</numerusform>
+            <numerusform>%n bien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n mal</numerusform>
+            <numerusform>%n mal</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n por ciento bien</numerusform>
+            <numerusform>%n por ciento bien</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>No se ha podido guardar tu historial de práctica.
+Kelvaro no ha podido escribir en %1.
+Guardado: %2 y %3 de esta sesión.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 de %n respuesta</numerusform>
+            <numerusform>%1 de las %n respuestas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 de %n prueba cronometrada</numerusform>
+            <numerusform>%1 de las %n pruebas cronometradas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -434,10 +480,6 @@ Last answered: %4</source>
         <translation>Récord</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>%1 pruebas con tiempo. El récord: %2 correctas el %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 respuestas.csv</translation>
     </message>
@@ -480,6 +522,27 @@ Last answered: %4</source>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro aún no está seguro de que mañana se recordará.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. El récord: %2 el %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n prueba con tiempo</numerusform>
+            <numerusform>%n pruebas con tiempo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n correcta</numerusform>
+            <numerusform>%n correctas</numerusform>
+        </translation>
     </message>
 </context>
 <context>

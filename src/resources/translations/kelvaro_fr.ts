@@ -254,14 +254,6 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
         <translation>À &amp;propos...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondes</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Le temps est écoulé&#xa0;! %1 justes, %2 fausses, %3 pour cent de justes.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Tape la réponse et appuie sur Entrée</translation>
     </message>
@@ -269,14 +261,6 @@ Kelvaro n’a pas pu écrire dans %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd d MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Ton historique d’entraînement n’a pas pu être enregistré.
-Kelvaro n’a pas pu écrire dans %1.
-Conservé : %2 des %3 réponses et %4 des %5 tests chronométrés de cette séance.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -291,6 +275,68 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     <message>
         <source>&amp;Progress...</source>
         <translation>&amp;Progrès...</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n secondes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Le temps est écoulé&#xa0;! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n fausse</numerusform>
+            <numerusform>%n fausses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n pour cent de justes</numerusform>
+            <numerusform>%n pour cent de justes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Ton historique d’entraînement n’a pas pu être enregistré.
+Kelvaro n’a pas pu écrire dans %1.
+Conservé&#xa0;: %2 et %3 de cette séance.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 sur %n réponse</numerusform>
+            <numerusform>%1 des %n réponses</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 sur %n test chronométré</numerusform>
+            <numerusform>%1 des %n tests chronométrés</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -434,10 +480,6 @@ Dernière réponse : %4</translation>
         <translation>Meilleur score</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>%1 tests chronométrés. Le meilleur score : %2 justes le %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 réponses.csv</translation>
     </message>
@@ -480,6 +522,27 @@ Dernière réponse : %4</translation>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro n’est pas encore sûr qu’elle sera encore sue demain.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Le meilleur score&#xa0;: %2 le %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n test chronométré</numerusform>
+            <numerusform>%n tests chronométrés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -253,14 +253,6 @@ Kelvaro non è riuscito a scrivere in %1.</translation>
         <translation>&amp;Informazioni...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 secondi</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Tempo scaduto! Giuste: %1, sbagliate: %2, percentuale: %3.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Scrivi la risposta e premi Invio</translation>
     </message>
@@ -268,14 +260,6 @@ Kelvaro non è riuscito a scrivere in %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd d MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Non è stato possibile salvare lo storico dei tuoi esercizi.
-Kelvaro non è riuscito a scrivere in %1.
-Conservate: %2 delle %3 risposte e %4 delle %5 prove a tempo di questa sessione.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -290,6 +274,68 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>Allenati sugli &amp;errori</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n secondo</numerusform>
+            <numerusform>%n secondi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Tempo scaduto! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n giusta</numerusform>
+            <numerusform>%n giuste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n sbagliata</numerusform>
+            <numerusform>%n sbagliate</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n per cento di risposte giuste</numerusform>
+            <numerusform>%n per cento di risposte giuste</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Non è stato possibile salvare lo storico dei tuoi esercizi.
+Kelvaro non è riuscito a scrivere in %1.
+Conservate: %2 e %3 di questa sessione.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 su %n risposta</numerusform>
+            <numerusform>%1 delle %n risposte</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 su %n prova a tempo</numerusform>
+            <numerusform>%1 delle %n prove a tempo</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,10 +469,6 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
         <translation>Record</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>Prove a tempo: %1. Record: giuste %2, il %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 risposte.csv</translation>
     </message>
@@ -479,6 +521,27 @@ Ultima risposta: %4</translation>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro non è ancora sicuro che domani sarà ricordato.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Record: %2, il %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n prova a tempo</numerusform>
+            <numerusform>%n prove a tempo</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n giusta</numerusform>
+            <numerusform>%n giuste</numerusform>
+        </translation>
     </message>
 </context>
 <context>

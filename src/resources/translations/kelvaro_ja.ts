@@ -253,14 +253,6 @@ Kelvaro は %1 に書きこめませんでした。</translation>
         <translation>Kelvaro について(&amp;A)...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>のこり %1 秒</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>時間切れ！ 正答 %1、まちがい %2、%3 パーセント。</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>答えを入れて Enter キーをおしてね</translation>
     </message>
@@ -268,14 +260,6 @@ Kelvaro は %1 に書きこめませんでした。</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>M&apos;月&apos;d&apos;日&apos; dddd</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>練習のきろくをほぞんできませんでした。
-Kelvaro は %1 に書きこめませんでした。
-のこせたのは、今回答えた %3 問のうち %2 問と、タイムテスト %5 回のうち %4 回です。</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -290,6 +274,62 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>にがてを練習(&amp;M)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>のこり %n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>時間切れ！ %1、%2、%3。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>正答 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>まちがい %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n パーセント</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>練習のきろくをほぞんできませんでした。
+Kelvaro は %1 に書きこめませんでした。
+のこせたのは、%2と、%3です。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>今回答えた %n 問のうち %1 問</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>タイムテスト %n 回のうち %1 回</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,10 +463,6 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
         <translation>ベスト</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>タイムテスト %1 回。ベスト：%3 に %2 問せいかい。</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 の答え.csv</translation>
     </message>
@@ -479,6 +515,25 @@ Last answered: %4</source>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>明日もおぼえているかは、Kelvaro にはまだわかりません。</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1。ベスト：%3 に %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>タイムテスト %n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n 問せいかい</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -253,14 +253,6 @@ Kelvaro kon niet schrijven naar %1.</translation>
         <translation>&amp;Over...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 seconden</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>De tijd is om! %1 goed, %2 fout, %3 procent goed.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Typ het antwoord en druk op Enter</translation>
     </message>
@@ -268,14 +260,6 @@ Kelvaro kon niet schrijven naar %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd d MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Je oefengeschiedenis kon niet worden opgeslagen.
-Kelvaro kon niet schrijven naar %1.
-Bewaard: %2 van de %3 antwoorden en %4 van de %5 tempotoetsen van deze sessie.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -290,6 +274,68 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>&amp;Moeilijke sommen vaker</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n seconde</numerusform>
+            <numerusform>%n seconden</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>De tijd is om! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n goed</numerusform>
+            <numerusform>%n goed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fout</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n procent goed</numerusform>
+            <numerusform>%n procent goed</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Je oefengeschiedenis kon niet worden opgeslagen.
+Kelvaro kon niet schrijven naar %1.
+Bewaard: %2 en %3 van deze sessie.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 van %n antwoord</numerusform>
+            <numerusform>%1 van de %n antwoorden</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 van %n tempotoets</numerusform>
+            <numerusform>%1 van de %n tempotoetsen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -423,10 +469,6 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
         <translation>Record</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>Tempotoetsen: %1. Record: %2 goed, op %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 antwoorden.csv</translation>
     </message>
@@ -479,6 +521,27 @@ Laatste antwoord: %4</translation>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro weet nog niet zeker of het morgen nog gekend wordt.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Record: %2, op %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n tempotoets</numerusform>
+            <numerusform>%n tempotoetsen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n goed</numerusform>
+            <numerusform>%n goed</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -254,14 +254,6 @@ Kelvaro nie mógł zapisać w %1.</translation>
         <translation>&amp;O programie...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>Pozostało sekund: %1</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Koniec czasu! Dobrze: %1, źle: %2, procent dobrych odpowiedzi: %3.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Wpisz wynik i naciśnij Enter</translation>
     </message>
@@ -269,14 +261,6 @@ Kelvaro nie mógł zapisać w %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd, d MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Nie udało się zapisać historii twoich ćwiczeń.
-Kelvaro nie mógł zapisać w %1.
-Zachowano z tej sesji odpowiedzi: %2 z %3, testy na czas: %4 z %5.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -291,6 +275,74 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>Ćwicz moje po&amp;myłki</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>Została %n sekunda</numerusform>
+            <numerusform>Zostały %n sekundy</numerusform>
+            <numerusform>Zostało %n sekund</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Koniec czasu! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n dobra odpowiedź</numerusform>
+            <numerusform>%n dobre odpowiedzi</numerusform>
+            <numerusform>%n dobrych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n błędna odpowiedź</numerusform>
+            <numerusform>%n błędne odpowiedzi</numerusform>
+            <numerusform>%n błędnych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n procent dobrych odpowiedzi</numerusform>
+            <numerusform>%n procent dobrych odpowiedzi</numerusform>
+            <numerusform>%n procent dobrych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Nie udało się zapisać historii twoich ćwiczeń.
+Kelvaro nie mógł zapisać w %1.
+Zachowano z tej sesji: %2 oraz %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 z %n odpowiedzi</numerusform>
+            <numerusform>%1 z %n odpowiedzi</numerusform>
+            <numerusform>%1 z %n odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 z %n testu na czas</numerusform>
+            <numerusform>%1 z %n testów na czas</numerusform>
+            <numerusform>%1 z %n testów na czas</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -424,10 +476,6 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
         <translation>Najlepszy wynik</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>Testy na czas: %1. Najlepszy wynik: dobrze %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 odpowiedzi.csv</translation>
     </message>
@@ -480,6 +528,29 @@ Ostatnia odpowiedź: %4</translation>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro nie jest jeszcze pewien, czy jutro będzie pamiętane.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Najlepszy wynik: %2 (%3).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n test na czas</numerusform>
+            <numerusform>%n testy na czas</numerusform>
+            <numerusform>%n testów na czas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n dobra odpowiedź</numerusform>
+            <numerusform>%n dobre odpowiedzi</numerusform>
+            <numerusform>%n dobrych odpowiedzi</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -254,14 +254,6 @@ O Kelvaro não conseguiu gravar em %1.</translation>
         <translation>&amp;Sobre...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 segundos</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Acabou o tempo! Certas: %1, erradas: %2, %3 por cento de acertos.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Digite a resposta e aperte Enter</translation>
     </message>
@@ -269,14 +261,6 @@ O Kelvaro não conseguiu gravar em %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd, d &apos;de&apos; MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Não foi possível salvar seu histórico de treino.
-O Kelvaro não conseguiu gravar em %1.
-Foram guardadas %2 das %3 respostas e %4 dos %5 testes cronometrados desta sessão.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -291,6 +275,68 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>&amp;Praticar o que eu erro</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n segundo</numerusform>
+            <numerusform>%n segundos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Acabou o tempo! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n certa</numerusform>
+            <numerusform>%n certas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n errada</numerusform>
+            <numerusform>%n erradas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n por cento de acertos</numerusform>
+            <numerusform>%n por cento de acertos</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Não foi possível salvar seu histórico de treino.
+O Kelvaro não conseguiu gravar em %1.
+Guardado desta sessão: %2 e %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 de %n resposta</numerusform>
+            <numerusform>%1 das %n respostas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 de %n teste cronometrado</numerusform>
+            <numerusform>%1 dos %n testes cronometrados</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -424,10 +470,6 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
         <translation>Recorde</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>Testes cronometrados: %1. Recorde: acertos %2, em %3.</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 respostas.csv</translation>
     </message>
@@ -480,6 +522,27 @@ Last answered: %4</source>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>O Kelvaro ainda não tem certeza de que será lembrado amanhã.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Recorde: %2, em %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n teste cronometrado</numerusform>
+            <numerusform>%n testes cronometrados</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -252,14 +252,6 @@ Kelvaro şuraya yazamadı: %1</translation>
         <translation>&amp;Hakkında...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 saniye</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Süre doldu! %1 doğru, %2 yanlış, yüzde %3 doğru.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Cevabı yaz ve Enter tuşuna bas</translation>
     </message>
@@ -267,14 +259,6 @@ Kelvaro şuraya yazamadı: %1</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>d MMMM dddd</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Çalışma geçmişin kaydedilemedi.
-Kelvaro şuraya yazamadı: %1
-Bu oturumdan saklananlar: %3 cevaptan %2 tanesi ve %5 süreli testten %4 tanesi.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -289,6 +273,62 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>&amp;Hatalarımı çalış</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n saniye</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Süre doldu! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n doğru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n yanlış</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>yüzde %n doğru</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Çalışma geçmişin kaydedilemedi.
+Kelvaro şuraya yazamadı: %1
+Bu oturumdan saklananlar: %2 ve %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%n cevaptan %1 tanesi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%n süreli testten %1 tanesi</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -422,10 +462,6 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
         <translation>En yüksek puan</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>Süreli test sayısı: %1. En yüksek puan: %2 doğru (%3).</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 - cevaplar.csv</translation>
     </message>
@@ -478,6 +514,25 @@ Son cevap: %4</translation>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro bunun yarın hatırlanacağından henüz emin değil.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. En yüksek puan: %2 (%3).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n süreli test</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n doğru</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -254,14 +254,6 @@ Kelvaro не може записати в %1.</translation>
         <translation>&amp;Про програму...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>Залишилося секунд: %1</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>Час вийшов! Правильно: %1, помилок: %2, відсоток правильних: %3.</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>Введи відповідь і натисни Enter</translation>
     </message>
@@ -269,14 +261,6 @@ Kelvaro не може записати в %1.</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>dddd, d MMMM</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>Не вдалося зберегти історію твоїх вправ.
-Kelvaro не може записати в %1.
-Збережено з цього сеансу: відповідей — %2 з %3, тестів на час — %4 з %5.</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -291,6 +275,74 @@ Kelvaro відклав її як %1 і почав нову.</translation>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>&amp;Тренувати складні приклади</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>Залишилася %n секунда</numerusform>
+            <numerusform>Залишилося %n секунди</numerusform>
+            <numerusform>Залишилося %n секунд</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>Час вийшов! %1, %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n правильна відповідь</numerusform>
+            <numerusform>%n правильні відповіді</numerusform>
+            <numerusform>%n правильних відповідей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n помилка</numerusform>
+            <numerusform>%n помилки</numerusform>
+            <numerusform>%n помилок</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n відсоток правильних</numerusform>
+            <numerusform>%n відсотки правильних</numerusform>
+            <numerusform>%n відсотків правильних</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>Не вдалося зберегти історію твоїх вправ.
+Kelvaro не може записати в %1.
+Збережено з цього сеансу: %2, %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 з %n відповіді</numerusform>
+            <numerusform>%1 з %n відповідей</numerusform>
+            <numerusform>%1 з %n відповідей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%1 з %n тесту на час</numerusform>
+            <numerusform>%1 з %n тестів на час</numerusform>
+            <numerusform>%1 з %n тестів на час</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -424,10 +476,6 @@ Kelvaro відклав її як %1 і почав нову.</translation>
         <translation>Рекорд</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>Тестів на час: %1. Рекорд: правильно — %2 (%3).</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 відповіді.csv</translation>
     </message>
@@ -480,6 +528,29 @@ Last answered: %4</source>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro ще не певен, що це пам’ятатимуть і завтра.</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1. Рекорд: %2 (%3).</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>%n тест на час</numerusform>
+            <numerusform>%n тести на час</numerusform>
+            <numerusform>%n тестів на час</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n правильна відповідь</numerusform>
+            <numerusform>%n правильні відповіді</numerusform>
+            <numerusform>%n правильних відповідей</numerusform>
+        </translation>
     </message>
 </context>
 <context>

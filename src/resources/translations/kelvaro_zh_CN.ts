@@ -249,14 +249,6 @@ Kelvaro 无法写入 %1。</translation>
         <translation>关于(&amp;A)...</translation>
     </message>
     <message>
-        <source>%1 seconds</source>
-        <translation>%1 秒</translation>
-    </message>
-    <message>
-        <source>Time is up! %1 right, %2 wrong, %3 percent right.</source>
-        <translation>时间到！对 %1 题，错 %2 题，正确率 %3%。</translation>
-    </message>
-    <message>
         <source>Type the answer and press Enter</source>
         <translation>输入答案，然后按回车键</translation>
     </message>
@@ -264,14 +256,6 @@ Kelvaro 无法写入 %1。</translation>
         <source>dddd, MMMM dd</source>
         <comment>the record date, as a QDate format: dddd the weekday, MMMM the month, d the day, dd the day with two digits; text in single quotes is written as it stands</comment>
         <translation>M&apos;月&apos;d&apos;日&apos; dddd</translation>
-    </message>
-    <message>
-        <source>Your practice history could not be saved.
-Kelvaro could not write to %1.
-Kept: %2 of the %3 answers and %4 of the %5 timed tests of this session.</source>
-        <translation>你的练习记录没能保存。
-Kelvaro 无法写入 %1。
-本次保留了：%3 个答案中的 %2 个，%5 次限时测验中的 %4 次。</translation>
     </message>
     <message>
         <source>Your practice history could not be read.
@@ -286,6 +270,62 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
     <message>
         <source>Practise What I &amp;Miss</source>
         <translation>难题多练(&amp;M)</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n seconds</source>
+        <extracomment>count of the seconds left in the timed test, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>%n 秒</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time is up! %1, %2, %3.</source>
+        <extracomment>said by a screen reader when a timed test ends: %1 the right answers, %2 the wrong ones, %3 the percent right, each written by a text of its own</extracomment>
+        <translation>时间到！%1，%2，%3。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>对 %n 题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of the wrong answers of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>错 %n 题</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n percent right</source>
+        <extracomment>count of the percent right of the timed test that just ended, said by a screen reader</extracomment>
+        <translation>
+            <numerusform>正确率 %n%</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Your practice history could not be saved.
+Kelvaro could not write to %1.
+Kept: %2 and %3 of this session.</source>
+        <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
+        <translation>你的练习记录没能保存。
+Kelvaro 无法写入 %1。
+本次保留了：%2，%3。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n answers</source>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%n 个答案中的 %1 个</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 of the %n timed tests</source>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <translation>
+            <numerusform>%n 次限时测验中的 %1 次</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -419,10 +459,6 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
         <translation>最好成绩</translation>
     </message>
     <message>
-        <source>%1 timed tests. The high score: %2 right on %3.</source>
-        <translation>共 %1 次限时测验。最好成绩：%3 答对 %2 题。</translation>
-    </message>
-    <message>
         <source>%1 answers.csv</source>
         <translation>%1 的答案.csv</translation>
     </message>
@@ -475,6 +511,25 @@ Last answered: %4</source>
     <message>
         <source>Kelvaro is not sure yet that it will be remembered tomorrow.</source>
         <translation>Kelvaro 还不确定明天还会记得。</translation>
+    </message>
+    <message>
+        <source>%1. The high score: %2 on %3.</source>
+        <extracomment>the chart&apos;s description for a screen reader: %1 the timed tests, %2 the high score&apos;s right answers, each written by a text of its own, %3 the high score&apos;s date</extracomment>
+        <translation>%1。最好成绩：%3 %2。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n timed tests</source>
+        <comment>count of the timed tests in the chart</comment>
+        <translation>
+            <numerusform>共 %n 次限时测验</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of the high score&apos;s right answers</comment>
+        <translation>
+            <numerusform>答对 %n 题</numerusform>
+        </translation>
     </message>
 </context>
 <context>
