@@ -382,9 +382,11 @@ void ProgressTest::gridStates()
             = std::count_if(answers.begin(), answers.end(), [](const Given &g) { return g.right; });
         QVERIFY2(tip.contains(QStringLiteral("%1 right, %2 wrong").arg(rights).arg(answers.size() - rights)),
                  qPrintable(tip));
+        // In the texts' language, English here, whatever the desktop's.
         QVERIFY2(tip.contains(QStringLiteral("Last answered: ")
-                              + QLocale().toString(m_fakes->dates.date.addDays(-answers.last().daysAgo),
-                                                   QLocale::ShortFormat)),
+                              + QLocale(QLocale::English)
+                                    .toString(m_fakes->dates.date.addDays(-answers.last().daysAgo),
+                                              QLocale::ShortFormat)),
                  qPrintable(tip));
         // The medians come a moment after the rest.
         QTRY_VERIFY2(shown(window, 7, 8, Qt::ToolTipRole).contains(QStringLiteral("Median time: ")),

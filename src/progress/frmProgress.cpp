@@ -341,7 +341,6 @@ void frmProgress::showGrid()
     if (!m_loaded)
         return;
     const qint64 now = m_services.dates.now().toMSecsSinceEpoch();
-    const QLocale locale;
     const bool withoutOnes = m_removeOnes;
     // Each fact reads left to right, isolated from the texts round it where
     // they run right to left.
@@ -365,7 +364,7 @@ void frmProgress::showGrid()
                           .arg(name)
                           .arg(summary.right)
                           .arg(summary.wrong)
-                          .arg(locale.toString(summary.lastWhen.date(), QLocale::ShortFormat));
+                          .arg(platform::uiText(summary.lastWhen.date(), QLocale::ShortFormat));
                 // Answers whose time cannot be read tell the model nothing.
                 const qint16 one = qint16(first);
                 const qint16 other = qint16(second);
@@ -375,7 +374,7 @@ void frmProgress::showGrid()
                 // The medians come a moment after the rest.
                 if (const std::optional<qint64> median = m_data.medianMilliseconds(first, second))
                     tip += QLatin1Char('\n')
-                        + tr("Median time: %1 s").arg(locale.toString(double(*median) / 1000.0, 'f', 1));
+                        + tr("Median time: %1 s").arg(platform::uiText(double(*median) / 1000.0, 'f', 1));
             }
             if (leftOut) {
                 name = tr("%1, left out").arg(name);
