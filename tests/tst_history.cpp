@@ -1348,7 +1348,7 @@ void HistoryTest::theRepeatedHourIsReadInTheOrderGiven()
         QVERIFY(history.finish().whole());
     }
     Connection file(data.file());
-    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     QSqlQuery rows(QSqlDatabase::database(QStringLiteral("test connection")));
     QVERIFY(rows.exec(QStringLiteral("SELECT answered_ms, answered_offset FROM answer ORDER BY id")));
     QStringList instants;
