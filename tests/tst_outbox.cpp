@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The local history as the outbox of a school's server, against a real
-// PostgreSQL 15: the cluster of the tests' own (tests/school/cluster.sh, the
-// fixture tst_school shares), reached through the service file the test
+// PostgreSQL 15: a cluster of the tests' own (tests/school/cluster.sh, a
+// fixture of this test's), reached through the service file the test
 // names (PGSERVICEFILE). Real history files in a temporary folder. Each test
 // uses names of its own, so that the tests share the cluster.
 //
