@@ -43,7 +43,8 @@ int main(int argc, char *argv[])
     server.setDatabaseName(QStringLiteral("kelvaro"));
     server.setUserName(QStringLiteral("postgres"));
     if (!server.open() || !server.driver()->subscribeToNotification(QStringLiteral("kelvaro_answers"))) {
-        std::fprintf(stderr, "bench_school_enter: cannot listen: %s\n", qPrintable(server.lastError().text()));
+        std::fprintf(stderr, "bench_school_enter: cannot listen: %s\n",
+                     qPrintable(server.lastError().text()));
         return 1;
     }
 
@@ -89,7 +90,7 @@ int main(int argc, char *argv[])
     std::vector<double> sorted = latencies;
     std::sort(sorted.begin(), sorted.end());
     const auto at = [&](double q) { return sorted[size_t(double(sorted.size() - 1) * q)]; };
-    std::printf("answers=%zu of %zu median_ms=%.1f p99_ms=%.1f slowest_ms=%.1f\n", sorted.size(), entered.size(),
-                at(0.5), at(0.99), sorted.back());
+    std::printf("answers=%zu of %zu median_ms=%.1f p99_ms=%.1f slowest_ms=%.1f\n", sorted.size(),
+                entered.size(), at(0.5), at(0.99), sorted.back());
     return 0;
 }
