@@ -26,13 +26,17 @@
 #     feed's signal (UPDATES times, median and 99th percentile), and the
 #     process's peak memory.
 #
-# Two figures need the program itself sending through its history's
-# outbox, and are measured there once it does: start-up with the service
-# configured and the server down against no service at all (the ratio of
-# benchmarks/kelvaro_first_paint's times under PGSERVICEFILE naming the
-# "unreachable" and the "none" services of the cluster this script starts),
-# and Enter to the row committed on the server (bench_answer's driver with
-# the server's received_at beside each answer's instant).
+#  5. Start-up with the service configured and the server down, against no
+#     service at all: benchmarks/kelvaro_first_paint (the program, ended
+#     at its first paint) under PGSERVICEFILE naming the cluster's
+#     "unreachable" and "none" services, interleaved, RUNS times each after
+#     a warm-up (needs an X server: scripts/bench.sh runs this under its
+#     Xvfb); the ratio of the medians, goal <= 1.02.
+#  6. From Enter to the row committed on the server, with the server up:
+#     benchmarks/bench_school_enter (the main window through the test
+#     fakes, its history sending as pupil_a), ENTER_ANSWERS answers (default
+#     300), one every GAP_MS (default 300) ms: median and 99th percentile,
+#     goal <= 1.5 s.
 #
 # Not part of the test suite. Usage: bench_school.sh BUILD_DIR
 # (school_writer and bench_class_feed built there). Environment: WRITERS,
@@ -78,6 +82,50 @@ if [ "${SKIP_INGEST:-0}" != 1 ]; then
 echo "== From send to committed, one writer, one answer a batch"
 "$writer" --name "Alone" --answers 2000 --batch 1 --latencies "$work/alone.latencies" >/dev/null
 echo "  $(percentiles "$work/alone.latencies")"
+
+first_paint=$build/benchmarks/kelvaro_first_paint
+if [ -n "${DISPLAY:-}" ] && [ -x "$first_paint" ]; then
+    echo "== Start-up to the first paint: the service configured and the server down, against no service"
+    mkdir -m 700 "$work/runtime"
+    # One run; appends its wall milliseconds to a file, as scripts/bench.sh
+    # times a start-up.
+    first_paint_once() {
+        local service=$1 out=$2 TIMEFORMAT='%3R'
+        mkdir -p "$work/home-$service/config" "$work/home-$service/data"
+        { time env PGSERVICEFILE="$dir/services/$service.conf" QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8 \
+            XDG_RUNTIME_DIR="$work/runtime" XDG_CONFIG_HOME="$work/home-$service/config" \
+            XDG_DATA_HOME="$work/home-$service/data" timeout 30 "$first_paint" >/dev/null 2>&1; } 2>>"$out.raw"
+        awk '{ printf "%.1f\n", $1 * 1000 }' "$out.raw" | tail -n 1 >>"$out"
+    }
+    for _ in 1 2; do
+        first_paint_once unreachable "$work/warmup"
+        first_paint_once none "$work/warmup"
+    done
+    : >"$work/down"
+    : >"$work/none"
+    for _ in $(seq 1 "$runs"); do
+        first_paint_once unreachable "$work/down"
+        first_paint_once none "$work/none"
+    done
+    down=$(sort -g "$work/down" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    none=$(sort -g "$work/none" | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }')
+    echo "  server down: median $down ms; no service: median $none ms ($runs runs each)"
+    echo "  every run (ms): down $(tr '\n' ' ' <"$work/down")"
+    echo "                  none $(tr '\n' ' ' <"$work/none")"
+    awk -v a="$down" -v b="$none" 'BEGIN { r = a / b; printf "  ratio %.3f (goal <= 1.02: %s)\n", r, r <= 1.02 ? "met" : "NOT met" }'
+else
+    echo "== Start-up with the server down: skipped (no X server, or $first_paint not built)"
+fi
+
+enter=$build/benchmarks/bench_school_enter
+if [ -x "$enter" ]; then
+    echo "== From Enter to the row committed on the server, the program's history sending"
+    mkdir -p "$work/enter-runtime" && chmod 700 "$work/enter-runtime"
+    KELVARO_SCHOOL_CLUSTER_DIR=$dir KELVARO_SCHOOL_PORT=$port ANSWERS=${ENTER_ANSWERS:-300} GAP_MS=${GAP_MS:-300} \
+        QT_QPA_PLATFORM=offscreen LC_ALL=C.UTF-8 XDG_RUNTIME_DIR="$work/enter-runtime" \
+        "$enter" 2>/dev/null | sed 's/^/  /'
+    echo "  (goal: median and 99th percentile <= 1500 ms)"
+fi
 
 # One run of the ingest: WRITERS writers, $1 answers a batch.
 ingest() {

@@ -53,7 +53,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress school_writer bench_class_feed >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress school_writer bench_class_feed bench_school_enter >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }

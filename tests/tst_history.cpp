@@ -20,6 +20,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cstdio>
@@ -307,6 +308,7 @@ private slots:
     void damagedFilesAreKeptAside_data();
     void damagedFilesAreKeptAside();
     void anOlderFileIsBroughtUpToDate();
+    void aVersion2FileBecomesTheOutbox();
     void withoutWriteAheadLogTheJournalServes();
     void anUnwritableFolderNeverBlocks_data();
     void anUnwritableFolderNeverBlocks();
@@ -642,6 +644,88 @@ void HistoryTest::anOlderFileIsBroughtUpToDate()
     QVERIFY(history.finish().whole());
     QCOMPARE(answersOf(data.file(), QStringLiteral("Tiger")).size(), 1);
     QVERIFY(keptAsideFiles(QFileInfo(data.file()).path()).isEmpty());
+}
+
+void HistoryTest::aVersion2FileBecomesTheOutbox()
+{
+    const DataFolder data;
+    QVERIFY(QDir().mkpath(QFileInfo(data.file()).path()));
+    {
+        // A file as Kelvaro wrote it with version 2 of its tables.
+        Connection old(data.file());
+        for (const char *statement : {
+                 "CREATE TABLE player (id INTEGER PRIMARY KEY, name TEXT NOT NULL UNIQUE)",
+                 "CREATE TABLE answer (id INTEGER PRIMARY KEY, player INTEGER NOT NULL REFERENCES player(id),"
+                 " first INTEGER NOT NULL, second INTEGER NOT NULL, typed REAL, is_right INTEGER NOT NULL,"
+                 " source INTEGER NOT NULL, timed INTEGER NOT NULL, milliseconds INTEGER NOT NULL,"
+                 " answered_at TEXT NOT NULL, answered_ms INTEGER NOT NULL DEFAULT 0,"
+                 " answered_offset INTEGER NOT NULL DEFAULT 0)",
+                 "CREATE INDEX answer_by_player ON answer(player)",
+                 "CREATE TABLE timed_test (id INTEGER PRIMARY KEY, player INTEGER NOT NULL REFERENCES "
+                 "player(id), right_count INTEGER NOT NULL, wrong_count INTEGER NOT NULL, total INTEGER NOT "
+                 "NULL,"
+                 " taken_at TEXT NOT NULL, high_score INTEGER NOT NULL, taken_ms INTEGER NOT NULL DEFAULT 0,"
+                 " taken_offset INTEGER NOT NULL DEFAULT 0)",
+                 "CREATE INDEX timed_test_by_player ON timed_test(player, taken_at)",
+                 "CREATE TABLE fact_summary (player INTEGER NOT NULL REFERENCES player(id),"
+                 " first INTEGER NOT NULL, second INTEGER NOT NULL, right_count INTEGER NOT NULL,"
+                 " wrong_count INTEGER NOT NULL, result1 INTEGER, ms1 INTEGER, result2 INTEGER, ms2 INTEGER,"
+                 " result3 INTEGER, ms3 INTEGER, last_at TEXT NOT NULL,"
+                 " PRIMARY KEY (player, first, second)) WITHOUT ROWID",
+                 "INSERT INTO player (id, name) VALUES (1, 'Tiger'), (2, 'Lion')",
+                 "INSERT INTO answer (player, first, second, typed, is_right, source, timed, milliseconds,"
+                 " answered_at, answered_ms, answered_offset) VALUES"
+                 " (1, 7, 8, 56, 1, 0, 0, 900, '2026-12-01T10:00:00.000', 1764579600000, 3600),"
+                 " (2, 3, 4, 12, 1, 0, 0, 800, '2026-12-01T10:01:00.000', 1764579660000, 3600),"
+                 " (1, 6, 7, 41, 0, 2, 0, 700, '2026-12-01T10:02:00.000', 1764579720000, 3600)",
+                 "INSERT INTO fact_summary (player, first, second, right_count, wrong_count, result1, ms1,"
+                 " last_at) VALUES (1, 7, 8, 1, 0, 1, 900, '2026-12-01T10:00:00.000')",
+                 "INSERT INTO timed_test (player, right_count, wrong_count, total, taken_at, high_score,"
+                 " taken_ms, taken_offset) VALUES (1, 20, 1, 21, '2026-12-01T10:05:00.000', 1,"
+                 " 1764579900000, 3600)",
+                 "PRAGMA application_id = 1263294034", // "KLVR"
+                 "PRAGMA user_version = 2",
+             })
+            QVERIFY(old.run(QString::fromLatin1(statement)));
+    }
+    {
+        History history(data.file());
+        history.open();
+        history.record(QStringLiteral("Tiger"), madeUpAnswer(1));
+        QVERIFY(history.finish().whole());
+    }
+    // Every row is there, each with a uuid of its own and not yet sent.
+    Connection file(data.file());
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
+    QCOMPARE(file.value(QStringLiteral("PRAGMA application_id")).toInt(), 0x4b4c5652);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM answer")).toInt(), 4);
+    QCOMPARE(
+        file.value(QStringLiteral("SELECT count(DISTINCT uuid) FROM answer WHERE length(uuid) = 16")).toInt(),
+        4);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM answer WHERE sent = 0")).toInt(), 4);
+    QCOMPARE(
+        file.value(QStringLiteral("SELECT count(*) FROM timed_test WHERE length(uuid) = 16 AND sent = 0"))
+            .toInt(),
+        1);
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM owed_deletion")).toInt(), 0);
+    QCOMPARE(answersOf(data.file(), QStringLiteral("Tiger")).size(), 3);
+    // A Kelvaro of version 2 reads the version in the header, finds it
+    // above its own and leaves the file as it is; the id stays Kelvaro's.
+    const QByteArray header = bytesOf(data.file()).left(100);
+    QCOMPARE(qFromBigEndian<qint32>(header.constData() + 60), 3);
+    QCOMPARE(qFromBigEndian<qint32>(header.constData() + 68), 0x4b4c5652);
+    // Clear History leaves the deletion owed to the school's server.
+    {
+        History history(data.file());
+        history.open();
+        QSignalSpy cleared(&history, &History::playerCleared);
+        history.clearPlayer(QStringLiteral("Tiger"), this, [](bool) {});
+        QTRY_COMPARE(cleared.size(), 1);
+        QVERIFY(history.finish().whole());
+    }
+    QCOMPARE(file.value(QStringLiteral("SELECT name FROM owed_deletion")).toString(),
+             QStringLiteral("Tiger"));
+    QCOMPARE(file.value(QStringLiteral("SELECT count(*) FROM answer")).toInt(), 1);
 }
 
 void HistoryTest::withoutWriteAheadLogTheJournalServes()
@@ -1348,7 +1432,7 @@ void HistoryTest::theRepeatedHourIsReadInTheOrderGiven()
         QVERIFY(history.finish().whole());
     }
     Connection file(data.file());
-    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), 2);
+    QCOMPARE(file.value(QStringLiteral("PRAGMA user_version")).toInt(), 3);
     QSqlQuery rows(QSqlDatabase::database(QStringLiteral("test connection")));
     QVERIFY(rows.exec(QStringLiteral("SELECT answered_ms, answered_offset FROM answer ORDER BY id")));
     QStringList instants;

@@ -371,7 +371,7 @@ void HistoryWindowTest::aNewerHistoryIsToldOnceAfterLogin()
     writeEarlierRun(m_store->historyFile());
     {
         OtherProgram newer(m_store->historyFile());
-        QVERIFY(newer.run(QStringLiteral("PRAGMA user_version = 3")));
+        QVERIFY(newer.run(QStringLiteral("PRAGMA user_version = 4")));
     }
     QFile file(m_store->historyFile());
     QVERIFY(file.open(QIODevice::ReadOnly));

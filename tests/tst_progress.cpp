@@ -10,6 +10,7 @@
 #include "platform/translations.h"
 #include "progress/frmProgress.h"
 #include "progress/progress_data.h"
+#include "school/status.h"
 #include "test_support.h"
 
 #include <QAbstractButton>
@@ -232,6 +233,8 @@ private slots:
     void textsShowWholeInEveryLanguage();
     void factsReadLeftToRightInArabic();
     void theSummaryIsAPlainLabel();
+    void theSchoolsLineSaysWhyNot_data();
+    void theSchoolsLineSaysWhyNot();
 };
 
 void ProgressTest::theEntryOpensTheWindowOfThePlayer()
@@ -1093,6 +1096,68 @@ void ProgressTest::theSummaryIsAPlainLabel()
     QVERIFY(read->text(QAccessible::Name).startsWith(QStringLiteral("Facts known: 0 of 1 asked.")));
     QCOMPARE(factsGrid(window)->accessibleDescription(), summary->text());
     QVERIFY(!summary->hasSelectedText());
+}
+
+void ProgressTest::theSchoolsLineSaysWhyNot_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<bool>("serviceFile");
+    // A home without a school's server: no service file of the account's.
+    QTest::newRow("no service file") << QStringLiteral("en") << false;
+    // A service file without the service: the line says so, in every
+    // language, and holds its whole text.
+    for (const QString &language : QStringList {"en"} + platform::translatedLanguages())
+        QTest::newRow(qPrintable(QStringLiteral("no such service, ") + language)) << language << true;
+}
+
+void ProgressTest::theSchoolsLineSaysWhyNot()
+{
+    QFETCH(QString, language);
+    QFETCH(bool, serviceFile);
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(language)), language);
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    const auto restore = qScopeGuard([oldHome] {
+        qputenv("HOME", oldHome);
+        qunsetenv("PGSERVICEFILE");
+    });
+    qputenv("HOME", home.path().toLocal8Bit());
+    if (serviceFile) {
+        const QString file = home.filePath(QStringLiteral("services.conf"));
+        QFile services(file);
+        QVERIFY(services.open(QIODevice::WriteOnly));
+        services.write("[another]\nhost=localhost\n");
+        services.close();
+        qputenv("PGSERVICEFILE", file.toLocal8Bit());
+        QTest::ignoreMessage(QtWarningMsg,
+                             QRegularExpression(QStringLiteral("school's server is no such service")));
+    } else {
+        qunsetenv("PGSERVICEFILE");
+    }
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    auto *line = window->findChild<QLabel *>(QStringLiteral("lblSchool"));
+    QVERIFY(line);
+    QTRY_COMPARE(m_window->history().schoolStatus(), school::Status::NoService);
+    QCOMPARE(line->isVisibleTo(window), serviceFile);
+    if (serviceFile) {
+        if (language == QLatin1String("en"))
+            QCOMPARE(line->text(),
+                     QStringLiteral("Your answers do not reach the school's server: this computer "
+                                    "knows no school's server by the name kelvaro."));
+        else
+            QVERIFY2(!line->text().contains(QStringLiteral("Your answers")), "not translated");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QRect room = line->contentsRect();
+        const QRect needed = QFontMetrics(line->font()).boundingRect(room, Qt::TextWordWrap, line->text());
+        QVERIFY2(needed.width() <= room.width() && needed.height() <= room.height(),
+                 qPrintable(line->text()));
+    }
+    // Never a box for the child.
+    QVERIFY(m_fakes->messages.boxes.isEmpty());
 }
 
 QTEST_MAIN(ProgressTest)

@@ -2,15 +2,22 @@
 #include "history.h"
 
 #include "history_store.h"
+#include "school/link.h"
 
 #include <QDeadlineTimer>
 #include <QDebug>
+#include <QEventLoop>
+#include <QHash>
 #include <QMutex>
 #include <QPointer>
+#include <QSet>
 #include <QThread>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
+#include <limits>
 
 namespace history {
 
@@ -25,6 +32,13 @@ constexpr int firstWait = 500;
 constexpr int longestWait = 30000;
 // How long one statement of the writer waits for another program's lock.
 constexpr int busyWait = 1000;
+// The most answers and timed tests of one batch to the school's server.
+constexpr int batchAnswers = 500;
+constexpr int batchTests = 50;
+// How long the player's "not kept" message waits for the school's server
+// to be tried, and how long the end waits for the last batch.
+constexpr int notKeptWait = 3000;
+constexpr int lastBatchWait = 2000;
 
 // Each writer's connection has a name of its own.
 QString connectionName()
@@ -59,6 +73,13 @@ struct Queue
     std::atomic<int> answersWritten {0};
     std::atomic<int> testsWritten {0};
     std::atomic<bool> newerFile {false};
+    // The school's server: whether to send to it, what it has of this
+    // session, and how it stands.
+    std::atomic<bool> sendToSchool {false};
+    std::atomic<int> answersOnServer {0};
+    std::atomic<int> testsOnServer {0};
+    std::atomic<bool> schoolReached {false};
+    std::atomic<int> schoolStatus {int(school::Status::NotTried)};
     // Raised when the program stops waiting for the writer: whatever the
     // writer is doing, it gives up and touches nothing of the program's
     // again.
@@ -91,12 +112,24 @@ public:
 
     void open()
     {
+        // Made here, on the writer's thread, after the first paint: the
+        // school's driver is loaded on the link's thread alone.
+        if (m_queue->sendToSchool && !m_link) {
+            m_link = std::make_unique<school::Link>();
+            QObject::connect(m_link.get(), &school::Link::sent, this,
+                             [this](const school::BatchResult &result) { sent(result); });
+            QObject::connect(m_link.get(), &school::Link::statusChanged, this,
+                             [this](school::Status status, const QString &) { statusChanged(status); });
+        }
         m_openAsked = true;
         // Opened at once, so that a damaged file is found while the player
         // is there to be told; a lock or a failure is met again at the next
         // write.
         ready();
         write(Why::Asked);
+        // Tried at once, with nothing to send if need be, so that the
+        // player and the Progress window learn how the server stands.
+        offer(true);
         runWaitingJobs();
     }
 
@@ -108,16 +141,36 @@ public:
     // again.
     enum class Why { Asked, Waited, Ending };
 
+    // Writes what waits to the file, then offers the school's server what
+    // it lacks: never before the local write.
     void write(Why why = Why::Asked)
+    {
+        writeLocal(why);
+        offer();
+    }
+
+    void writeLocal(Why why)
     {
         if (stopped())
             return;
         {
             QMutexLocker lock(&m_queue->mutex);
+            for (const Answer &answer : std::as_const(m_queue->answers))
+                taken(answer);
+            for (const TimedTest &test : std::as_const(m_queue->tests))
+                m_sessionTests.insert(test.uuid);
             m_batch.append(m_queue->answers);
             m_tests.append(m_queue->tests);
             m_queue->answers.clear();
             m_queue->tests.clear();
+        }
+        // What the school's server has already from memory is written as
+        // sent.
+        if (!m_memorySent.isEmpty()) {
+            for (Answer &answer : m_batch)
+                answer.sent = answer.sent || m_memorySent.contains(answer.uuid);
+            for (TimedTest &test : m_tests)
+                test.sent = test.sent || m_memorySent.contains(test.uuid);
         }
         followPath();
         if (nothingToWrite() || m_notKept)
@@ -164,6 +217,8 @@ public:
             write(Why::Ending);
         ++m_wakes;
         runWaitingJobs();
+        sendTheLast();
+        m_link.reset();
         m_store.reset();
     }
 
@@ -265,7 +320,7 @@ private:
             qWarning().noquote() << QStringLiteral("Kelvaro: the history %1 is written again").arg(m_path);
         m_wait = 0;
         if (!nothingToWrite())
-            write(Why::Ending);
+            writeLocal(Why::Ending);
     }
 
     // Before anything is read or written: a file that is no longer the one
@@ -316,7 +371,17 @@ private:
                                         "Kelvaro: the history %1 was written by a newer Kelvaro; "
                                         "it is left as it is, and this session's answers are not kept")
                                         .arg(m_path);
-            toHistory([history = m_history, file = m_path] { emit history->notKept(file); });
+            // With a school's server, the player hears whether it has the
+            // answers once it was tried, or after a moment without word.
+            if (m_link) {
+                m_notKeptUntold = true;
+                m_clock.callAfter(notKeptWait, this, [this] {
+                    if (m_notKeptUntold)
+                        tellNotKept();
+                });
+            } else {
+                tellNotKept();
+            }
             return false;
         }
         return false;
@@ -339,6 +404,344 @@ private:
         for (const auto &job : jobs)
             run(job);
     }
+
+public:
+    // The school's server -------------------------------------------------
+
+    // Offers the link what the server lacks, oldest first, unless a batch
+    // is on its way already; `evenEmpty`: a batch with nothing in it, to
+    // learn how the server stands.
+    void offer(bool evenEmpty = false)
+    {
+        if (!m_link || m_inFlight || stopped() || !m_openAsked)
+            return;
+        markWhatWasSent();
+        school::Batch batch;
+        m_offered = {};
+        int answersLeft = batchAnswers;
+        int testsLeft = batchTests;
+        // The file's rows first: they are older than those in memory.
+        if (m_store && m_store->isOpen() && !m_notKept) {
+            if (const std::optional<Store::Unsent> unsent = m_store->unsent(batchAnswers, batchTests)) {
+                for (const Answer &answer : unsent->answers) {
+                    if (!m_markPending.contains(answer.uuid))
+                        add(batch, answer, false);
+                }
+                for (const TimedTest &test : unsent->tests) {
+                    if (!m_markPending.contains(test.uuid))
+                        add(batch, test, false);
+                }
+                for (const auto &deletion : unsent->deletions) {
+                    // Done already: sent again, it would delete what came
+                    // after it.
+                    if (m_markPending.deletions.contains(deletion))
+                        continue;
+                    batch.deletions += deletion.first;
+                    m_offered.deletions += deletion;
+                }
+            }
+            answersLeft -= int(batch.answers.size());
+            testsLeft -= int(batch.timedTests.size());
+        }
+        for (const QList<Answer> *answers : {&m_rewriteAnswers, &m_batch}) {
+            for (const Answer &answer : *answers) {
+                if (answersLeft <= 0)
+                    break;
+                if (!answer.sent && !m_memorySent.contains(answer.uuid)) {
+                    add(batch, answer, true);
+                    --answersLeft;
+                }
+            }
+        }
+        for (const QList<TimedTest> *tests : {&m_rewriteTests, &m_tests}) {
+            for (const TimedTest &test : *tests) {
+                if (testsLeft <= 0)
+                    break;
+                if (!test.sent && !m_memorySent.contains(test.uuid)) {
+                    add(batch, test, true);
+                    --testsLeft;
+                }
+            }
+        }
+        addVerdicts(batch);
+        if (batch.isEmpty() && !evenEmpty)
+            return;
+        m_inFlight = true;
+        m_link->offer(batch);
+    }
+
+    void clearedOnServer(const QString &player, std::function<void(History::ServerClear)> told)
+    {
+        m_models.remove(player);
+        if (!m_link || stopped()) {
+            told(History::ServerClear::NoServer);
+            return;
+        }
+        const auto status = school::Status(m_queue->schoolStatus.load());
+        switch (status) {
+        case school::Status::NoService:
+        case school::Status::NoDriver:
+            told(History::ServerClear::NoServer);
+            return;
+        case school::Status::Refused:
+        case school::Status::Unreachable:
+            told(History::ServerClear::Owed);
+            offer();
+            return;
+        case school::Status::NotTried:
+        case school::Status::Connected:
+            break;
+        }
+        m_clearsWaiting.append({player, std::move(told)});
+        offer();
+    }
+
+private:
+    // An answer taken from the queue: the player's model, when loaded,
+    // learns it at once, so that it never misses one or counts one twice.
+    void taken(const Answer &answer)
+    {
+        m_sessionAnswers.insert(answer.uuid);
+        const auto model = m_models.find(answer.player);
+        if (model != m_models.end())
+            model->add(answer.event);
+    }
+
+    void add(school::Batch &batch, const Answer &answer, bool fromMemory)
+    {
+        const drill::AnswerEvent &event = answer.event;
+        school::Answer row;
+        row.uuid = answer.uuid;
+        row.name = answer.player;
+        row.first = event.first;
+        row.second = event.second;
+        if (qIsFinite(event.typed) && event.typed == std::floor(event.typed)
+            && std::abs(event.typed) <= double(std::numeric_limits<qint32>::max()))
+            row.given = qint32(event.typed);
+        row.right = event.right;
+        row.milliseconds
+            = qint32(std::clamp<qint64>(event.milliseconds, 0, std::numeric_limits<qint32>::max()));
+        row.source = event.timed                      ? school::Source::Timed
+            : event.source == drill::Source::TryAgain ? school::Source::Review
+                                                      : school::Source::Practice;
+        row.instantMs = event.when.toMSecsSinceEpoch();
+        row.offsetSeconds = event.when.offsetFromUtc();
+        batch.answers += row;
+        m_offered.facts.insert({answer.player, {event.first, event.second}});
+        if (fromMemory)
+            m_offered.fromMemory.insert(answer.uuid);
+    }
+
+    void add(school::Batch &batch, const TimedTest &test, bool fromMemory)
+    {
+        school::TimedTest row;
+        row.uuid = test.uuid;
+        row.name = test.player;
+        row.right = test.right;
+        row.wrong = test.wrong;
+        row.instantMs = test.when.toMSecsSinceEpoch();
+        row.offsetSeconds = test.when.offsetFromUtc();
+        batch.timedTests += row;
+        if (fromMemory)
+            m_offered.fromMemory.insert(test.uuid);
+    }
+
+    // What the model of each player of the batch says of each fact the
+    // batch answers: so the teacher's window shows the child's "known".
+    void addVerdicts(school::Batch &batch)
+    {
+        const qint64 now = m_clock.now().toMSecsSinceEpoch();
+        for (const auto &[player, fact] : std::as_const(m_offered.facts)) {
+            PlayerModel &model = modelOf(player);
+            school::Verdict verdict;
+            verdict.name = player;
+            verdict.first = fact.first;
+            verdict.second = fact.second;
+            if (practice::MemoryModel::inRange(fact.first, fact.second)) {
+                const qint64 at = std::max(now, model.model.latestInstant());
+                verdict.knownUntilMs = model.model.knownUntil(fact.first, fact.second, at);
+                verdict.rightOnTwoDays = model.rightOnTwoDays.contains(fact);
+            }
+            batch.verdicts += verdict;
+        }
+    }
+
+    // One player's memory model, as the drill's, with the facts right on
+    // two different days.
+    struct PlayerModel
+    {
+        practice::MemoryModel model;
+        QHash<QPair<qint16, qint16>, QDate> firstRightDay;
+        QSet<QPair<qint16, qint16>> rightOnTwoDays;
+        void add(const drill::AnswerEvent &event) { add(modelAnswer(event)); }
+        void add(const practice::Answer &answer)
+        {
+            model.add(answer);
+            if (!answer.right || !answer.localDate.isValid())
+                return;
+            const QPair<qint16, qint16> fact {answer.first, answer.second};
+            const auto first = firstRightDay.constFind(fact);
+            if (first == firstRightDay.constEnd())
+                firstRightDay.insert(fact, answer.localDate);
+            else if (*first != answer.localDate)
+                rightOnTwoDays.insert(fact);
+        }
+    };
+
+    // Loaded from every answer of the player once, the file's and those in
+    // memory; later answers are added as they are taken.
+    PlayerModel &modelOf(const QString &player)
+    {
+        auto found = m_models.find(player);
+        if (found != m_models.end())
+            return *found;
+        PlayerModel &model = m_models[player];
+        if (m_store && m_store->isOpen() && !m_notKept) {
+            if (const auto answers = m_store->readModelAnswers(player)) {
+                for (const practice::Answer &answer : *answers)
+                    model.add(answer);
+            }
+        }
+        for (const QList<Answer> *answers : {&m_rewriteAnswers, &m_batch}) {
+            for (const Answer &answer : *answers) {
+                if (answer.player == player)
+                    model.add(answer.event);
+            }
+        }
+        return model;
+    }
+
+    void sent(const school::BatchResult &result)
+    {
+        m_inFlight = false;
+        if (result.committed()) {
+            m_queue->schoolReached = true;
+            int answers = 0;
+            int tests = 0;
+            for (const QUuid &uuid : result.answers) {
+                if (m_offered.fromMemory.contains(uuid))
+                    m_memorySent.insert(uuid);
+                else
+                    m_markPending.answers += uuid;
+                answers += m_sessionAnswers.remove(uuid) ? 1 : 0;
+            }
+            for (const QUuid &uuid : result.timedTests) {
+                if (m_offered.fromMemory.contains(uuid))
+                    m_memorySent.insert(uuid);
+                else
+                    m_markPending.tests += uuid;
+                tests += m_sessionTests.remove(uuid) ? 1 : 0;
+            }
+            m_markPending.deletions += m_offered.deletions;
+            m_queue->answersOnServer += answers;
+            m_queue->testsOnServer += tests;
+            markWhatWasSent();
+            // The players whose rows the server has deleted now.
+            for (qsizetype i = 0; i < m_clearsWaiting.size();) {
+                if (result.deletions.contains(m_clearsWaiting[i].first)) {
+                    m_clearsWaiting[i].second(History::ServerClear::Cleared);
+                    m_clearsWaiting.removeAt(i);
+                } else {
+                    ++i;
+                }
+            }
+        } else {
+            const auto waiting = std::exchange(m_clearsWaiting, {});
+            for (const auto &clear : waiting)
+                clear.second(History::ServerClear::Owed);
+        }
+        if (m_notKeptUntold)
+            tellNotKept();
+        if (m_lastBatch)
+            m_lastBatch->quit();
+        // The next batch, if anything waits; after a failure the link
+        // sends it once its wait is over.
+        if (!m_lastBatch)
+            offer();
+    }
+
+    void statusChanged(school::Status status)
+    {
+        m_queue->schoolStatus = int(status);
+        toHistory([history = m_history, status] { emit history->schoolStatusChanged(status); });
+    }
+
+    // The file's rows the server has now are marked sent; where the file
+    // cannot take the marks now, they are tried again before the next
+    // batch, which leaves those rows out meanwhile.
+    void markWhatWasSent()
+    {
+        if (m_markPending.isEmpty() || !m_store || !m_store->isOpen() || m_notKept)
+            return;
+        if (m_store->markSent(m_markPending.answers.values(), m_markPending.tests.values(),
+                              m_markPending.deletions)
+            == Store::Writing::Written)
+            m_markPending = {};
+    }
+
+    void tellNotKept()
+    {
+        m_notKeptUntold = false;
+        if (m_notKeptTold)
+            return;
+        m_notKeptTold = true;
+        const bool onServer = school::Status(m_queue->schoolStatus.load()) == school::Status::Connected;
+        toHistory([history = m_history, file = m_path, onServer] { emit history->notKept(file, onServer); });
+    }
+
+    // At the end, with the server reached, what is left is sent before the
+    // link goes, for at most lastBatchWait.
+    void sendTheLast()
+    {
+        if (!m_link || school::Status(m_queue->schoolStatus.load()) != school::Status::Connected)
+            return;
+        const QDeadlineTimer deadline(lastBatchWait);
+        QEventLoop loop;
+        m_lastBatch = &loop;
+        while (!deadline.hasExpired() && !stopped()) {
+            if (!m_inFlight)
+                offer();
+            if (!m_inFlight)
+                break;
+            QTimer::singleShot(int(std::max<qint64>(1, deadline.remainingTime())), &loop, &QEventLoop::quit);
+            loop.exec();
+            if (school::Status(m_queue->schoolStatus.load()) != school::Status::Connected)
+                break;
+        }
+        m_lastBatch = nullptr;
+    }
+
+    // What the last batch offered holds, to be told apart when its result
+    // comes.
+    struct Offered
+    {
+        QSet<QUuid> fromMemory;
+        QList<QPair<QString, qint64>> deletions;
+        QSet<QPair<QString, QPair<qint16, qint16>>> facts;
+    };
+    struct MarkPending
+    {
+        QSet<QUuid> answers;
+        QSet<QUuid> tests;
+        QList<QPair<QString, qint64>> deletions;
+        bool isEmpty() const { return answers.isEmpty() && tests.isEmpty() && deletions.isEmpty(); }
+        bool contains(const QUuid &uuid) const { return answers.contains(uuid) || tests.contains(uuid); }
+    };
+
+    std::unique_ptr<school::Link> m_link;
+    bool m_inFlight = false;
+    Offered m_offered;
+    MarkPending m_markPending;
+    // Rows in memory (not in the file) that the server has.
+    QSet<QUuid> m_memorySent;
+    // This session's rows the server has not yet committed.
+    QSet<QUuid> m_sessionAnswers;
+    QSet<QUuid> m_sessionTests;
+    QHash<QString, PlayerModel> m_models;
+    QList<QPair<QString, std::function<void(History::ServerClear)>>> m_clearsWaiting;
+    bool m_notKeptUntold = false;
+    bool m_notKeptTold = false;
+    QEventLoop *m_lastBatch = nullptr;
 
     const QString m_path;
     const std::shared_ptr<Queue> m_queue;
@@ -438,6 +841,16 @@ void History::post(std::function<void(Writer &)> job)
     QMetaObject::invokeMethod(m_writer, [writer = m_writer, job = std::move(job)] { job(*writer); });
 }
 
+void History::sendToSchool(bool send)
+{
+    m_queue->sendToSchool = send;
+}
+
+school::Status History::schoolStatus() const
+{
+    return school::Status(m_queue->schoolStatus.load());
+}
+
 void History::open()
 {
     post([](Writer &writer) { writer.open(); });
@@ -463,7 +876,7 @@ void History::record(const QString &player, const drill::AnswerEvent &answer)
     if (m_finished)
         return;
     ++m_answers;
-    Answer kept {player, answer};
+    Answer kept {player, answer, QUuid::createUuid(), false};
     if (!kept.event.when.isValid())
         kept.event.when = m_clock.now();
     enqueue([&](Queue &queue) {
@@ -482,6 +895,8 @@ void History::recordTimedTest(const TimedTest &test)
         return;
     ++m_tests;
     TimedTest kept = test;
+    kept.uuid = QUuid::createUuid();
+    kept.sent = false;
     if (!kept.when.isValid())
         kept.when = m_clock.now();
     enqueue([&](Queue &queue) {
@@ -502,8 +917,14 @@ void History::flush()
 
 Outcome History::outcome() const
 {
-    return {m_answers, m_queue->answersWritten.load(), m_tests, m_queue->testsWritten.load(),
-            m_queue->newerFile.load()};
+    return {m_answers,
+            m_queue->answersWritten.load(),
+            m_tests,
+            m_queue->testsWritten.load(),
+            m_queue->newerFile.load(),
+            m_queue->answersOnServer.load(),
+            m_queue->testsOnServer.load(),
+            m_queue->schoolReached.load()};
 }
 
 Outcome History::finish(int waitMilliseconds)
@@ -686,6 +1107,12 @@ void History::readMemory(const QString &player, QObject *context,
 
 void History::clearPlayer(const QString &player, QObject *context, std::function<void(bool)> done)
 {
+    clearPlayer(player, context, [done = std::move(done)](bool cleared, ServerClear) { done(cleared); });
+}
+
+void History::clearPlayer(const QString &player, QObject *context,
+                          std::function<void(bool cleared, ServerClear server)> done)
+{
     post([this, player, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
         writer.run([this, player, context, done, &writer](Store *store, Reading) {
             const bool cleared = store && store->clearPlayer(player) == Store::Writing::Written;
@@ -693,7 +1120,14 @@ void History::clearPlayer(const QString &player, QObject *context, std::function
             // forgets them too.
             if (cleared)
                 writer.toHistory([history = this, player] { emit history->playerCleared(player); });
-            answerOnHistoryThread(writer, context, [done, cleared] { done(cleared); });
+            if (!cleared) {
+                answerOnHistoryThread(writer, context, [done] { done(false, ServerClear::NoServer); });
+                return;
+            }
+            // The deletion owed goes with the next batch.
+            writer.clearedOnServer(player, [&writer, context, done](ServerClear server) {
+                answerOnHistoryThread(writer, context, [done, server] { done(true, server); });
+            });
         });
     });
 }

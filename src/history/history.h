@@ -7,6 +7,7 @@
 
 #include "clock.h"
 #include "records.h"
+#include "school/outbox.h"
 
 #include <QObject>
 #include <QString>
@@ -36,6 +37,11 @@ struct Outcome
     // The file is a newer Kelvaro's: nothing was to be kept, and the player
     // was told so after logging in.
     bool newerFile = false;
+    // Of those answers and timed tests, how many the school's server has
+    // committed, and whether it was reached at all in this session.
+    int answersOnServer = 0;
+    int testsOnServer = 0;
+    bool schoolReached = false;
     bool whole() const { return answersKept == answers && testsKept == tests; }
 };
 
@@ -52,6 +58,13 @@ struct Outcome
 // Before each write the writer sees that the path still names the open
 // file; a backup moved or copied over it is opened in its place, and gets
 // what the old file took since the path was last seen unchanged.
+//
+// The file is also the outbox of a school's server (sendToSchool()): after
+// each local write, the writer's thread offers what the server lacks, oldest
+// first, a batch at a time, to a school::Link of its own, made on that
+// thread when the file is opened, and marks the rows sent once the server
+// has committed them. What cannot be written to the file (a full disk, a
+// newer Kelvaro's file) is sent from memory all the same.
 class History final : public QObject
 {
     Q_OBJECT
@@ -72,6 +85,10 @@ public:
 
     QString path() const { return m_path; }
 
+    // Whether the writer sends its outbox to the school's server (the libpq
+    // service "kelvaro"); asked before open(). Without it the school's
+    // driver is never loaded.
+    void sendToSchool(bool send);
     // Opens the file on the writer's thread, and writes what waits.
     void open();
     void record(const QString &player, const drill::AnswerEvent &answer);
@@ -110,6 +127,15 @@ public:
     void readMemory(const QString &player, QObject *context,
                     std::function<void(const ReadResult<PlayerMemory> &)> done);
     void clearPlayer(const QString &player, QObject *context, std::function<void(bool)> done);
+    // The same, told also what became of the deletion on the school's
+    // server: once the server has done it, or has failed to (it is owed
+    // and tried again with every batch), or at once where there is none.
+    enum class ServerClear { NoServer, Cleared, Owed };
+    void clearPlayer(const QString &player, QObject *context,
+                     std::function<void(bool cleared, ServerClear server)> done);
+
+    // Whether the answers reach the school's server now, and why not.
+    school::Status schoolStatus() const;
 
 signals:
     // At once, on recording, for a view that shows answers not yet written.
@@ -120,10 +146,14 @@ signals:
     void keptAside(const QString &file);
     // The file at `file` was written by a newer Kelvaro: it is left as it
     // is, and this session's answers are kept in memory only.
-    void notKept(const QString &file);
+    // `onSchoolServer`: they are sent to the school's server, which was
+    // reached (the signal waits a moment for it to be tried).
+    void notKept(const QString &file, bool onSchoolServer);
     // A player's answers and timed tests were cleared, before the `done` of
     // clearPlayer() is told.
     void playerCleared(const QString &player);
+    // Whether the answers reach the school's server changed.
+    void schoolStatusChanged(school::Status status);
 
 private:
     History(const QString &path, std::unique_ptr<Clock> ownClock, Clock *clock, QObject *parent);

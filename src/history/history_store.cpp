@@ -13,6 +13,7 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUuid>
 #include <QVariant>
 #include <QtEndian>
 
@@ -94,6 +95,7 @@ struct Action
 };
 
 bool fillInstants(QSqlDatabase &database);
+bool fillUuids(QSqlDatabase &database);
 
 // The tables of each version, from the first on: migration step N brings a
 // file of version N - 1 to version N. A new version adds a step and never
@@ -157,9 +159,31 @@ const QList<QList<Action>> migrationSteps = {
         {QStringLiteral("PRAGMA application_id = %1").arg(applicationId)},
         {QStringLiteral("PRAGMA user_version = 2")},
     },
+    // Version 3: the history is the outbox of a school's server. Each
+    // answer and timed test has a random uuid (16 bytes, given when it is
+    // recorded; the older rows get theirs here) and a mark that the server
+    // has it; the players whose rows the server must still delete (Clear
+    // History) wait in owed_deletion. The rows the server lacks are found
+    // through an index of those alone, which stays small once they are
+    // sent. A Kelvaro of version 2 finds the file newer and leaves it be.
+    {
+        {QStringLiteral("ALTER TABLE answer ADD COLUMN uuid BLOB")},
+        {QStringLiteral("ALTER TABLE answer ADD COLUMN sent INTEGER NOT NULL DEFAULT 0")},
+        {QStringLiteral("ALTER TABLE timed_test ADD COLUMN uuid BLOB")},
+        {QStringLiteral("ALTER TABLE timed_test ADD COLUMN sent INTEGER NOT NULL DEFAULT 0")},
+        {QString(), fillUuids},
+        {QStringLiteral("CREATE UNIQUE INDEX answer_by_uuid ON answer(uuid)")},
+        {QStringLiteral("CREATE UNIQUE INDEX timed_test_by_uuid ON timed_test(uuid)")},
+        {QStringLiteral("CREATE INDEX answer_unsent ON answer(id) WHERE sent = 0")},
+        {QStringLiteral("CREATE INDEX timed_test_unsent ON timed_test(id) WHERE sent = 0")},
+        {QStringLiteral("CREATE TABLE owed_deletion ("
+                        " name TEXT PRIMARY KEY,"         // the player's name exactly as typed
+                        " asked_ms INTEGER NOT NULL)")},  // when, ms since 1970 UTC
+        {QStringLiteral("PRAGMA user_version = 3")},
+    },
 };
 // clang-format on
-static_assert(schemaVersion == 2, "add a migration step for the new version");
+static_assert(schemaVersion == 3, "add a migration step for the new version");
 
 // The tables of version 1 and their columns, in order: a file of version 1
 // (which had no application id) whose tables are not these is another
@@ -318,6 +342,31 @@ bool fillInstants(QSqlDatabase &database)
         && fillInstantsOf(
                database, QStringLiteral("SELECT id, player, taken_at FROM timed_test ORDER BY player, id"),
                QStringLiteral("UPDATE timed_test SET taken_ms = ?, taken_offset = ? WHERE id = ?"));
+}
+
+// Gives every answer and timed test of an older file a uuid of its own.
+bool fillUuids(QSqlDatabase &database)
+{
+    for (const QString &table : {QStringLiteral("answer"), QStringLiteral("timed_test")}) {
+        QList<qint64> ids;
+        {
+            QSqlQuery rows = prepared(database, QStringLiteral("SELECT id FROM %1 ORDER BY id").arg(table));
+            if (!rows.exec())
+                return false;
+            while (rows.next())
+                ids.append(rows.value(0).toLongLong());
+            if (rows.lastError().isValid())
+                return false;
+        }
+        QSqlQuery set = prepared(database, QStringLiteral("UPDATE %1 SET uuid = ? WHERE id = ?").arg(table));
+        for (const qint64 id : std::as_const(ids)) {
+            set.addBindValue(QUuid::createUuid().toRfc4122());
+            set.addBindValue(id);
+            if (!set.exec())
+                return false;
+        }
+    }
+    return true;
 }
 
 // A stored instant and offset as a date and time that reads as the local
@@ -890,8 +939,8 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
     QSqlQuery answer
         = prepared(m_database,
                    QStringLiteral("INSERT INTO answer (player, first, second, typed, is_right, source, timed,"
-                                  " milliseconds, answered_at, answered_ms, answered_offset)"
-                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                                  " milliseconds, answered_at, answered_ms, answered_offset, uuid, sent)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     // The statement reads the row's old values on the right of each `=`:
     // the last results move down one place together.
     QSqlQuery summary = prepared(
@@ -907,7 +956,8 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
     QSqlQuery test
         = prepared(m_database,
                    QStringLiteral("INSERT INTO timed_test (player, right_count, wrong_count, total, taken_at,"
-                                  " high_score, taken_ms, taken_offset) VALUES (?, ?, ?, ?, ?, ?, ?, ?)"));
+                                  " high_score, taken_ms, taken_offset, uuid, sent)"
+                                  " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     // A statement that could not be prepared holds the reason.
     for (const QSqlQuery *statement : {&answer, &summary, &test}) {
         if (ok && statement->lastError().isValid()) {
@@ -939,6 +989,10 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
         answer.addBindValue(when);
         answer.addBindValue(event.when.toMSecsSinceEpoch());
         answer.addBindValue(event.when.offsetFromUtc());
+        // A row recorded without one (a caller of the store's own) gets its
+        // uuid here.
+        answer.addBindValue((one.uuid.isNull() ? QUuid::createUuid() : one.uuid).toRfc4122());
+        answer.addBindValue(int(one.sent));
         summary.addBindValue(*player);
         summary.addBindValue(int(event.first));
         summary.addBindValue(int(event.second));
@@ -973,6 +1027,8 @@ Store::Writing Store::write(const QList<Answer> &answers, const QList<TimedTest>
         test.addBindValue(int(one.highScore));
         test.addBindValue(one.when.toMSecsSinceEpoch());
         test.addBindValue(one.when.offsetFromUtc());
+        test.addBindValue((one.uuid.isNull() ? QUuid::createUuid() : one.uuid).toRfc4122());
+        test.addBindValue(int(one.sent));
         if (!test.exec()) {
             failed = test.lastError();
             ok = false;
@@ -1227,6 +1283,133 @@ Store::Writing Store::clearPlayer(const QString &player)
             failed = remove.lastError();
             ok = false;
             break;
+        }
+    }
+    // The school's server is told at the next batch, and every batch after
+    // until it has done it.
+    if (ok) {
+        QSqlQuery owed
+            = prepared(m_database,
+                       QStringLiteral("INSERT INTO owed_deletion (name, asked_ms) VALUES (?, ?)"
+                                      " ON CONFLICT (name) DO UPDATE SET asked_ms = excluded.asked_ms"));
+        owed.addBindValue(player);
+        owed.addBindValue(QDateTime::currentMSecsSinceEpoch());
+        if (!owed.exec()) {
+            failed = owed.lastError();
+            ok = false;
+        }
+    }
+    return finishTransaction(ok, failed);
+}
+
+std::optional<Store::Unsent> Store::unsent(int maxAnswers, int maxTests)
+{
+    m_reading = Reading::Unreadable;
+    if (!isOpen())
+        return std::nullopt;
+    Unsent unsent;
+    QSqlQuery answers = prepared(
+        m_database,
+        QStringLiteral("SELECT player.name, answer.first, answer.second, answer.typed, answer.is_right,"
+                       " answer.source, answer.timed, answer.milliseconds, answer.answered_ms,"
+                       " answer.answered_offset, answer.uuid FROM answer INDEXED BY answer_unsent"
+                       " JOIN player ON player.id = answer.player WHERE answer.sent = 0"
+                       " ORDER BY answer.id LIMIT ?"));
+    answers.addBindValue(maxAnswers);
+    if (!answers.exec())
+        return readFailed(answers.lastError());
+    while (answers.next()) {
+        Answer answer;
+        answer.player = answers.value(0).toString();
+        drill::AnswerEvent &event = answer.event;
+        event.first = qint16(answers.value(1).toInt());
+        event.second = qint16(answers.value(2).toInt());
+        event.typed = answers.value(3).isNull() ? qQNaN() : answers.value(3).toDouble();
+        event.right = answers.value(4).toInt() != 0;
+        event.source = readSource(answers.value(5).toInt());
+        event.timed = answers.value(6).toInt() != 0;
+        event.milliseconds = answers.value(7).toLongLong();
+        event.when = readInstant(answers.value(8), answers.value(9));
+        answer.uuid = QUuid::fromRfc4122(answers.value(10).toByteArray());
+        unsent.answers.append(answer);
+    }
+    if (answers.lastError().isValid())
+        return readFailed(answers.lastError());
+    answers.finish();
+
+    QSqlQuery tests = prepared(
+        m_database,
+        QStringLiteral("SELECT player.name, timed_test.right_count, timed_test.wrong_count, timed_test.total,"
+                       " timed_test.taken_ms, timed_test.taken_offset, timed_test.high_score, timed_test.uuid"
+                       " FROM timed_test INDEXED BY timed_test_unsent"
+                       " JOIN player ON player.id = timed_test.player WHERE timed_test.sent = 0"
+                       " ORDER BY timed_test.id LIMIT ?"));
+    tests.addBindValue(maxTests);
+    if (!tests.exec())
+        return readFailed(tests.lastError());
+    while (tests.next()) {
+        TimedTest test;
+        test.player = tests.value(0).toString();
+        test.right = tests.value(1).toInt();
+        test.wrong = tests.value(2).toInt();
+        test.total = tests.value(3).toInt();
+        test.when = readInstant(tests.value(4), tests.value(5));
+        test.highScore = tests.value(6).toInt() != 0;
+        test.uuid = QUuid::fromRfc4122(tests.value(7).toByteArray());
+        unsent.tests.append(test);
+    }
+    if (tests.lastError().isValid())
+        return readFailed(tests.lastError());
+    tests.finish();
+
+    QSqlQuery owed
+        = prepared(m_database, QStringLiteral("SELECT name, asked_ms FROM owed_deletion ORDER BY asked_ms"));
+    if (!owed.exec())
+        return readFailed(owed.lastError());
+    while (owed.next())
+        unsent.deletions.append({owed.value(0).toString(), owed.value(1).toLongLong()});
+    if (owed.lastError().isValid())
+        return readFailed(owed.lastError());
+    m_reading = Reading::Read;
+    return unsent;
+}
+
+Store::Writing Store::markSent(const QList<QUuid> &answers, const QList<QUuid> &tests,
+                               const QList<QPair<QString, qint64>> &deletions)
+{
+    if (!isOpen())
+        return Writing::Failed;
+    if (answers.isEmpty() && tests.isEmpty() && deletions.isEmpty())
+        return Writing::Written;
+    QSqlError failed;
+    if (!run(m_database, QStringLiteral("BEGIN IMMEDIATE"), &failed))
+        return fail(failed);
+    bool ok = true;
+    QSqlQuery answer = prepared(m_database, QStringLiteral("UPDATE answer SET sent = 1 WHERE uuid = ?"));
+    for (const QUuid &uuid : answers) {
+        answer.addBindValue(uuid.toRfc4122());
+        if (!answer.exec()) {
+            failed = answer.lastError();
+            ok = false;
+            break;
+        }
+    }
+    QSqlQuery test = prepared(m_database, QStringLiteral("UPDATE timed_test SET sent = 1 WHERE uuid = ?"));
+    for (qsizetype i = 0; ok && i < tests.size(); ++i) {
+        test.addBindValue(tests[i].toRfc4122());
+        if (!test.exec()) {
+            failed = test.lastError();
+            ok = false;
+        }
+    }
+    QSqlQuery done
+        = prepared(m_database, QStringLiteral("DELETE FROM owed_deletion WHERE name = ? AND asked_ms <= ?"));
+    for (qsizetype i = 0; ok && i < deletions.size(); ++i) {
+        done.addBindValue(deletions[i].first);
+        done.addBindValue(deletions[i].second);
+        if (!done.exec()) {
+            failed = done.lastError();
+            ok = false;
         }
     }
     return finishTransaction(ok, failed);

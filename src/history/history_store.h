@@ -7,6 +7,8 @@
 #include <QHash>
 #include <QSqlDatabase>
 #include <QString>
+#include <QStringList>
+#include <QUuid>
 
 #include <atomic>
 #include <functional>
@@ -18,7 +20,7 @@ namespace history {
 
 // The version of the history's tables that this program writes (SQLite's
 // `PRAGMA user_version`). A newer file is not this program's to change.
-inline constexpr int schemaVersion = 2;
+inline constexpr int schemaVersion = 3;
 // What marks a file as Kelvaro's history from version 2 on (SQLite's
 // `PRAGMA application_id`): "KLVR".
 inline constexpr qint32 applicationId = 0x4b4c5652;
@@ -112,8 +114,26 @@ public:
     // takes them (modelAnswer()); nothing when the history could not be
     // read. Reads no text and makes no QDateTime, for a long history.
     std::optional<std::vector<practice::Answer>> readModelAnswers(const QString &player);
-    // Removes the player's answers, timed tests and summaries.
+    // Removes the player's answers, timed tests and summaries, and notes
+    // that the school's server owes the same deletion (see owedDeletions()).
     Writing clearPlayer(const QString &player);
+
+    // What the school's server lacks, oldest first: at most `maxAnswers`
+    // answers and `maxTests` timed tests not marked sent, and every
+    // deletion still owed. Nothing when the history could not be read.
+    struct Unsent
+    {
+        QList<Answer> answers;
+        QList<TimedTest> tests;
+        // Each owed deletion's name, and when it was asked for.
+        QList<QPair<QString, qint64>> deletions;
+    };
+    std::optional<Unsent> unsent(int maxAnswers, int maxTests);
+    // Marks the rows of these uuids sent, and these deletions done (unless
+    // the player was cleared again after the instant given with each), in
+    // one transaction.
+    Writing markSent(const QList<QUuid> &answers, const QList<QUuid> &tests,
+                     const QList<QPair<QString, qint64>> &deletions);
 
     // A write in progress gives up as soon as `stop` is raised (from any
     // thread); `stop` must outlive the store.

@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QString>
+#include <QUuid>
 
 #include <optional>
 #include <vector>
@@ -50,6 +51,10 @@ struct Answer
 {
     QString player; // the name exactly as typed
     drill::AnswerEvent event;
+    // Given when it is recorded; the school's server keeps it as the row's
+    // key. `sent`: the server has it already.
+    QUuid uuid {};
+    bool sent = false;
 };
 
 // One timed test of one player, as it ended.
@@ -61,6 +66,8 @@ struct TimedTest
     int total = 0;
     QDateTime when; // local date and time at its end
     bool highScore = false; // it set a new high score
+    QUuid uuid {}; // as an answer's
+    bool sent = false;
 };
 
 // What the history knows of one ordered fact (7 x 8, not 8 x 7) of one

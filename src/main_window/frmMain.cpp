@@ -74,10 +74,18 @@ constexpr char historyFailed[] = QT_TRANSLATE_NOOP("frmMain",
                                                    "Your practice history could not be saved.\n"
                                                    "Kelvaro could not write to %1.\n"
                                                    "Kept: %2 and %3 of this session.");
-//: count of this session's answers (%n), of which %1 were kept
+//: count of this session's answers (%n), of which %1 were kept (or reached the school's server)
 constexpr char answersKept[] = QT_TRANSLATE_N_NOOP("frmMain", "%1 of the %n answers");
-//: count of this session's timed tests (%n), of which %1 were kept
+//: count of this session's timed tests (%n), of which %1 were kept (or reached the school's server)
 constexpr char testsKept[] = QT_TRANSLATE_N_NOOP("frmMain", "%1 of the %n timed tests");
+//: %1 the answers and %2 the timed tests the school's server has, each written by a text of its own
+constexpr char historyOnServer[]
+    = QT_TRANSLATE_NOOP("frmMain", "The school's server has %1 and %2 of this session.");
+constexpr char historyNotKeptOnServer[]
+    = QT_TRANSLATE_NOOP("frmMain",
+                        "Your practice history was saved by a newer version of Kelvaro. This version leaves "
+                        "it as it is, so the answers you give now are not kept on this computer. The "
+                        "school's server keeps them.");
 constexpr char historyKeptAside[] = QT_TRANSLATE_NOOP("frmMain",
                                                       "Your practice history could not be read.\n"
                                                       "Kelvaro kept it aside as %1 and started a new one.");
@@ -292,14 +300,20 @@ bool frmMain::eventFilter(QObject *watched, QEvent *event)
 void frmMain::createHistory()
 {
     m_history = new history::History(history::History::defaultPath(), m_services.dates, this);
+    // The history is the outbox of a school's server where the libpq
+    // service "kelvaro" names one.
+    m_history->sendToSchool(true);
     connect(m_answers, &drill::AnswerRecorder::answered, this,
             [this](const drill::AnswerEvent &answer) { m_history->record(strName, answer); });
     connect(m_history, &history::History::playerCleared, m_practice, &drill::AdaptivePractice::forget);
     // Comes after the window is painted, so after the login.
     connect(m_history, &history::History::keptAside, this,
             [this](const QString &file) { m_services.messages.show(this, tr(historyKeptAside).arg(file)); });
-    connect(m_history, &history::History::notKept, this, [this] {
-        m_services.messages.show(this, QCoreApplication::translate("history", history::notKeptText));
+    connect(m_history, &history::History::notKept, this, [this](const QString &, bool onSchoolServer) {
+        m_services.messages.show(this,
+                                 onSchoolServer
+                                     ? tr(historyNotKeptOnServer)
+                                     : QCoreApplication::translate("history", history::notKeptText));
     });
 }
 
@@ -334,10 +348,17 @@ void frmMain::finishHistory()
     const history::Outcome outcome = m_history->finish();
     if (outcome.whole() || outcome.newerFile)
         return;
-    tellSaveFailure(tr(historyFailed)
-                        .arg(m_history->path(),
-                             tr(answersKept, nullptr, outcome.answers).arg(outcome.answersKept),
-                             tr(testsKept, nullptr, outcome.tests).arg(outcome.testsKept)));
+    QString failure
+        = tr(historyFailed)
+              .arg(m_history->path(), tr(answersKept, nullptr, outcome.answers).arg(outcome.answersKept),
+                   tr(testsKept, nullptr, outcome.tests).arg(outcome.testsKept));
+    // Where a school's server was reached, what it has of them.
+    if (outcome.schoolReached)
+        failure += u'\n'
+            + tr(historyOnServer)
+                  .arg(tr(answersKept, nullptr, outcome.answers).arg(outcome.answersOnServer),
+                       tr(testsKept, nullptr, outcome.tests).arg(outcome.testsOnServer));
+    tellSaveFailure(failure);
 }
 
 frmMain::~frmMain()

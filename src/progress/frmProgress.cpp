@@ -8,6 +8,7 @@
 #include "history/history.h"
 #include "platform/plugins.h"
 #include "platform/translations.h"
+#include "school/status.h"
 #include "timed_chart.h"
 #include "ui/place_beside.h"
 
@@ -134,6 +135,18 @@ void frmProgress::createControls()
     lblNote->setObjectName(QStringLiteral("lblNote"));
     lblNote->setWordWrap(true);
     layout->addWidget(lblNote);
+
+    // Whether the answers reach the school's server, and why not.
+    auto *lblSchool = new QLabel(this);
+    lblSchool->setObjectName(QStringLiteral("lblSchool"));
+    lblSchool->setWordWrap(true);
+    layout->addWidget(lblSchool);
+    const auto showSchool = [lblSchool](school::Status status) {
+        lblSchool->setText(school::statusLine(status));
+        lblSchool->setVisible(!lblSchool->text().isEmpty());
+    };
+    showSchool(m_history.schoolStatus());
+    connect(&m_history, &history::History::schoolStatusChanged, lblSchool, showSchool);
 
     // The grid and, beside it, its key: the key on the side where a line
     // ends, the right one but where the window runs right to left.
@@ -480,9 +493,13 @@ void frmProgress::cmdClearClick()
                                     "The high scores stay.")
                                      .arg(m_player)))
         return;
-    m_history.clearPlayer(m_player, this, [this](bool cleared) {
+    m_history.clearPlayer(m_player, this, [this](bool cleared, history::History::ServerClear server) {
         if (!cleared)
             m_services.messages.show(this, tr("The history could not be cleared."));
+        else if (server == history::History::ServerClear::Owed)
+            m_services.messages.show(this,
+                                     tr("The history was cleared on this computer, but not yet on the "
+                                        "school's server. Kelvaro tries again later."));
         reload();
     });
 }

@@ -134,7 +134,10 @@ void Sender::setStatus(Status status, const QString &detail)
 {
     // One line on standard error when it changes, for whoever looks after
     // the machine; libpq's message never holds a password.
-    if (status != m_status && status != Status::Connected)
+    // Without a service file of the user's, no service is the home without
+    // a school's server, which is nothing to tell.
+    if (status != m_status && status != Status::Connected
+        && (status != Status::NoService || userServiceFile()))
         qWarning().noquote()
             << QStringLiteral("Kelvaro: the school's server is %1: %2").arg(statusName(status), detail);
     m_status = status;

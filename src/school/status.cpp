@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "status.h"
 
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
 #include <array>
 
 namespace school {
@@ -75,6 +79,41 @@ QString statusName(Status status)
         return QStringLiteral("unreachable");
     case Status::NoDriver:
         return QStringLiteral("no driver");
+    }
+    return {};
+}
+
+bool userServiceFile()
+{
+    return qEnvironmentVariableIsSet("PGSERVICEFILE")
+        || QFileInfo::exists(QDir::homePath() + QStringLiteral("/.pg_service.conf"));
+}
+
+QString statusLine(Status status)
+{
+    switch (status) {
+    case Status::NotTried:
+        return {};
+    case Status::Connected:
+        return QCoreApplication::translate("school", "Your answers reach the school's server.");
+    case Status::NoService:
+        if (!userServiceFile())
+            return {};
+        return QCoreApplication::translate("school",
+                                           "Your answers do not reach the school's server: this computer "
+                                           "knows no school's server by the name kelvaro.");
+    case Status::Refused:
+        return QCoreApplication::translate("school",
+                                           "Your answers do not reach the school's server: it does not "
+                                           "accept them from this computer. Ask your teacher.");
+    case Status::Unreachable:
+        return QCoreApplication::translate("school",
+                                           "Your answers do not reach the school's server now: it cannot be "
+                                           "reached. Kelvaro keeps them and sends them later.");
+    case Status::NoDriver:
+        return QCoreApplication::translate("school",
+                                           "Your answers cannot reach a school's server: Kelvaro needs the "
+                                           "package libqt6sql6-psql for it.");
     }
     return {};
 }

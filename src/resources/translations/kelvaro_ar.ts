@@ -359,6 +359,14 @@ Kept: %2 and %3 of this session.</source>
             <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>لدى خادم المدرسة %1 من %2 إجابة و%3 من %4 اختبارًا موقّتًا من هذه الجلسة.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>حُفظ سجل تدريبك بإصدار أحدث من Kelvaro. هذا الإصدار يتركه كما هو، لذلك لا تُحفظ الإجابات التي تعطيها الآن على هذا الحاسوب. خادم المدرسة يحتفظ بها.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -573,6 +581,10 @@ Last answered: %4</source>
             <numerusform>%n إجابة صحيحة</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>مُسح السجل على هذا الحاسوب، لكن ليس على خادم المدرسة بعد. سيحاول Kelvaro مرة أخرى لاحقًا.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -689,6 +701,29 @@ Last answered: %4</source>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>حُفظ سجل تدريبك بإصدار أحدث من Kelvaro. يتركه هذا الإصدار كما هو، لذلك لن تُحفظ الإجابات التي تعطيها الآن.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>إجاباتك تصل إلى خادم المدرسة.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>إجاباتك لا تصل إلى خادم المدرسة: هذا الحاسوب لا يعرف خادمًا للمدرسة باسم kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>إجاباتك لا تصل إلى خادم المدرسة: الخادم لا يقبلها من هذا الحاسوب. اسأل معلّمك.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>إجاباتك لا تصل إلى خادم المدرسة الآن: لا يمكن الوصول إليه. يحتفظ Kelvaro بها ويرسلها لاحقًا.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>لا يمكن أن تصل إجاباتك إلى خادم مدرسة: يحتاج Kelvaro لذلك إلى الحزمة libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

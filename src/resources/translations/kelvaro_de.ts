@@ -338,6 +338,14 @@ Behalten: %2 und %3 dieser Sitzung.</translation>
             <numerusform>%1 von %n Tests auf Zeit</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>Der Server der Schule hat %1 der %2 Antworten und %3 der %4 Tests auf Zeit dieser Sitzung.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Dein Übungsverlauf wurde von einer neueren Version von Kelvaro gespeichert. Diese Version lässt ihn, wie er ist, deshalb werden die Antworten, die du jetzt gibst, auf diesem Computer nicht gespeichert. Der Server der Schule hebt sie auf.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -544,6 +552,10 @@ Zuletzt beantwortet: %4</translation>
             <numerusform>%n richtig</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>Der Verlauf wurde auf diesem Computer gelöscht, aber noch nicht auf dem Server der Schule. Kelvaro versucht es später noch einmal.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -660,6 +672,29 @@ Zuletzt beantwortet: %4</translation>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Dein Übungsverlauf wurde von einer neueren Version von Kelvaro gespeichert. Diese Version lässt ihn, wie er ist, deshalb werden die Antworten, die du jetzt gibst, nicht gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Deine Antworten kommen beim Server der Schule an.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Deine Antworten kommen nicht beim Server der Schule an: Dieser Computer kennt keinen Schulserver mit dem Namen kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Deine Antworten kommen nicht beim Server der Schule an: Er nimmt sie von diesem Computer nicht an. Frag deine Lehrerin oder deinen Lehrer.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Deine Antworten kommen gerade nicht beim Server der Schule an: Er ist nicht erreichbar. Kelvaro hebt sie auf und schickt sie später.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Deine Antworten können keinen Schulserver erreichen: Kelvaro braucht dafür das Paket libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

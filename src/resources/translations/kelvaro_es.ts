@@ -338,6 +338,14 @@ Guardado: %2 y %3 de esta sesión.</translation>
             <numerusform>%1 de las %n pruebas cronometradas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>El servidor de la escuela tiene %1 de las %2 respuestas y %3 de las %4 pruebas con tiempo de esta sesión.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Tu historial de práctica fue guardado por una versión más nueva de Kelvaro. Esta versión lo deja como está, así que las respuestas que des ahora no se guardan en este ordenador. El servidor de la escuela las guarda.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -544,6 +552,10 @@ Last answered: %4</source>
             <numerusform>%n correctas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>El historial se borró en este ordenador, pero todavía no en el servidor de la escuela. Kelvaro lo intentará de nuevo más tarde.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -660,6 +672,29 @@ Last answered: %4</source>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Tu historial de práctica lo guardó una versión más nueva de Kelvaro. Esta versión lo deja como está, así que las respuestas que des ahora no se guardarán.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Tus respuestas llegan al servidor de la escuela.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Tus respuestas no llegan al servidor de la escuela: este ordenador no conoce ningún servidor escolar llamado kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Tus respuestas no llegan al servidor de la escuela: no las acepta desde este ordenador. Pregunta a tu maestro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Tus respuestas no llegan ahora al servidor de la escuela: no se puede conectar con él. Kelvaro las guarda y las envía más tarde.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Tus respuestas no pueden llegar a ningún servidor escolar: Kelvaro necesita para ello el paquete libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,14 @@ Conservé&#xa0;: %2 et %3 de cette séance.</translation>
             <numerusform>%1 des %n tests chronométrés</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>Le serveur de l’école a %1 des %2 réponses et %3 des %4 tests chronométrés de cette séance.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Ton historique d’entraînement a été enregistré par une version plus récente de Kelvaro. Cette version le laisse tel quel, donc les réponses que tu donnes maintenant ne sont pas gardées sur cet ordinateur. Le serveur de l’école les garde.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -544,6 +552,10 @@ Dernière réponse : %4</translation>
             <numerusform>%n justes</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>L’historique a été effacé sur cet ordinateur, mais pas encore sur le serveur de l’école. Kelvaro réessaiera plus tard.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -660,6 +672,29 @@ Dernière réponse : %4</translation>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Ton historique d’entraînement a été enregistré par une version plus récente de Kelvaro. Cette version le laisse tel quel, donc les réponses que tu donnes maintenant ne seront pas gardées.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Tes réponses arrivent sur le serveur de l’école.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Tes réponses n’arrivent pas sur le serveur de l’école : cet ordinateur ne connaît aucun serveur d’école nommé kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Tes réponses n’arrivent pas sur le serveur de l’école : il ne les accepte pas depuis cet ordinateur. Demande à ton enseignant.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Tes réponses n’arrivent pas sur le serveur de l’école pour l’instant : il est injoignable. Kelvaro les garde et les enverra plus tard.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Tes réponses ne peuvent arriver sur aucun serveur d’école : Kelvaro a besoin pour cela du paquet libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

@@ -337,6 +337,14 @@ Conservate: %2 e %3 di questa sessione.</translation>
             <numerusform>%1 delle %n prove a tempo</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>Il server della scuola ha %1 delle %2 risposte e %3 delle %4 prove a tempo di questa sessione.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>La tua cronologia di esercizio è stata salvata da una versione più recente di Kelvaro. Questa versione la lascia com’è, quindi le risposte che dai ora non vengono conservate su questo computer. Il server della scuola le conserva.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -543,6 +551,10 @@ Ultima risposta: %4</translation>
             <numerusform>%n giuste</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>La cronologia è stata cancellata su questo computer, ma non ancora sul server della scuola. Kelvaro riproverà più tardi.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -659,6 +671,29 @@ Ultima risposta: %4</translation>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Lo storico dei tuoi esercizi è stato salvato da una versione più recente di Kelvaro. Questa versione lo lascia com&apos;è, quindi le risposte che dai adesso non verranno conservate.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Le tue risposte arrivano al server della scuola.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Le tue risposte non arrivano al server della scuola: questo computer non conosce nessun server scolastico con il nome kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Le tue risposte non arrivano al server della scuola: non le accetta da questo computer. Chiedi al tuo insegnante.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Le tue risposte ora non arrivano al server della scuola: non è raggiungibile. Kelvaro le conserva e le invia più tardi.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Le tue risposte non possono arrivare a un server scolastico: a Kelvaro serve il pacchetto libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

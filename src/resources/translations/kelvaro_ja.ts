@@ -331,6 +331,14 @@ Kelvaro は %1 に書きこめませんでした。
             <numerusform>タイムテスト %n 回のうち %1 回</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>学校のサーバーには、今回のこたえ%2こ中%1こと、時間をはかるテスト%4回中%3回があります。</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>れんしゅうのきろくは、あたらしいKelvaroでほぞんされました。このKelvaroはきろくをそのままにするので、いまこたえたものはこのコンピューターにはのこりません。学校のサーバーがとっておきます。</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -535,6 +543,10 @@ Last answered: %4</source>
             <numerusform>%n 問せいかい</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>きろくはこのコンピューターではけしましたが、学校のサーバーではまだけしていません。Kelvaroがあとでもう一どやってみます。</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -651,6 +663,29 @@ Last answered: %4</source>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>練習のきろくは、新しいバージョンの Kelvaro でほぞんされています。このバージョンはきろくをそのままにするので、今の答えはのこりません。</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>こたえは学校のサーバーにとどいています。</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>こたえは学校のサーバーにとどいていません。このコンピューターはkelvaroという名前の学校のサーバーを知りません。</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>こたえは学校のサーバーにとどいていません。サーバーがこのコンピューターからのこたえをうけとりません。先生にきいてね。</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>こたえはいま学校のサーバーにとどいていません。サーバーにつながりません。Kelvaroがこたえをとっておいて、あとでおくります。</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>こたえを学校のサーバーにおくれません。Kelvaroにはlibqt6sql6-psqlというパッケージがひつようです。</translation>
     </message>
 </context>
 </TS>

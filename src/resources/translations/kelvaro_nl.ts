@@ -337,6 +337,14 @@ Bewaard: %2 en %3 van deze sessie.</translation>
             <numerusform>%1 van de %n tempotoetsen</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>De server van school heeft %1 van de %2 antwoorden en %3 van de %4 tests op tijd van deze sessie.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Je oefengeschiedenis is opgeslagen door een nieuwere versie van Kelvaro. Deze versie laat hem zoals hij is, dus de antwoorden die je nu geeft, worden niet op deze computer bewaard. De server van school bewaart ze.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -543,6 +551,10 @@ Laatste antwoord: %4</translation>
             <numerusform>%n goed</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>De geschiedenis is op deze computer gewist, maar nog niet op de server van school. Kelvaro probeert het later opnieuw.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -659,6 +671,29 @@ Laatste antwoord: %4</translation>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Je oefengeschiedenis is opgeslagen door een nieuwere versie van Kelvaro. Deze versie laat hem zoals hij is, dus de antwoorden die je nu geeft, worden niet bewaard.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Je antwoorden komen aan op de server van school.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Je antwoorden komen niet aan op de server van school: deze computer kent geen schoolserver met de naam kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Je antwoorden komen niet aan op de server van school: hij neemt ze van deze computer niet aan. Vraag het aan je juf of meester.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Je antwoorden komen nu niet aan op de server van school: hij is niet bereikbaar. Kelvaro bewaart ze en stuurt ze later.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Je antwoorden kunnen geen schoolserver bereiken: Kelvaro heeft daarvoor het pakket libqt6sql6-psql nodig.</translation>
     </message>
 </context>
 </TS>

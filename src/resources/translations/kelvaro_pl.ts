@@ -344,6 +344,14 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
             <numerusform>%1 z %n testów na czas</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>Serwer szkoły ma %1 z %2 odpowiedzi i %3 z %4 testów na czas z tej sesji.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Twoja historia ćwiczeń została zapisana przez nowszą wersję Kelvaro. Ta wersja zostawia ją bez zmian, więc odpowiedzi, których teraz udzielasz, nie są zapisywane na tym komputerze. Serwer szkoły je przechowuje.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -552,6 +560,10 @@ Ostatnia odpowiedź: %4</translation>
             <numerusform>%n dobrych odpowiedzi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>Historia została wyczyszczona na tym komputerze, ale jeszcze nie na serwerze szkoły. Kelvaro spróbuje ponownie później.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -668,6 +680,29 @@ Ostatnia odpowiedź: %4</translation>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Historię twoich ćwiczeń zapisała nowsza wersja programu Kelvaro. Ta wersja zostawia ją bez zmian, więc odpowiedzi, których udzielasz teraz, nie zostaną zachowane.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Twoje odpowiedzi docierają na serwer szkoły.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Twoje odpowiedzi nie docierają na serwer szkoły: ten komputer nie zna żadnego serwera szkolnego o nazwie kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Twoje odpowiedzi nie docierają na serwer szkoły: serwer nie przyjmuje ich z tego komputera. Zapytaj nauczyciela.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Twoje odpowiedzi nie docierają teraz na serwer szkoły: nie można się z nim połączyć. Kelvaro je przechowa i wyśle później.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Twoje odpowiedzi nie mogą dotrzeć do serwera szkoły: Kelvaro potrzebuje do tego pakietu libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

@@ -338,6 +338,14 @@ Guardado desta sessão: %2 e %3.</translation>
             <numerusform>%1 dos %n testes cronometrados</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>O servidor da escola tem %1 das %2 respostas e %3 dos %4 testes cronometrados desta sessão.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Seu histórico de prática foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não ficam guardadas neste computador. O servidor da escola as guarda.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -544,6 +552,10 @@ Last answered: %4</source>
             <numerusform>%n acertos</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>O histórico foi apagado neste computador, mas ainda não no servidor da escola. O Kelvaro vai tentar de novo mais tarde.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -660,6 +672,29 @@ Last answered: %4</source>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Seu histórico de treino foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não serão guardadas.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Suas respostas chegam ao servidor da escola.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Suas respostas não chegam ao servidor da escola: este computador não conhece nenhum servidor escolar com o nome kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Suas respostas não chegam ao servidor da escola: ele não as aceita deste computador. Pergunte ao seu professor.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Suas respostas não chegam ao servidor da escola agora: não é possível alcançá-lo. O Kelvaro as guarda e as envia mais tarde.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Suas respostas não podem chegar a um servidor escolar: o Kelvaro precisa do pacote libqt6sql6-psql para isso.</translation>
     </message>
 </context>
 </TS>

@@ -330,6 +330,14 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
             <numerusform>%n süreli testten %1 tanesi</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>Okulun sunucusunda bu oturumun %2 cevabından %1 tanesi ve %4 süreli testinden %3 tanesi var.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Alıştırma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakıyor, bu yüzden şimdi verdiğin cevaplar bu bilgisayarda saklanmıyor. Okulun sunucusu onları saklıyor.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -534,6 +542,10 @@ Son cevap: %4</translation>
             <numerusform>%n doğru</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>Geçmiş bu bilgisayarda silindi ama okulun sunucusunda henüz silinmedi. Kelvaro daha sonra yeniden deneyecek.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -650,6 +662,29 @@ Son cevap: %4</translation>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Çalışma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakır, bu yüzden şimdi verdiğin cevaplar saklanmayacak.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Cevapların okulun sunucusuna ulaşıyor.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Cevapların okulun sunucusuna ulaşmıyor: Bu bilgisayar kelvaro adında bir okul sunucusu tanımıyor.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Cevapların okulun sunucusuna ulaşmıyor: Sunucu onları bu bilgisayardan kabul etmiyor. Öğretmenine sor.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Cevapların şu an okulun sunucusuna ulaşmıyor: Sunucuya ulaşılamıyor. Kelvaro onları saklıyor ve sonra gönderecek.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Cevapların bir okul sunucusuna ulaşamaz: Kelvaro bunun için libqt6sql6-psql paketine ihtiyaç duyuyor.</translation>
     </message>
 </context>
 </TS>

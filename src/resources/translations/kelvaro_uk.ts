@@ -344,6 +344,14 @@ Kelvaro не може записати в %1.
             <numerusform>%1 з %n тестів на час</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>Сервер школи має %1 з %2 відповідей і %3 з %4 тестів на час цього заняття.</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>Твою історію вправ збережено новішою версією Kelvaro. Ця версія залишає її такою, як є, тож відповіді, які ти даєш зараз, не зберігаються на цьому комп’ютері. Їх зберігає сервер школи.</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -552,6 +560,10 @@ Last answered: %4</source>
             <numerusform>%n правильних відповідей</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>Історію очищено на цьому комп’ютері, але ще не на сервері школи. Kelvaro спробує ще раз пізніше.</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -668,6 +680,29 @@ Last answered: %4</source>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>Історію твоїх вправ збережено новішою версією Kelvaro. Ця версія залишає її як є, тому відповіді, які ти даєш зараз, не буде збережено.</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>Твої відповіді надходять на сервер школи.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>Твої відповіді не надходять на сервер школи: цей комп’ютер не знає шкільного сервера з назвою kelvaro.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>Твої відповіді не надходять на сервер школи: він не приймає їх із цього комп’ютера. Запитай свого вчителя.</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>Твої відповіді зараз не надходять на сервер школи: до нього не вдається достукатися. Kelvaro зберігає їх і надішле пізніше.</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>Твої відповіді не можуть потрапити на шкільний сервер: для цього Kelvaro потрібен пакет libqt6sql6-psql.</translation>
     </message>
 </context>
 </TS>

@@ -327,6 +327,14 @@ Kelvaro 无法写入 %1。
             <numerusform>%n 次限时测验中的 %1 次</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
+        <translation>学校的服务器上有本次练习 %2 个答案中的 %1 个，以及 %4 次计时测验中的 %3 次。</translation>
+    </message>
+    <message>
+        <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
+        <translation>你的练习记录是由更新版本的 Kelvaro 保存的。这个版本不会改动它，所以你现在给出的答案不会保存在这台电脑上。学校的服务器会保存它们。</translation>
+    </message>
 </context>
 <context>
     <name>frmProgress</name>
@@ -531,6 +539,10 @@ Last answered: %4</source>
             <numerusform>答对 %n 题</numerusform>
         </translation>
     </message>
+    <message>
+        <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
+        <translation>记录已在这台电脑上清除，但还没有在学校的服务器上清除。Kelvaro 稍后会再试一次。</translation>
+    </message>
 </context>
 <context>
     <name>frmTables</name>
@@ -647,6 +659,29 @@ Last answered: %4</source>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now will not be kept.</source>
         <translation>你的练习记录是由较新版本的 Kelvaro 保存的。这个版本不会改动它，所以你现在的回答不会被保存。</translation>
+    </message>
+</context>
+<context>
+    <name>school</name>
+    <message>
+        <source>Your answers reach the school&apos;s server.</source>
+        <translation>你的答案已送到学校的服务器。</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
+        <translation>你的答案没有送到学校的服务器：这台电脑不知道名叫 kelvaro 的学校服务器。</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
+        <translation>你的答案没有送到学校的服务器：服务器不接收这台电脑发来的答案。请问问你的老师。</translation>
+    </message>
+    <message>
+        <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
+        <translation>你的答案现在没有送到学校的服务器：连不上服务器。Kelvaro 会先保存答案，以后再发送。</translation>
+    </message>
+    <message>
+        <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
+        <translation>你的答案无法送到学校的服务器：Kelvaro 需要安装 libqt6sql6-psql 软件包。</translation>
     </message>
 </context>
 </TS>
