@@ -337,7 +337,7 @@ Kept: %2 and %3 of this session.</source>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>الإجابات %1 من %n</numerusform>
             <numerusform>الإجابات %1 من %n</numerusform>
@@ -349,7 +349,7 @@ Kept: %2 and %3 of this session.</source>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
             <numerusform>الاختبارات الموقوتة %1 من %n</numerusform>
@@ -360,12 +360,13 @@ Kept: %2 and %3 of this session.</source>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>لدى خادم المدرسة %1 من %2 إجابة و%3 من %4 اختبارًا موقّتًا من هذه الجلسة.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>حُفظ سجل تدريبك بإصدار أحدث من Kelvaro. هذا الإصدار يتركه كما هو، لذلك لا تُحفظ الإجابات التي تعطيها الآن على هذا الحاسوب. خادم المدرسة يحتفظ بها.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>لدى خادم المدرسة من هذه الجلسة: %1، و%2.</translation>
     </message>
 </context>
 <context>
@@ -391,26 +392,6 @@ Kept: %2 and %3 of this session.</source>
         <translation>المسائل</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">كانت آخر إجابة خطأ، أو اثنتان من آخر ثلاث</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">آخر ثلاث إجابات صحيحة، كلٌّ منها في أقل من 3 ثوانٍ، وآخرها قبل أقل من 30 يومًا</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">سُئلت، لكن لا هذا ولا ذاك</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">لم تُسأل قط</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">رمادي: مستبعدة ما دام «بدون الضرب في 1» مفعّلًا</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>الاختبارات الموقوتة: الإجابات الصحيحة حسب التاريخ</translation>
     </message>
@@ -431,36 +412,12 @@ Kept: %2 and %3 of this session.</source>
         <translation>إغلاق</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">تحتاج تدريبًا</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">محفوظة</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">قيد التعلّم</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">لم تُسأل بعد</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>جارٍ قراءة السجل...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1، %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1، مستبعدة</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: لم تُسأل بعد</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -527,18 +484,6 @@ Last answered: %4</source>
     <message>
         <source>Median time: %1 s</source>
         <translation>الوقت الوسيط: %1 ث</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">كانت آخر إجابة خطأ، أو أنها تُنسى الآن</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">ستظل تعرفها غدًا: صحيحة في يومين مختلفين، ومحفوظة جيدًا</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">سُئلت، لكن ليس مؤكدًا بعد أنها ستبقى حتى الغد</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

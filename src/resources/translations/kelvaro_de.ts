@@ -324,7 +324,7 @@ Behalten: %2 und %3 dieser Sitzung.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 von %n Antwort</numerusform>
             <numerusform>%1 von %n Antworten</numerusform>
@@ -332,19 +332,20 @@ Behalten: %2 und %3 dieser Sitzung.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 von %n Test auf Zeit</numerusform>
             <numerusform>%1 von %n Tests auf Zeit</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>Der Server der Schule hat %1 der %2 Antworten und %3 der %4 Tests auf Zeit dieser Sitzung.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Dein Übungsverlauf wurde von einer neueren Version von Kelvaro gespeichert. Diese Version lässt ihn, wie er ist, deshalb werden die Antworten, die du jetzt gibst, auf diesem Computer nicht gespeichert. Der Server der Schule hebt sie auf.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>Der Server der Schule hat %1 und %2 dieser Sitzung.</translation>
     </message>
 </context>
 <context>
@@ -370,26 +371,6 @@ Behalten: %2 und %3 dieser Sitzung.</translation>
         <translation>Aufgaben</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">die letzte Antwort war falsch, oder zwei der letzten drei</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">die letzten drei Antworten richtig, jede in weniger als 3 Sekunden, die letzte vor weniger als 30 Tagen</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">gefragt, aber keins von beiden</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">nie gefragt</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Grau: ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Tests auf Zeit: richtige Antworten nach Datum</translation>
     </message>
@@ -410,36 +391,12 @@ Behalten: %2 und %3 dieser Sitzung.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">üben</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">gekonnt</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">am Lernen</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">noch nicht gefragt</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Der Verlauf wird gelesen...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, ausgelassen</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: noch nicht gefragt</translation>
     </message>
     <message>
         <source>%1: %2 right, %3 wrong
@@ -506,18 +463,6 @@ Zuletzt beantwortet: %4</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>Der Verlauf konnte nicht gelöscht werden.</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">die letzte Antwort war falsch, oder es wird gerade vergessen</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">du kannst es morgen noch: an zwei verschiedenen Tagen richtig, und gut behalten</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">gefragt, aber noch nicht sicher bis morgen behalten</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

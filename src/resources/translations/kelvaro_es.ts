@@ -324,7 +324,7 @@ Guardado: %2 y %3 de esta sesión.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 de %n respuesta</numerusform>
             <numerusform>%1 de las %n respuestas</numerusform>
@@ -332,19 +332,20 @@ Guardado: %2 y %3 de esta sesión.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 de %n prueba cronometrada</numerusform>
             <numerusform>%1 de las %n pruebas cronometradas</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>El servidor de la escuela tiene %1 de las %2 respuestas y %3 de las %4 pruebas con tiempo de esta sesión.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Tu historial de práctica fue guardado por una versión más nueva de Kelvaro. Esta versión lo deja como está, así que las respuestas que des ahora no se guardan en este ordenador. El servidor de la escuela las guarda.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>El servidor de la escuela tiene %1 y %2 de esta sesión.</translation>
     </message>
 </context>
 <context>
@@ -370,26 +371,6 @@ Guardado: %2 y %3 de esta sesión.</translation>
         <translation>Operaciones</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">la última respuesta fue incorrecta, o dos de las tres últimas</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">las tres últimas respuestas correctas, cada una en menos de 3 segundos, la última hace menos de 30 días</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">preguntada, pero ninguna de las anteriores</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">nunca preguntada</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Gris: se omite mientras «Quitar el 1» está activado</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Pruebas con tiempo: respuestas correctas por fecha</translation>
     </message>
@@ -410,36 +391,12 @@ Guardado: %2 y %3 de esta sesión.</translation>
         <translation>Cerrar</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">hay que practicar</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">sabida</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">aprendiendo</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">sin preguntar</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Leyendo el historial...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, omitida</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: sin preguntar</translation>
     </message>
     <message>
         <source>%1: %2 right, %3 wrong
@@ -506,18 +463,6 @@ Last answered: %4</source>
     <message>
         <source>The history could not be cleared.</source>
         <translation>No se ha podido borrar el historial.</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">la última respuesta fue incorrecta, o se está olvidando ahora</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">mañana todavía lo sabrás: bien en dos días distintos, y bien recordado</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">preguntado, pero aún no es seguro que dure hasta mañana</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

@@ -324,7 +324,7 @@ Conservé&#xa0;: %2 et %3 de cette séance.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 sur %n réponse</numerusform>
             <numerusform>%1 des %n réponses</numerusform>
@@ -332,19 +332,20 @@ Conservé&#xa0;: %2 et %3 de cette séance.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 sur %n test chronométré</numerusform>
             <numerusform>%1 des %n tests chronométrés</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>Le serveur de l’école a %1 des %2 réponses et %3 des %4 tests chronométrés de cette séance.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Ton historique d’entraînement a été enregistré par une version plus récente de Kelvaro. Cette version le laisse tel quel, donc les réponses que tu donnes maintenant ne sont pas gardées sur cet ordinateur. Le serveur de l’école les garde.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>Le serveur de l’école a %1 et %2 de cette séance.</translation>
     </message>
 </context>
 <context>
@@ -370,26 +371,6 @@ Conservé&#xa0;: %2 et %3 de cette séance.</translation>
         <translation>Calculs</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">la dernière réponse était fausse, ou deux des trois dernières</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">les trois dernières réponses justes, chacune en moins de 3 secondes, la dernière il y a moins de 30 jours</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">demandé, mais ni l&apos;un ni l&apos;autre</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">jamais demandé</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Gris : laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Tests chronométrés : bonnes réponses par date</translation>
     </message>
@@ -410,36 +391,12 @@ Conservé&#xa0;: %2 et %3 de cette séance.</translation>
         <translation>Fermer</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">à revoir</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">su</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">en cours</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">pas encore demandé</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Lecture de l&apos;historique...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, laissé de côté</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1 : pas encore demandé</translation>
     </message>
     <message>
         <source>%1: %2 right, %3 wrong
@@ -506,18 +463,6 @@ Dernière réponse : %4</translation>
     <message>
         <source>The history could not be cleared.</source>
         <translation>L&apos;historique n&apos;a pas pu être effacé.</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">la dernière réponse était fausse, ou elle est en train de s’oublier</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">tu la sauras encore demain : juste deux jours différents, et bien retenue</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">posée, mais pas encore sûre de tenir jusqu’à demain</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

@@ -323,7 +323,7 @@ Conservate: %2 e %3 di questa sessione.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 su %n risposta</numerusform>
             <numerusform>%1 delle %n risposte</numerusform>
@@ -331,19 +331,20 @@ Conservate: %2 e %3 di questa sessione.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 su %n prova a tempo</numerusform>
             <numerusform>%1 delle %n prove a tempo</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>Il server della scuola ha %1 delle %2 risposte e %3 delle %4 prove a tempo di questa sessione.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>La tua cronologia di esercizio è stata salvata da una versione più recente di Kelvaro. Questa versione la lascia com’è, quindi le risposte che dai ora non vengono conservate su questo computer. Il server della scuola le conserva.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>Il server della scuola ha %1 e %2 di questa sessione.</translation>
     </message>
 </context>
 <context>
@@ -369,26 +370,6 @@ Conservate: %2 e %3 di questa sessione.</translation>
         <translation>Moltiplicazioni</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">l&apos;ultima risposta era sbagliata, o due delle ultime tre</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">le ultime tre risposte giuste, ognuna in meno di 3 secondi, l&apos;ultima meno di 30 giorni fa</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">già chiesta, ma nessuno dei due casi qui sopra</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">mai chiesta</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Grigio: escluse finché «Senza tabellina dell&apos;1» è attivo</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Prove a tempo: risposte giuste per data</translation>
     </message>
@@ -409,36 +390,12 @@ Conservate: %2 e %3 di questa sessione.</translation>
         <translation>Chiudi</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">da ripassare</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">la sai</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">la stai imparando</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">non ancora chiesta</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Lettura dello storico...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, esclusa</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: non ancora chiesta</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -505,18 +462,6 @@ Ultima risposta: %4</translation>
     <message>
         <source>Median time: %1 s</source>
         <translation>Tempo mediano: %1 s</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">l’ultima risposta era sbagliata, o si sta dimenticando ora</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">domani lo saprai ancora: giusto in due giorni diversi, e ricordato bene</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">chiesto, ma non è ancora sicuro che duri fino a domani</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

@@ -319,25 +319,26 @@ Kelvaro は %1 に書きこめませんでした。
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>今回答えた %n 問のうち %1 問</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>タイムテスト %n 回のうち %1 回</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>学校のサーバーには、今回のこたえ%2こ中%1こと、時間をはかるテスト%4回中%3回があります。</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>れんしゅうのきろくは、あたらしいKelvaroでほぞんされました。このKelvaroはきろくをそのままにするので、いまこたえたものはこのコンピューターにはのこりません。学校のサーバーがとっておきます。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>学校のサーバーにあるのは、%1と、%2です。</translation>
     </message>
 </context>
 <context>
@@ -363,26 +364,6 @@ Kelvaro は %1 に書きこめませんでした。
         <translation>問題</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">さいごの答えがまちがい、またはさいごの3回のうち2回がまちがい</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">さいごの3回がすべてせいかいで、どれも3秒より短く、さいごの答えがこの30日の間</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">出題ずみで、上のどちらでもない</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">一度も出ていない</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">グレー：「1のかけ算なし」がオンの間は出ない</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>タイムテスト：日ごとの正答数</translation>
     </message>
@@ -403,36 +384,12 @@ Kelvaro は %1 に書きこめませんでした。
         <translation>とじる</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">にがて</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">おぼえた</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">練習中</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">まだ出ていない</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>きろくを読みこんでいます...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1、%2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1、出題なし</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1：まだ出ていない</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -499,18 +456,6 @@ Last answered: %4</source>
     <message>
         <source>Median time: %1 s</source>
         <translation>まん中の時間：%1 秒</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">さいごの答えがまちがい、または今わすれかけている</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">明日もおぼえている：ちがう二つの日にせいかいで、よくおぼえている</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">出題ずみだが、明日までおぼえているかはまだわからない</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

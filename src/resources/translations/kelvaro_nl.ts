@@ -323,7 +323,7 @@ Bewaard: %2 en %3 van deze sessie.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 van %n antwoord</numerusform>
             <numerusform>%1 van de %n antwoorden</numerusform>
@@ -331,19 +331,20 @@ Bewaard: %2 en %3 van deze sessie.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 van %n tempotoets</numerusform>
             <numerusform>%1 van de %n tempotoetsen</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>De server van school heeft %1 van de %2 antwoorden en %3 van de %4 tests op tijd van deze sessie.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Je oefengeschiedenis is opgeslagen door een nieuwere versie van Kelvaro. Deze versie laat hem zoals hij is, dus de antwoorden die je nu geeft, worden niet op deze computer bewaard. De server van school bewaart ze.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>De server van school heeft %1 en %2 van deze sessie.</translation>
     </message>
 </context>
 <context>
@@ -369,26 +370,6 @@ Bewaard: %2 en %3 van deze sessie.</translation>
         <translation>Sommen</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">het laatste antwoord was fout, of twee van de laatste drie</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">de laatste drie antwoorden goed, elk in minder dan 3 seconden, het laatste minder dan 30 dagen geleden</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">gevraagd, maar geen van beide</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">nooit gevraagd</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Grijs: weggelaten zolang ‘Zonder tafel van 1’ aan staat</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Tempotoetsen: goede antwoorden per datum</translation>
     </message>
@@ -409,36 +390,12 @@ Bewaard: %2 en %3 van deze sessie.</translation>
         <translation>Sluiten</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">nog oefenen</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">ken je</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">aan het leren</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">nog niet gevraagd</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>De geschiedenis wordt gelezen...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, weggelaten</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: nog niet gevraagd</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -505,18 +462,6 @@ Laatste antwoord: %4</translation>
     <message>
         <source>Median time: %1 s</source>
         <translation>Mediane tijd: %1 s</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">het laatste antwoord was fout, of het wordt nu vergeten</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">je weet het morgen nog: goed op twee verschillende dagen, en goed onthouden</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">gevraagd, maar nog niet zeker dat het tot morgen blijft</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

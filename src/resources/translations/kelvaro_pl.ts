@@ -328,7 +328,7 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 z %n odpowiedzi</numerusform>
             <numerusform>%1 z %n odpowiedzi</numerusform>
@@ -337,7 +337,7 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 z %n testu na czas</numerusform>
             <numerusform>%1 z %n testów na czas</numerusform>
@@ -345,12 +345,13 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>Serwer szkoły ma %1 z %2 odpowiedzi i %3 z %4 testów na czas z tej sesji.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Twoja historia ćwiczeń została zapisana przez nowszą wersję Kelvaro. Ta wersja zostawia ją bez zmian, więc odpowiedzi, których teraz udzielasz, nie są zapisywane na tym komputerze. Serwer szkoły je przechowuje.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>Serwer szkoły ma z tej sesji: %1 oraz %2.</translation>
     </message>
 </context>
 <context>
@@ -376,26 +377,6 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
         <translation>Działania</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">ostatnia odpowiedź była zła albo dwie z trzech ostatnich</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">trzy ostatnie odpowiedzi dobre, każda w mniej niż 3 sekundy, ostatnia mniej niż 30 dni temu</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">już było, ale żadne z powyższych</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">nie było ani razu</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Szare: pominięte, gdy włączone jest „Bez mnożenia przez 1”</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Testy na czas: dobre odpowiedzi według dat</translation>
     </message>
@@ -416,36 +397,12 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
         <translation>Zamknij</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">do ćwiczenia</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">umiesz</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">uczysz się</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">jeszcze nie było</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Czytam historię...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, pominięte</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: jeszcze nie było</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -512,18 +469,6 @@ Ostatnia odpowiedź: %4</translation>
     <message>
         <source>Median time: %1 s</source>
         <translation>Mediana czasu: %1 s</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">ostatnia odpowiedź była zła albo właśnie się zapomina</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">jutro nadal będziesz to wiedzieć: dobrze w dwa różne dni i dobrze zapamiętane</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">pytane, ale jeszcze nie wiadomo, czy zostanie do jutra</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

@@ -324,7 +324,7 @@ Guardado desta sessão: %2 e %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 de %n resposta</numerusform>
             <numerusform>%1 das %n respostas</numerusform>
@@ -332,19 +332,20 @@ Guardado desta sessão: %2 e %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 de %n teste cronometrado</numerusform>
             <numerusform>%1 dos %n testes cronometrados</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>O servidor da escola tem %1 das %2 respostas e %3 dos %4 testes cronometrados desta sessão.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Seu histórico de prática foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não ficam guardadas neste computador. O servidor da escola as guarda.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>O servidor da escola tem desta sessão: %1 e %2.</translation>
     </message>
 </context>
 <context>
@@ -370,26 +371,6 @@ Guardado desta sessão: %2 e %3.</translation>
         <translation>Contas</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">a última resposta estava errada, ou duas das últimas três</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">as últimas três respostas certas, cada uma em menos de 3 segundos, a última há menos de 30 dias</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">já perguntada, mas nenhum dos casos acima</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">nunca perguntada</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Cinza: deixadas de fora enquanto “Sem a tabuada do 1” estiver ligado</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Testes cronometrados: respostas certas por data</translation>
     </message>
@@ -410,36 +391,12 @@ Guardado desta sessão: %2 e %3.</translation>
         <translation>Fechar</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">precisa de treino</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">já sabe</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">aprendendo</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">ainda não perguntada</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Lendo o histórico...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, deixada de fora</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: ainda não perguntada</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -506,18 +463,6 @@ Last answered: %4</source>
     <message>
         <source>Median time: %1 s</source>
         <translation>Tempo mediano: %1 s</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">a última resposta estava errada, ou está sendo esquecido agora</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">amanhã você ainda vai saber: certo em dois dias diferentes, e bem lembrado</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">perguntado, mas ainda sem certeza de durar até amanhã</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

@@ -318,25 +318,26 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%n cevaptan %1 tanesi</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%n süreli testten %1 tanesi</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>Okulun sunucusunda bu oturumun %2 cevabından %1 tanesi ve %4 süreli testinden %3 tanesi var.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Alıştırma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakıyor, bu yüzden şimdi verdiğin cevaplar bu bilgisayarda saklanmıyor. Okulun sunucusu onları saklıyor.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>Okulun sunucusunda bu oturumdan olanlar: %1 ve %2.</translation>
     </message>
 </context>
 <context>
@@ -362,26 +363,6 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
         <translation>İşlemler</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">son cevap yanlıştı ya da son üç cevaptan ikisi yanlıştı</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">son üç cevap doğru, her biri 3 saniyeden kısa sürede, sonuncusu 30 günden daha kısa süre önce</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">soruldu ama yukarıdakilerin hiçbiri değil</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">hiç sorulmadı</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Gri: “1 ile çarpma yok” açıkken sorulmaz</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Süreli testler: tarihe göre doğru cevaplar</translation>
     </message>
@@ -402,36 +383,12 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
         <translation>Kapat</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">çalışmalısın</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">biliyorsun</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">öğreniyorsun</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">henüz sorulmadı</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Geçmiş okunuyor...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, sorulmaz</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: henüz sorulmadı</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -498,18 +455,6 @@ Son cevap: %4</translation>
     <message>
         <source>Median time: %1 s</source>
         <translation>Ortanca süre: %1 sn</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">son cevap yanlıştı ya da şu anda unutuluyor</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">yarın da bileceksin: iki farklı günde doğru ve iyi hatırlanıyor</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">soruldu, ama yarına kadar kalacağı henüz belli değil</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

@@ -328,7 +328,7 @@ Kelvaro не може записати в %1.
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 з %n відповіді</numerusform>
             <numerusform>%1 з %n відповідей</numerusform>
@@ -337,7 +337,7 @@ Kelvaro не може записати в %1.
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%1 з %n тесту на час</numerusform>
             <numerusform>%1 з %n тестів на час</numerusform>
@@ -345,12 +345,13 @@ Kelvaro не може записати в %1.
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>Сервер школи має %1 з %2 відповідей і %3 з %4 тестів на час цього заняття.</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>Твою історію вправ збережено новішою версією Kelvaro. Ця версія залишає її такою, як є, тож відповіді, які ти даєш зараз, не зберігаються на цьому комп’ютері. Їх зберігає сервер школи.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>Сервер школи має з цього сеансу: %1, %2.</translation>
     </message>
 </context>
 <context>
@@ -376,26 +377,6 @@ Kelvaro не може записати в %1.
         <translation>Приклади</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">остання відповідь неправильна або дві з трьох останніх</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">три останні відповіді правильні, кожна менш ніж за 3 секунди, остання — менш ніж 30 днів тому</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">уже був, але ні те, ні інше</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">жодного разу не було</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">Сірі: пропущено, поки ввімкнено «Без множення на 1»</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>Тести на час: правильні відповіді за датами</translation>
     </message>
@@ -416,36 +397,12 @@ Kelvaro не може записати в %1.
         <translation>Закрити</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">потренуй</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">знаєш</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">вчиш</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">ще не було</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>Читаю історію...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1, %2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1, пропущено</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1: ще не було</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -512,18 +469,6 @@ Last answered: %4</source>
     <message>
         <source>Median time: %1 s</source>
         <translation>Медіана часу: %1 с</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">остання відповідь неправильна або це зараз забувається</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">завтра ти це ще знатимеш: правильно у два різні дні й добре запам’ятовано</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">уже був, але ще не певно, що протримається до завтра</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>

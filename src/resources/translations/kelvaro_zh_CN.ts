@@ -315,25 +315,26 @@ Kelvaro 无法写入 %1。
     </message>
     <message numerus="yes">
         <source>%1 of the %n answers</source>
-        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s answers (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%n 个答案中的 %1 个</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%1 of the %n timed tests</source>
-        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept</extracomment>
+        <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
             <numerusform>%n 次限时测验中的 %1 次</numerusform>
         </translation>
     </message>
     <message>
-        <source>The school&apos;s server has %1 of the %2 answers and %3 of the %4 timed tests of this session.</source>
-        <translation>学校的服务器上有本次练习 %2 个答案中的 %1 个，以及 %4 次计时测验中的 %3 次。</translation>
-    </message>
-    <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
         <translation>你的练习记录是由更新版本的 Kelvaro 保存的。这个版本不会改动它，所以你现在给出的答案不会保存在这台电脑上。学校的服务器会保存它们。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has %1 and %2 of this session.</source>
+        <extracomment>%1 the answers and %2 the timed tests the school&apos;s server has, each written by a text of its own</extracomment>
+        <translation>学校的服务器上有本次的：%1，%2。</translation>
     </message>
 </context>
 <context>
@@ -359,26 +360,6 @@ Kelvaro 无法写入 %1。
         <translation>算式</translation>
     </message>
     <message>
-        <source>the last answer was wrong, or two of the last three</source>
-        <translation type="vanished">最近一次答错，或最近三次中错两次</translation>
-    </message>
-    <message>
-        <source>the last three answers right, each in under 3 seconds, the last one less than 30 days ago</source>
-        <translation type="vanished">最近三次都答对，每次不到 3 秒，最近一次在 30 天内</translation>
-    </message>
-    <message>
-        <source>asked, but neither of the above</source>
-        <translation type="vanished">练过，但不属于以上两种</translation>
-    </message>
-    <message>
-        <source>never asked</source>
-        <translation type="vanished">从未出过</translation>
-    </message>
-    <message>
-        <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation type="vanished">灰色：打开“跳过乘 1 的题”时不出</translation>
-    </message>
-    <message>
         <source>Timed tests: right answers by date</source>
         <translation>限时测验：每次答对的题数</translation>
     </message>
@@ -399,36 +380,12 @@ Kelvaro 无法写入 %1。
         <translation>关闭</translation>
     </message>
     <message>
-        <source>needs practice</source>
-        <translation type="vanished">要多练</translation>
-    </message>
-    <message>
-        <source>known</source>
-        <translation type="vanished">已掌握</translation>
-    </message>
-    <message>
-        <source>learning</source>
-        <translation type="vanished">在学</translation>
-    </message>
-    <message>
-        <source>not yet asked</source>
-        <translation type="vanished">还没出过</translation>
-    </message>
-    <message>
         <source>Reading the history...</source>
         <translation>正在读取记录...</translation>
     </message>
     <message>
-        <source>%1, %2</source>
-        <translation type="vanished">%1，%2</translation>
-    </message>
-    <message>
         <source>%1, left out</source>
         <translation>%1，不出</translation>
-    </message>
-    <message>
-        <source>%1: not yet asked</source>
-        <translation type="vanished">%1：还没出过</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -495,18 +452,6 @@ Last answered: %4</source>
     <message>
         <source>Median time: %1 s</source>
         <translation>用时中位数：%1 秒</translation>
-    </message>
-    <message>
-        <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation type="vanished">最近一次答错，或者现在正在忘记</translation>
-    </message>
-    <message>
-        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation type="vanished">明天还会记得：在两个不同的日子答对，而且记得牢</translation>
-    </message>
-    <message>
-        <source>asked, but not yet sure to last until tomorrow</source>
-        <translation type="vanished">练过，但还不确定能记到明天</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
