@@ -398,12 +398,17 @@ private:
     {
         QSqlQuery query(db());
         query.setForwardOnly(true);
+        // From the catalogue alone, which every role may read: a role
+        // that may not use Kelvaro's schema learns no more than that.
         query.prepare(QStringLiteral(
+            "WITH t AS (SELECT c.oid, c.relname FROM pg_class c JOIN pg_namespace n ON n.oid = "
+            "c.relnamespace "
+            "WHERE n.nspname = 'kelvaro' AND c.relname IN ('version', 'class_summary')) "
             "SELECT EXISTS (SELECT FROM pg_roles WHERE rolname = 'kelvaro_teacher' AND pg_has_role(oid, "
             "'MEMBER')), "
-            "to_regclass('kelvaro.version') IS NOT NULL, to_regclass('kelvaro.class_summary') IS NOT NULL, "
-            "CASE WHEN to_regclass('kelvaro.version') IS NULL THEN false "
-            "ELSE has_table_privilege('kelvaro.version', 'SELECT') END"));
+            "EXISTS (SELECT FROM t WHERE relname = 'version'), EXISTS (SELECT FROM t WHERE relname = "
+            "'class_summary'), "
+            "coalesce((SELECT has_table_privilege(oid, 'SELECT') FROM t WHERE relname = 'version'), false)"));
         if (!run(query) || !query.next()) {
             fail(FeedStatus::Unreachable, QStringLiteral("the server gave no answer"));
             return false;
@@ -444,9 +449,13 @@ private:
 
     void beat()
     {
-        if (!isOpen())
+        if (!QSqlDatabase::contains(m_connectionName))
             return;
-        {
+        // libpq marks the connection bad when the socket the driver
+        // listens on closes; or else the server is asked.
+        if (!isOpen()) {
+            fail(FeedStatus::Unreachable, QStringLiteral("the connection to the server was lost"));
+        } else {
             QSqlQuery query(db());
             if (!query.exec(QStringLiteral("SELECT 1")))
                 fail(firstLine(query.lastError()));
