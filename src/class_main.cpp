@@ -17,7 +17,8 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvaro Class"));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
-    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::applicationId) + QStringLiteral(".Class"));
+    QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::applicationId)
+                                        + QStringLiteral(".Class"));
     QApplication::setWindowIcon(ui::picture(QStringLiteral("notebook")));
     platform::loadTranslations();
 
@@ -25,7 +26,8 @@ int main(int argc, char *argv[])
     platform::StandardMessageBoxes messages;
     class_window::StandardPrinting printing;
     class_window::frmClass window(dates, messages, printing);
-    QObject::connect(&window, &class_window::frmClass::ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+    QObject::connect(&window, &class_window::frmClass::ended, &app, &QCoreApplication::quit,
+                     Qt::QueuedConnection);
     window.show();
     window.load();
     return app.exec();

@@ -29,6 +29,7 @@ public:
         , m_direction(direction)
     {
         const double scale = device.logicalDpiX() / 72.0;
+        m_fontScale = 1 / scale;
         m_width = device.width() / scale;
         m_height = device.height() / scale;
         m_painter.resetTransform();
@@ -50,7 +51,9 @@ public:
               Qt::Alignment horizontal = Qt::AlignLeading, const QColor &colour = Qt::black)
     {
         QFont font = m_painter.font();
-        font.setPointSizeF(points);
+        // The painter is scaled to points already; a font's points are the
+        // device's.
+        font.setPointSizeF(points * m_fontScale);
         font.setBold(bold);
         m_painter.setFont(font);
         m_painter.setPen(colour);
@@ -75,6 +78,7 @@ private:
     Qt::LayoutDirection m_direction;
     double m_width = 595;
     double m_height = 842;
+    double m_fontScale = 1;
 };
 
 constexpr double margin = 40;
@@ -95,7 +99,8 @@ double heading(Page &page, const QString &title, const QString &subtitle)
 void classPage(Page &page, const school::ClassData &data, const QList<int> &order, const QLocale &locale)
 {
     //: The class sheet's second line: %1 the first day of the week
-    double y = heading(page, data.className, ClassSheet::tr("Week of %1").arg(dateText(data.weekStartMs, locale)));
+    double y
+        = heading(page, data.className, ClassSheet::tr("Week of %1").arg(dateText(data.weekStartMs, locale)));
     const double nameWidth = 130;
     const double numberWidth = 46;
     const double cellWidth
@@ -112,31 +117,36 @@ void classPage(Page &page, const school::ClassData &data, const QList<int> &orde
     //: A column of the class sheet: minutes practised this week
     page.text({x, y, numberWidth, rowHeight}, ClassSheet::tr("Minutes"), 9, true, Qt::AlignHCenter);
     //: A column of the class sheet: answers given this week
-    page.text({x + numberWidth, y, numberWidth, rowHeight}, ClassSheet::tr("Answers"), 9, true, Qt::AlignHCenter);
+    page.text({x + numberWidth, y, numberWidth, rowHeight}, ClassSheet::tr("Answers"), 9, true,
+              Qt::AlignHCenter);
     y += rowHeight;
     for (int index : order) {
         const school::PupilData &pupil = data.pupils[index];
         page.text({margin, y, nameWidth - 4, rowHeight}, pupil.name, 9);
         x = margin + nameWidth;
         for (const school::TableShare &share : pupil.tables) {
-            const grid::Swatch swatch = grid::shareSwatch(share.facts ? double(share.known) / share.facts : 0);
+            const grid::Swatch swatch
+                = grid::shareSwatch(share.facts ? double(share.known) / share.facts : 0);
             page.box({x, y, cellWidth, rowHeight}, swatch.background);
-            page.text({x, y, cellWidth, rowHeight}, QStringLiteral("%1/%2").arg(share.known).arg(share.facts), 8,
-                      false, Qt::AlignHCenter, swatch.text);
+            page.text({x, y, cellWidth, rowHeight}, QStringLiteral("%1/%2").arg(share.known).arg(share.facts),
+                      8, false, Qt::AlignHCenter, swatch.text);
             x += cellWidth;
         }
-        page.text({x, y, numberWidth, rowHeight}, locale.toString(weekMinutes(pupil)), 9, false, Qt::AlignHCenter);
+        page.text({x, y, numberWidth, rowHeight}, locale.toString(weekMinutes(pupil)), 9, false,
+                  Qt::AlignHCenter);
         page.text({x + numberWidth, y, numberWidth, rowHeight}, locale.toString(pupil.weekAnswers), 9, false,
                   Qt::AlignHCenter);
         y += rowHeight;
     }
 }
 
-void pupilPage(Page &page, const school::ClassData &data, const school::PupilData &pupil, const QLocale &locale)
+void pupilPage(Page &page, const school::ClassData &data, const school::PupilData &pupil,
+               const QLocale &locale)
 {
     //: A parent's page: %1 the class, %2 the first day of the week
-    double y = heading(page, pupil.name,
-                       ClassSheet::tr("%1, week of %2").arg(data.className, dateText(data.weekStartMs, locale)));
+    double y
+        = heading(page, pupil.name,
+                  ClassSheet::tr("%1, week of %2").arg(data.className, dateText(data.weekStartMs, locale)));
     const double cell = 30;
     const double top = y;
     for (int first = school::lowestTable; first <= school::highestTable; ++first) {
@@ -154,8 +164,8 @@ void pupilPage(Page &page, const school::ClassData &data, const school::PupilDat
     // The key beside the grid.
     const double keyX = margin + school::factsPerTable * cell + 14;
     double keyY = top;
-    for (grid::Shade shade : {grid::Shade::Known, grid::Shade::Learning, grid::Shade::NeedsPractice,
-                              grid::Shade::NotYetAsked}) {
+    for (grid::Shade shade :
+         {grid::Shade::Known, grid::Shade::Learning, grid::Shade::NeedsPractice, grid::Shade::NotYetAsked}) {
         const grid::Swatch swatch = grid::statePalette(shade);
         page.box({keyX, keyY, 16, 16}, swatch.background);
         page.text({keyX, keyY, 16, 16}, swatch.mark, 7, false, Qt::AlignHCenter, swatch.text);
@@ -166,7 +176,7 @@ void pupilPage(Page &page, const school::ClassData &data, const school::PupilDat
     const double width = page.width() - 2 * margin;
     const qint64 minutes = weekMinutes(pupil);
     //: A parent's page: the minutes practised this week
-    page.text({margin, y, width, 16}, ClassSheet::tr("Practised this week: %n minutes", "", int(minutes)), 11);
+    page.text({margin, y, width, 16}, ClassSheet::tr("Practised this week: %n min", "", int(minutes)), 11);
     y += 20;
     //: A parent's page: the answers given this week
     page.text({margin, y, width, 16}, ClassSheet::tr("Answers this week: %n", "", pupil.weekAnswers), 11);
@@ -181,8 +191,10 @@ void pupilPage(Page &page, const school::ClassData &data, const school::PupilDat
     }
     const auto scoreLine = [&](const QString &label, const school::TimedScore &score) {
         //: A timed test on a parent's page: %1 best or last, %2 its date, %3 its result
-        page.text({margin, y, width, 16},
-                  ClassSheet::tr("%1 (%2): %3").arg(label, dateText(score.instantMs, locale), timedText(score)), 11);
+        page.text(
+            {margin, y, width, 16},
+            ClassSheet::tr("%1 (%2): %3").arg(label, dateText(score.instantMs, locale), timedText(score)),
+            11);
         y += 20;
     };
     if (pupil.bestTimed)

@@ -132,8 +132,8 @@ frmClass::frmClass(const platform::DateSource &dates, platform::MessageBoxes &me
     fraWeek->setObjectName(QStringLiteral("fraWeek"));
     m_tblWeek = new QTableWidget(0, WeekColumns, fraWeek);
     m_tblWeek->setObjectName(QStringLiteral("tblWeek"));
-    m_tblWeek->setHorizontalHeaderLabels({tr("Pupil"), tr("Minutes"), tr("Answers"), tr("Best timed test"),
-                                          tr("Last timed test")});
+    m_tblWeek->setHorizontalHeaderLabels(
+        {tr("Pupil"), tr("Minutes"), tr("Answers"), tr("Best timed test"), tr("Last timed test")});
     m_tblWeek->verticalHeader()->hide();
     m_tblWeek->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_tblWeek->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
@@ -203,7 +203,7 @@ void frmClass::showStatus(school::FeedStatus status, const QString &detail)
 {
     using school::FeedStatus;
     const QString readAt = m_class ? platform::uiLocale().toString(
-                                         QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat)
+                               QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat)
                                    : QString();
     switch (status) {
     case FeedStatus::NotTried:
@@ -215,8 +215,9 @@ void frmClass::showStatus(school::FeedStatus status, const QString &detail)
     case FeedStatus::NoService:
     case FeedStatus::NoDriver:
         if (m_classesRead || m_ended) {
-            m_lblStatus->setText(status == FeedStatus::NoService ? tr("There is no school's server on this computer.")
-                                                                 : tr("The PostgreSQL driver is missing."));
+            m_lblStatus->setText(status == FeedStatus::NoService
+                                     ? tr("There is no school's server on this computer.")
+                                     : tr("The PostgreSQL driver is missing."));
             return;
         }
         m_ended = true;
@@ -402,7 +403,8 @@ void frmClass::fillRow(int row)
             grid::Cell cell;
             cell.shade = factShade(pupil, first, second);
             //: A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state
-            cell.accessibleName = tr("%1, %2").arg(pupil.name, grid::factName(first, second, cell.shade, direction));
+            cell.accessibleName
+                = tr("%1, %2").arg(pupil.name, grid::factName(first, second, cell.shade, direction));
             cell.toolTip = cell.accessibleName;
             m_grdPupils->setCell(row, column, cell);
         }
@@ -430,8 +432,8 @@ void frmClass::fillNeedsHelp()
     if (m_lstNeedsHelp->count() == 0)
         m_lstNeedsHelp->addItem(tr("Nobody missed a fact in the last 10 minutes."));
     for (const school::MissedFact &fact : std::as_const(m_class->mostMissedThisWeek))
-        //: In "Missed most this week": %1 the fact, %n how often the class missed it
-        m_lstMostMissed->addItem(tr("%1: %n times", "", fact.misses)
+        //: In "Missed most this week": %1 the fact, %n how often the class answered it wrongly
+        m_lstMostMissed->addItem(tr("%1: %n wrong", "", fact.misses)
                                      .arg(grid::factText(fact.first, fact.second, layoutDirection())));
     if (m_lstMostMissed->count() == 0)
         m_lstMostMissed->addItem(tr("No fact was missed this week."));

@@ -23,18 +23,18 @@ struct ClassPupils
 
 grid::Shade factShade(const school::PupilData &pupil, int first, int second)
 {
-    const auto missed = std::any_of(pupil.missedRecently.cbegin(), pupil.missedRecently.cend(),
-                                    [&](const school::MissedFact &fact) {
-                                        return fact.first == first && fact.second == second && fact.misses > 0;
-                                    });
+    const auto missed = std::any_of(
+        pupil.missedRecently.cbegin(), pupil.missedRecently.cend(), [&](const school::MissedFact &fact) {
+            return fact.first == first && fact.second == second && fact.misses > 0;
+        });
     for (const school::FactVerdict &verdict : pupil.verdicts) {
         if (verdict.first != first || verdict.second != second)
             continue;
         if (verdict.knownAt(pupil.readAtMs) && !missed)
             return grid::Shade::Known;
-        if (missed || verdict.knownUntilMs)
-            return grid::Shade::NeedsPractice;
-        return grid::Shade::Learning;
+        // Its prediction has fallen below the threshold: being forgotten.
+        const bool faded = verdict.knownUntilMs && *verdict.knownUntilMs <= pupil.readAtMs;
+        return missed || faded ? grid::Shade::NeedsPractice : grid::Shade::Learning;
     }
     return missed ? grid::Shade::NeedsPractice : grid::Shade::NotYetAsked;
 }

@@ -14,9 +14,9 @@ namespace class_window {
 
 // The shade of the fact first × second for `pupil`, judged at the instant
 // the pupil was read: known while the child's own Kelvaro's verdict says
-// so; needs practice when it was known once and has faded, or was missed in
-// the last minutes; learning when it has a verdict but is not known yet;
-// not yet asked without one.
+// so; needs practice when its prediction has fallen below the threshold
+// (it is being forgotten) or it was missed in the last minutes; learning
+// when it has a verdict but is not known yet; not yet asked without one.
 grid::Shade factShade(const school::PupilData &pupil, int first, int second);
 
 // The facts known of all the tables.
