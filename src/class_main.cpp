@@ -7,9 +7,9 @@
 #include "platform/message_box.h"
 #include "platform/translations.h"
 #include "platform/window_system.h"
-#include "ui/pictures.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
@@ -17,9 +17,13 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kelvaro Class"));
     QApplication::setApplicationVersion(QString::fromLatin1(platform::versionString));
+    // Ties the window to the installed desktop entry and its icon.
     QGuiApplication::setDesktopFileName(QString::fromLatin1(platform::applicationId)
                                         + QStringLiteral(".Class"));
-    QApplication::setWindowIcon(ui::picture(QStringLiteral("notebook")));
+    QIcon icon;
+    for (int size : {16, 32, 128})
+        icon.addFile(QStringLiteral(":/icons/class-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
     platform::loadTranslations();
 
     platform::SystemDate dates;

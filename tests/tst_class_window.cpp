@@ -519,7 +519,7 @@ void tst_class_window::noService()
     QTRY_COMPARE_WITH_TIMEOUT(w.ended.size(), 1, 20000);
     QCOMPARE(w.messages.boxes.size(), 1);
     const QString text = w.messages.boxes.first().text;
-    QVERIFY2(text.contains("\"kelvaro\"") && text.contains("/etc/postgresql-common/pg_service.conf"),
+    QVERIFY2(text.contains("“kelvaro”") && text.contains("/etc/postgresql-common/pg_service.conf"),
              qPrintable(text));
     QVERIFY(!w.window.isVisible());
 }

@@ -228,11 +228,11 @@ void frmClass::showStatus(school::FeedStatus status, const QString &detail)
                             //: Shown alone where no service "kelvaro" is set up; then the program ends.
                             //: Keep "kelvaro", pg_service.conf and the path as they are.
                             ? tr("Kelvaro Class reads the school's server through the PostgreSQL service "
-                                 "\"kelvaro\", and this computer has none.\n\n"
+                                 "“kelvaro”, and this computer has none.\n\n"
                                  "The school's administrator sets it up: the server's address in the "
                                  "section [kelvaro] of /etc/postgresql-common/pg_service.conf (or "
                                  "~/.pg_service.conf), and a role for you that teaches your classes. "
-                                 "Kelvaro's README says how, under \"A school's server\".")
+                                 "Kelvaro's README says how, under “A school's server”.")
                             //: Shown alone where Qt's PostgreSQL driver is missing; then the program ends.
                             : tr("Kelvaro Class needs Qt's PostgreSQL driver: install the package "
                                  "libqt6sql6-psql."));

@@ -16,8 +16,9 @@ bool StandardPrinting::choosePrinter(QWidget *parent, QPrinter &printer)
 
 QString StandardPrinting::choosePdfFile(QWidget *parent, const QString &suggested)
 {
-    return QFileDialog::getSaveFileName(parent, QString(), suggested,
-                                        QCoreApplication::translate("frmClass", "PDF files (*.pdf)"));
+    return QFileDialog::getSaveFileName(
+        parent, QString(), suggested,
+        QCoreApplication::translate("class_window::frmClass", "PDF files (*.pdf)"));
 }
 
 } // namespace class_window
