@@ -15,10 +15,16 @@
 #  3. Bytes per answer on the server: the answers table with its indexes,
 #     over its rows, after that run.
 #  4. The class summary: 10 million answers of 2,000 pupils (written on
-#     the server, through the same trigger that keeps the summary), then
-#     the Class window's read of one class of 30 (kelvaro.class_summary,
-#     as its teacher, through row-level security), RUNS times: median and
-#     slowest.
+#     the server by benchmarks/school_fill.sh, through the same trigger
+#     that keeps the summary, with the pupils' verdicts and timed tests),
+#     then the Class window's read of one class of 30
+#     (kelvaro.class_summary, as its teacher, through row-level security),
+#     RUNS times: median and slowest.
+#  5. The Class window's feed on that server (benchmarks/bench_class_feed,
+#     school::ClassFeed as the teacher): the first read of the class of 30,
+#     the class read again, a live update from a pupil's COMMIT to the
+#     feed's signal (UPDATES times, median and 99th percentile), and the
+#     process's peak memory.
 #
 # Two figures need the program itself sending through its history's
 # outbox, and are measured there once it does: start-up with the service
@@ -29,8 +35,9 @@
 # the server's received_at beside each answer's instant).
 #
 # Not part of the test suite. Usage: bench_school.sh BUILD_DIR
-# (school_writer built there). Environment: WRITERS, BATCH, SECONDS_OF_INGEST, RUNS,
-# ANSWERS (default 10000000), PUPILS (default 2000).
+# (school_writer and bench_class_feed built there). Environment: WRITERS,
+# BATCH, SECONDS_OF_INGEST, RUNS, UPDATES (default 201), ANSWERS (default
+# 10000000), PUPILS (default 2000); SKIP_INGEST=1 leaves out 1 to 3.
 set -euo pipefail
 build=$(realpath "$1")
 here=$(dirname "$(realpath "$0")")
@@ -40,8 +47,10 @@ writers=${WRITERS:-200}
 batch=${BATCH:-10}
 seconds=${SECONDS_OF_INGEST:-60}
 runs=${RUNS:-21}
+updates=${UPDATES:-201}
 answers=${ANSWERS:-10000000}
 pupils=${PUPILS:-2000}
+end="2026-12-24 12:00:00+00"
 
 work=$(mktemp -d)
 link=$work/cluster
@@ -65,6 +74,7 @@ percentiles() {
             v[int((NR - 1) * 0.99) + 1] / 1000, NR }'
 }
 
+if [ "${SKIP_INGEST:-0}" != 1 ]; then
 echo "== From send to committed, one writer, one answer a batch"
 "$writer" --name "Alone" --answers 2000 --batch 1 --latencies "$work/alone.latencies" >/dev/null
 echo "  $(percentiles "$work/alone.latencies")"
@@ -105,38 +115,10 @@ echo "== Bytes per answer on the server"
     pg_total_relation_size('kelvaro.answers') FROM kelvaro.answers" |
     awk '{ printf "  %d answers: table %.1f bytes, indexes %.1f bytes, in all %.1f bytes an answer\n",
         $1, $2 / $1, $3 / $1, $4 / $1 }'
+fi
 
 echo "== The class summary: a class of 30 over $answers answers of $pupils pupils"
-start=$(date +%s%N)
-# The pupils share the role pupil_a, as the machines of a school that share
-# one account; every pupil answers every fact about as often, and each
-# tenth of the answers is one statement.
-"${admin[@]}" -v pupils="$pupils" <<'SQL'
-INSERT INTO kelvaro.pupils (role, name)
-SELECT 'pupil_a', format('Pupil %s', p) FROM generate_series(1, :pupils) AS p;
-SQL
-chunks=10
-perChunk=$((answers / chunks))
-for chunk in $(seq 0 $((chunks - 1))); do
-    "${admin[@]}" -v pupils="$pupils" -v n="$perChunk" -v chunk="$chunk" <<'SQL'
-INSERT INTO kelvaro.answers (uuid, role, name, first, second, given, is_right, milliseconds, source,
-    answered_at, utc_offset)
-SELECT gen_random_uuid(), 'pupil_a', format('Pupil %s', 1 + g % :pupils),
-       1 + (g / :pupils) % 12, 1 + (g / :pupils / 12) % 12, 0, g % 5 <> 0, 800 + g % 4000, 'practice',
-       timestamptz '2026-09-01' + g * interval '1 second', 3600
-FROM generate_series(:chunk::bigint * :n, (:chunk + 1)::bigint * :n - 1) AS g;
-SQL
-done
-"${admin[@]}" -v pupils="$pupils" <<'SQL'
-INSERT INTO kelvaro.classes (name) SELECT format('Class %s', c) FROM generate_series(1, (:pupils + 29) / 30) AS c;
-INSERT INTO kelvaro.class_members (class, role, name)
-SELECT 1 + (p - 1) / 30, 'pupil_a', format('Pupil %s', p) FROM generate_series(1, :pupils) AS p;
-INSERT INTO kelvaro.class_teachers VALUES (1, 'teacher_t');
-VACUUM ANALYZE;
-SQL
-end=$(date +%s%N)
-"${admin[@]}" -F ' ' -c "SELECT count(*), (SELECT count(*) FROM kelvaro.summary) FROM kelvaro.answers" |
-    awk -v t="$(((end - start) / 1000000000))" '{ printf "  %d answers and %d summary rows written in %.0f s\n", $1, $2, t }'
+ANSWERS=$answers PUPILS=$pupils END="$end" "$here/school_fill.sh" "$link"
 teacher=(psql -X -q -At -v ON_ERROR_STOP=1 -h "$dir" -p "$port" -U teacher_t -d kelvaro)
 query="SELECT pupil, name, first, second, answers, right_count, known_until FROM kelvaro.class_summary WHERE class = 1"
 rows=$("${teacher[@]}" -c "SELECT count(*) FROM ($query) AS q")
@@ -147,3 +129,30 @@ rows=$("${teacher[@]}" -c "SELECT count(*) FROM ($query) AS q")
 awk -v rows="$rows" '{ v[NR] = $1 } END {
     printf "  %d rows; median %.1f ms, slowest %.1f ms of %d runs (goal 50 ms)\n", rows, v[int((NR + 1) / 2)], v[NR], NR }' \
     "$work/class.times"
+
+echo "== The Class window's feed: the class of 30, as its teacher, at the data's last answer"
+feed=(env PGSERVICEFILE="$dir/services/teacher.conf" "$build/benchmarks/bench_class_feed" --class 1
+    --now "2026-12-24T12:00:00Z" --pupil-host "$dir" --port "$port" --updates "$updates")
+"${feed[@]}" --runs "$runs"
+
+# The same live updates while LIVE_WRITERS (default 20) pupils of other
+# classes send as fast as the server takes it, each answer announced: the
+# feed reads each of those tokens once, finds it outside the class, and
+# ignores it from then on.
+busy=${LIVE_WRITERS:-20}
+echo "== The Class window's live updates while $busy pupils of other classes send, one answer a batch"
+mkdir "$work/busy"
+pids=()
+for i in $(seq 1 "$busy"); do
+    "$writer" --name "Busy $i" --until "$work/busy/stop" --batch 1 >"$work/busy/$i.figures" 2>/dev/null &
+    pids+=($!)
+done
+# Until the others are under way.
+until [ "$("${admin[@]}" -c "SELECT count(*) FROM kelvaro.answers WHERE name LIKE 'Busy %'")" -ge $((busy * 20)) ]; do
+    sleep 0.1
+done
+"${feed[@]}" --runs 1 | grep -v 'first read\|read again'
+touch "$work/busy/stop"
+for pid in "${pids[@]}"; do wait "$pid"; done
+cat "$work/busy"/*.figures | awk '{ for (i = 1; i <= NF; ++i) { split($i, kv, "="); v[kv[1]] += kv[2]; if (kv[1] == "seconds" && kv[2] + 0 > s) s = kv[2] + 0 } }
+    END { printf "  meanwhile the others committed %d answers in %.0f s: %.0f announced answers/s\n", v["committed"], s, v["committed"] / s }'

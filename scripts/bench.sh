@@ -24,8 +24,9 @@
 #     chart's plugin and Qt Charts) and the median of the openings after it.
 #  6. The school's server (benchmarks/bench_school.sh, on a PostgreSQL
 #     cluster of its own on the loopback): send to committed, the ingest of
-#     200 writer processes for 60 s, bytes per answer, and the class summary
-#     of a class of 30 over 10 million answers.
+#     200 writer processes for 60 s, bytes per answer, the class summary
+#     of a class of 30 over 10 million answers, and the Class window's feed
+#     over them (its reads of the class, a live update, its memory).
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
@@ -52,7 +53,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress school_writer >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress school_writer bench_class_feed >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }

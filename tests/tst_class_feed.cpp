@@ -247,6 +247,7 @@ private slots:
     void schemaStep_data();
     void schemaStep();
     void anAnswerReadsThatPupilOnly();
+    void aConnectionEndedByTheServer();
     void listensAgainAfterTheServerRestarted();
 
 private:
@@ -650,6 +651,38 @@ void tst_class_feed::anAnswerReadsThatPupilOnly()
     QCOMPARE(describe(f.pupilRead.last().at(2).value<QList<MissedFact>>()),
              describe(f.lastClass().mostMissedThisWeek));
     QCOMPARE(f.classRead.size(), 1);
+}
+
+void tst_class_feed::aConnectionEndedByTheServer()
+{
+    useService("teacher");
+    Feed f;
+    f.feed.chooseClass(m_own);
+    QTRY_COMPARE_WITH_TIMEOUT(f.classRead.size(), 1, 20000);
+    const qsizetype pupils = f.lastClass().pupils.size();
+    QCOMPARE(exec("SELECT count(pg_terminate_backend(pid)) FROM pg_stat_activity WHERE usename = 'teacher_t'")
+                 .toInt(),
+             1);
+    // Another class chosen before the feed noticed, then this one again:
+    // it reads this one on its return.
+    f.feed.chooseClass(m_other);
+    f.feed.chooseClass(m_own);
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            for (const QList<QVariant> &change : f.status)
+                if (change.at(0).value<FeedStatus>() == FeedStatus::Unreachable)
+                    return true;
+            return false;
+        }(),
+        20000);
+    QTRY_VERIFY_WITH_TIMEOUT(f.feed.status() == FeedStatus::Connected && f.lastClass().classId == m_own
+                                 && f.lastClass().pupils.size() == pupils,
+                             30000);
+    for (const QList<QVariant> &read : f.classRead) {
+        const ClassData data = read.at(0).value<ClassData>();
+        QVERIFY(data.classId == m_other || data.pupils.size() == pupils);
+    }
+    QCOMPARE(exec("SELECT count(*) FROM pg_stat_activity WHERE usename = 'teacher_t'").toInt(), 1);
 }
 
 void tst_class_feed::listensAgainAfterTheServerRestarted()

@@ -354,15 +354,16 @@ private:
     {
         if (isOpen())
             return true;
+        // A connection libpq marked bad goes, with its statements, before
+        // a new one is opened.
+        close();
         if (!QSqlDatabase::isDriverAvailable(driverName)) {
             fail(FeedStatus::NoDriver,
                  QStringLiteral("Qt SQL's PostgreSQL driver is not installed (libqt6sql6-psql)"));
             return false;
         }
         {
-            QSqlDatabase db = QSqlDatabase::contains(m_connectionName)
-                ? QSqlDatabase::database(m_connectionName, false)
-                : QSqlDatabase::addDatabase(driverName, m_connectionName);
+            QSqlDatabase db = QSqlDatabase::addDatabase(driverName, m_connectionName);
             // Everything else comes from the service: the host, the
             // database, the teacher's role, TLS, and how it is
             // authenticated.

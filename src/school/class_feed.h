@@ -159,7 +159,10 @@ class ClassFeedWorker;
 // checks the server's schema step, reads the classes (classesRead), and
 // listens for answers. chooseClass() reads that class (classRead). On each
 // answer the server announces for a pupil of the chosen class, only that
-// pupil is read again (pupilRead); tokens of other pupils are ignored.
+// pupil is read again (pupilRead); tokens of other pupils are ignored (a
+// pupil the administrator adds to the class later shows on refresh()).
+// "Missed in the last ten minutes" is judged when a pupil is read: the
+// window calls refresh() now and then to let old misses go.
 // When the server goes away, statusChanged says so, what was read stays
 // valid, and the feed reconnects with a growing delay (1 s doubling to
 // 60 s), listens again and reads the chosen class again once it is back.
