@@ -2,6 +2,7 @@
 #include "class_sheet.h"
 
 #include "grid/palette.h"
+#include "platform/date_source.h"
 #include "pupil_cells.h"
 
 #include <QCoreApplication>
@@ -83,9 +84,12 @@ private:
 
 constexpr double margin = 40;
 
+// The date as the teacher's language writes it in full, with Western
+// digits, as the program's other dates.
 QString dateText(qint64 ms, const QLocale &locale)
 {
-    return locale.toString(QDateTime::fromMSecsSinceEpoch(ms).date(), QLocale::LongFormat);
+    return platform::recordDateText(QDateTime::fromMSecsSinceEpoch(ms).date(), locale,
+                                    locale.dateFormat(QLocale::LongFormat));
 }
 
 // The heading every page starts with; returns where the page goes on.
@@ -132,9 +136,9 @@ void classPage(Page &page, const school::ClassData &data, const QList<int> &orde
                       8, false, Qt::AlignHCenter, swatch.text);
             x += cellWidth;
         }
-        page.text({x, y, numberWidth, rowHeight}, locale.toString(weekMinutes(pupil)), 9, false,
+        page.text({x, y, numberWidth, rowHeight}, QString::number(weekMinutes(pupil)), 9, false,
                   Qt::AlignHCenter);
-        page.text({x + numberWidth, y, numberWidth, rowHeight}, locale.toString(pupil.weekAnswers), 9, false,
+        page.text({x + numberWidth, y, numberWidth, rowHeight}, QString::number(pupil.weekAnswers), 9, false,
                   Qt::AlignHCenter);
         y += rowHeight;
     }

@@ -451,7 +451,6 @@ void frmClass::fillWeekRow(int row)
     if (!m_class || row < 0 || row >= m_order.size())
         return;
     const school::PupilData &pupil = m_class->pupils[m_order[row]];
-    const QLocale locale = platform::uiLocale();
     const auto set = [&](int column, const QString &text) {
         auto *item = m_tblWeek->item(row, column);
         if (!item) {
@@ -461,8 +460,8 @@ void frmClass::fillWeekRow(int row)
         item->setText(text);
     };
     set(WeekPupil, pupil.name);
-    set(WeekMinutes, locale.toString(weekMinutes(pupil)));
-    set(WeekAnswers, locale.toString(pupil.weekAnswers));
+    set(WeekMinutes, QString::number(weekMinutes(pupil)));
+    set(WeekAnswers, QString::number(pupil.weekAnswers));
     set(WeekBest, pupil.bestTimed ? timedText(*pupil.bestTimed) : QString());
     set(WeekLast, pupil.lastTimed ? timedText(*pupil.lastTimed) : QString());
 }

@@ -694,11 +694,11 @@ Last answered: %4</source>
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>時間をはかるテストのいちばんよい回</translation>
+        <translation>いちばんよいテスト</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>時間をはかるテストの前回</translation>
+        <translation>前回のテスト</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
