@@ -20,6 +20,7 @@
 #include <QGuiApplication>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -415,6 +416,17 @@ void TextFitTest::classWindowTextsShowWhole()
     emit feed.classRead(sampleClass(1, nowMs));
     emit feed.statusChanged(school::FeedStatus::Connected, {});
     check("a class");
+    // Where the window runs right to left, every fact it writes is isolated
+    // left to right, so that 6 X 7 never reads 7 X 6.
+    if (window.layoutDirection() == Qt::RightToLeft) {
+        const QString isolate(QChar(0x2066));
+        for (const char *list : {"lstNeedsHelp", "lstMostMissed"}) {
+            const auto *items = window.findChild<QListWidget *>(QString::fromLatin1(list));
+            QVERIFY(items && items->count() > 0);
+            for (int i = 0; i < items->count(); ++i)
+                QVERIFY2(items->item(i)->text().contains(isolate), qPrintable(items->item(i)->text()));
+        }
+    }
     window.findChild<QRadioButton *>(QStringLiteral("optFacts"))->click();
     check("a class by facts");
     emit feed.statusChanged(school::FeedStatus::Unreachable, QStringLiteral("server closed the connection"));
