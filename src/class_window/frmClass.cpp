@@ -6,6 +6,7 @@
 #include "grid/facts_key.h"
 #include "platform/date_source.h"
 #include "platform/message_box.h"
+#include "platform/text_number.h"
 #include "platform/translations.h"
 #include "printing.h"
 
@@ -202,9 +203,11 @@ void frmClass::setMessage(const QString &text)
 void frmClass::showStatus(school::FeedStatus status, const QString &detail)
 {
     using school::FeedStatus;
-    const QString readAt = m_class ? platform::uiLocale().toString(
-                               QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat)
-                                   : QString();
+    // In Western digits, as every number on the windows.
+    const QString readAt = m_class
+        ? platform::westernDigits(platform::uiLocale().toString(
+            QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat))
+        : QString();
     switch (status) {
     case FeedStatus::NotTried:
         return;
