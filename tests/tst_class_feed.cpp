@@ -19,6 +19,8 @@
 #include <QTest>
 #include <QThread>
 
+#include <cstdio>
+
 using school::ClassData;
 using school::ClassFeed;
 using school::FeedStatus;
@@ -244,6 +246,7 @@ private slots:
     void roleThatIsNoTeacher();
     void noService_data();
     void noService();
+    void noDriver();
     void schemaStep_data();
     void schemaStep();
     void anAnswerReadsThatPupilOnly();
@@ -324,7 +327,17 @@ void tst_class_feed::teacherReadsOnlyTheirClasses()
     Feed f;
     QTRY_VERIFY_WITH_TIMEOUT(!f.classes.isEmpty(), 20000);
     QCOMPARE(f.feed.status(), FeedStatus::Connected);
+    // The connection belongs to the feed's thread, not to this one.
     QVERIFY(f.feed.connectionThread() != QThread::currentThread());
+    QStringList feeds;
+    for (const QString &name : QSqlDatabase::connectionNames())
+        if (name.startsWith("kelvaro-class-feed-"))
+            feeds += name;
+    QCOMPARE(feeds.size(), 1);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        "QSqlDatabasePrivate::database: requested database does not belong to the calling thread.");
+    QVERIFY(!QSqlDatabase::database(feeds.first(), false).isValid());
     const QList<TaughtClass> classes = f.lastClasses();
     QStringList ids;
     for (const TaughtClass &taught : classes)
@@ -556,6 +569,22 @@ void tst_class_feed::noService()
     QVERIFY(f.classes.isEmpty());
 }
 
+void tst_class_feed::noDriver()
+{
+    // This suite's program again, as a feed alone whose Qt finds no SQL
+    // driver (see main below).
+    QProcess child;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("KELVARO_CLASS_FEED_WITHOUT_DRIVERS", "1");
+    env.insert("PGSERVICEFILE", serviceFile("teacher"));
+    child.setProcessEnvironment(env);
+    child.start(QCoreApplication::applicationFilePath(), {});
+    QVERIFY(child.waitForFinished(30000));
+    QCOMPARE(child.exitCode(), 0);
+    QCOMPARE(QString::fromUtf8(child.readAllStandardOutput()).trimmed(),
+             "no driver: Qt SQL's PostgreSQL driver is not installed (libqt6sql6-psql)");
+}
+
 void tst_class_feed::schemaStep_data()
 {
     QTest::addColumn<QString>("change");
@@ -727,5 +756,27 @@ void tst_class_feed::listensAgainAfterTheServerRestarted()
     QCOMPARE(f.classRead.size(), 2);
 }
 
-QTEST_GUILESS_MAIN(tst_class_feed)
+// With KELVARO_CLASS_FEED_WITHOUT_DRIVERS set, a feed alone whose Qt looks
+// for its plugins in a folder that has none: it prints the status it
+// reaches and ends.
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    if (qEnvironmentVariableIsSet("KELVARO_CLASS_FEED_WITHOUT_DRIVERS")) {
+        QTemporaryDir empty;
+        QCoreApplication::setLibraryPaths({empty.path()});
+        FixedDate date(fixedNow);
+        ClassFeed feed(date, Qt::Monday);
+        QObject::connect(
+            &feed, &ClassFeed::statusChanged, &app, [](FeedStatus status, const QString &detail) {
+                std::printf("%s: %s\n", qPrintable(school::feedStatusName(status)), qPrintable(detail));
+                QCoreApplication::exit(0);
+            });
+        feed.start();
+        return app.exec();
+    }
+    tst_class_feed test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_class_feed.moc"

@@ -171,9 +171,10 @@ class ClassFeed final : public QObject
     Q_OBJECT
 
 public:
-    // `date` gives "now" and the week's first day (with `firstDayOfWeek`);
-    // it must outlive the feed and is called from the feed's thread (the
-    // system's and the tests' fixed dates are safe to).
+    // `date` gives "now" and the week's first day (with `firstDayOfWeek`),
+    // and its monotonic clock times the back-off. It must outlive the feed
+    // and is read on the feed's thread: the system's date is safe to; a
+    // test sets its fixed date before start() and leaves it.
     explicit ClassFeed(const platform::DateSource &date, Qt::DayOfWeek firstDayOfWeek,
                        QObject *parent = nullptr);
     // Ends the feed's thread (at most the service's connect_timeout when
