@@ -21,7 +21,7 @@
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 
 #include <memory>
@@ -102,10 +102,8 @@ frmProgress *openProgress(frmMain &window)
 
 QString cellName(frmProgress *window, int first, int second)
 {
-    return window->findChild<QTableWidget *>(QStringLiteral("grdFacts"))
-        ->item(first - 1, second - 1)
-        ->data(Qt::AccessibleTextRole)
-        .toString();
+    const QAbstractItemModel *cells = window->findChild<QTableView *>(QStringLiteral("grdFacts"))->model();
+    return cells->index(first - 1, second - 1).data(Qt::AccessibleTextRole).toString();
 }
 
 } // namespace
@@ -418,7 +416,7 @@ void HistoryWindowTest::aBusyHistoryIsReadOnceItIsFree()
     QCOMPARE(m_window->practice().chooser().model().answers(7, 8), 2);
     QCOMPARE(m_window->practice().chooser().model().answers(3, 4), 1);
     QTRY_VERIFY_WITH_TIMEOUT(progress->isLoaded(), 30000);
-    QVERIFY(progress->findChild<QTableWidget *>(QStringLiteral("grdFacts"))->isVisible());
+    QVERIFY(progress->findChild<QTableView *>(QStringLiteral("grdFacts"))->isVisible());
     QCOMPARE(cellName(progress, 7, 8), frmProgress::factText(7, 8) + QStringLiteral(", needs practice"));
     QVERIFY(m_fakes->messages.boxes.isEmpty());
 }

@@ -4,6 +4,7 @@
 // the chart's series, the CSV file read back, clearing, and the empty and
 // the unreadable history.
 
+#include "grid/facts_grid.h"
 #include "history/history.h"
 #include "main_window/frmMain.h"
 #include "platform/translations.h"
@@ -19,15 +20,16 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
-#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -128,14 +130,22 @@ public:
     history::History &history;
 };
 
-QTableWidget *grid(frmProgress *window)
+grid::FactsGrid *factsGrid(frmProgress *window)
 {
-    return window->findChild<QTableWidget *>(QStringLiteral("grdFacts"));
+    return window->findChild<grid::FactsGrid *>(QStringLiteral("grdFacts"));
+}
+
+// What the grid's view shows of a cell under `role`, row first - 1, column
+// second - 1.
+QString shown(frmProgress *window, int first, int second, int role)
+{
+    const QAbstractItemModel *cells = factsGrid(window)->model();
+    return cells->index(first - 1, second - 1).data(role).toString();
 }
 
 QString cellName(frmProgress *window, int first, int second)
 {
-    return grid(window)->item(first - 1, second - 1)->data(Qt::AccessibleTextRole).toString();
+    return shown(window, first, second, Qt::AccessibleTextRole);
 }
 
 // A CSV file's records as RFC 4180 reads them.
@@ -213,6 +223,8 @@ private slots:
     void unreadableHistory();
     void textsShowWholeInEveryLanguage_data();
     void textsShowWholeInEveryLanguage();
+    void factsReadLeftToRightInArabic();
+    void theSummaryIsAPlainLabel();
 };
 
 void ProgressTest::theEntryOpensTheWindowOfThePlayer()
@@ -346,13 +358,16 @@ void ProgressTest::gridStates()
     QVERIFY(window);
     QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, ") + seven8);
     QCOMPARE(cellName(window, 8, 7), QStringLiteral("8 X 7, ") + eight7);
-    // The state shows in the cell's text too, not in its colour alone.
+    // The cell shows the product; the state shows in its mark too, not in
+    // its colour alone.
     const QString symbol = seven8 == u"needs practice" ? QStringLiteral("!")
         : seven8 == u"known"                           ? QStringLiteral("\u2713")
         : seven8 == u"learning"                        ? QStringLiteral("~")
                                                        : QStringLiteral("?");
-    QCOMPARE(grid(window)->item(6, 7)->text(), QStringLiteral("7 X 8 ") + symbol);
-    const QString tip = grid(window)->item(6, 7)->toolTip();
+    QCOMPARE(shown(window, 7, 8, Qt::DisplayRole), QStringLiteral("56"));
+    QCOMPARE(grid::statePalette(factsGrid(window)->cell(6, 7).shade).mark, symbol);
+    const QString tip = shown(window, 7, 8, Qt::ToolTipRole);
+    QVERIFY2(tip.startsWith(QStringLiteral("7 X 8, ") + seven8), qPrintable(tip));
     if (answers.isEmpty()) {
         QVERIFY(tip.contains(QStringLiteral("not yet asked")));
     } else {
@@ -365,7 +380,7 @@ void ProgressTest::gridStates()
                                                    QLocale::ShortFormat)),
                  qPrintable(tip));
         // The medians come a moment after the rest.
-        QTRY_VERIFY2(grid(window)->item(6, 7)->toolTip().contains(QStringLiteral("Median time: ")),
+        QTRY_VERIFY2(shown(window, 7, 8, Qt::ToolTipRole).contains(QStringLiteral("Median time: ")),
                      qPrintable(tip));
     }
 }
@@ -414,7 +429,7 @@ void ProgressTest::summaryCountsKnownAndThisWeek()
 
 static QString tipOf(frmProgress *window, int first, int second)
 {
-    return grid(window)->item(first - 1, second - 1)->toolTip();
+    return shown(window, first, second, Qt::ToolTipRole);
 }
 
 void ProgressTest::weekEdges_data()
@@ -552,7 +567,7 @@ void ProgressTest::accessibleNamesAndArrowKeys()
     kept.answer(tiger, 7, 8, {false, 1000, 0}, m_fakes->dates.date);
     frmProgress *window = kept.open();
     QVERIFY(window);
-    QTableWidget *table = grid(window);
+    grid::FactsGrid *table = factsGrid(window);
     // What a screen reader asks for: a table, its cells by row and column.
     QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(table);
     QVERIFY(accessible);
@@ -566,16 +581,16 @@ void ProgressTest::accessibleNamesAndArrowKeys()
     QCOMPARE(cells->cellAt(11, 11)->text(QAccessible::Name), QStringLiteral("12 X 12, not yet asked"));
 
     table->setFocus();
-    table->setCurrentCell(0, 0);
+    table->setCurrentIndex(table->model()->index(0, 0));
     QTest::keyClick(table, Qt::Key_Right);
-    QCOMPARE(table->currentColumn(), 1);
+    QCOMPARE(table->currentIndex().column(), 1);
     QTest::keyClick(table, Qt::Key_Down);
     QTest::keyClick(table, Qt::Key_Down);
-    QCOMPARE(table->currentRow(), 2);
+    QCOMPARE(table->currentIndex().row(), 2);
     QTest::keyClick(table, Qt::Key_Left);
-    QCOMPARE(table->currentColumn(), 0);
+    QCOMPARE(table->currentIndex().column(), 0);
     QTest::keyClick(table, Qt::Key_Up);
-    QCOMPARE(table->currentRow(), 1);
+    QCOMPARE(table->currentIndex().row(), 1);
 }
 
 void ProgressTest::onesGreyedWhileRemoved()
@@ -919,7 +934,7 @@ void ProgressTest::emptyHistory()
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(),
              QStringLiteral("No answers yet: every fact is not yet asked, and practice fills the grid."));
-    QVERIFY(grid(window)->isVisible());
+    QVERIFY(factsGrid(window)->isVisible());
 }
 
 void ProgressTest::unreadableHistory()
@@ -930,7 +945,7 @@ void ProgressTest::unreadableHistory()
     Kept kept(*m_window);
     frmProgress *window = kept.open();
     QVERIFY(window);
-    QVERIFY(!grid(window)->isVisible());
+    QVERIFY(!factsGrid(window)->isVisible());
     auto *note = window->findChild<QLabel *>(QStringLiteral("lblNote"));
     QVERIFY(note->isVisible());
     QCOMPARE(note->text(),
@@ -939,7 +954,60 @@ void ProgressTest::unreadableHistory()
     QVERIFY(!window->findChild<QPushButton *>(QStringLiteral("cmdClear"))->isEnabled());
     // Answers still come; the window stays as it is.
     answerRight(*m_window);
-    QVERIFY(!grid(window)->isVisible());
+    QVERIFY(!factsGrid(window)->isVisible());
+}
+
+// In Arabic, whose texts run right to left, each fact still reads first
+// factor first: row 3, column 4 is "3 × 4" in logical order, isolated left
+// to right, in what a screen reader reads and in the tooltip.
+void ProgressTest::factsReadLeftToRightInArabic()
+{
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 3, 4, {false, 2000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(window->layoutDirection(), Qt::RightToLeft);
+    const QString fact = QChar(0x2066) + QStringLiteral("3 × 4") + QChar(0x2069);
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(factsGrid(window));
+    QVERIFY(table && table->tableInterface());
+    QCOMPARE(table->tableInterface()->cellAt(2, 3)->text(QAccessible::Name),
+             fact + QStringLiteral("، تحتاج تدريبًا"));
+    QCOMPARE(table->tableInterface()->cellAt(3, 2)->text(QAccessible::Name),
+             QChar(0x2066) + QStringLiteral("4 × 3") + QChar(0x2069) + QStringLiteral("، لم تُسأل بعد"));
+    const QString tip = shown(window, 3, 4, Qt::ToolTipRole);
+    QVERIFY2(tip.startsWith(fact), qPrintable(tip));
+    QVERIFY2(shown(window, 4, 3, Qt::ToolTipRole).startsWith(QChar(0x2066) + QStringLiteral("4 × 3")),
+             qPrintable(shown(window, 4, 3, Qt::ToolTipRole)));
+    // The key stands on the left of the grid, the row headers on its right.
+    const QWidget *key = window->findChild<QWidget *>(QStringLiteral("fraLegend"));
+    QVERIFY(key->geometry().right() < factsGrid(window)->geometry().left());
+    QVERIFY(factsGrid(window)->verticalHeader()->geometry().left()
+            > factsGrid(window)->viewport()->geometry().right());
+}
+
+// The summary is read, not edited: no text cursor, no selection, no stop
+// for the Tab key; a screen reader finds it as a label, and hears it as the
+// grid's description too.
+void ProgressTest::theSummaryIsAPlainLabel()
+{
+    QVERIFY(start(*m_window, *m_fakes));
+    Kept kept(*m_window);
+    kept.answer(tiger, 7, 8, {true, 2000, 0}, m_fakes->dates.date);
+    frmProgress *window = kept.open();
+    QVERIFY(window);
+    auto *summary = window->findChild<QLabel *>(QStringLiteral("lblSummary"));
+    QCOMPARE(summary->textInteractionFlags(), Qt::NoTextInteraction);
+    QCOMPARE(summary->focusPolicy(), Qt::NoFocus);
+    QVERIFY(summary->cursor().shape() != Qt::IBeamCursor);
+    QAccessibleInterface *read = QAccessible::queryAccessibleInterface(summary);
+    QVERIFY(read);
+    QCOMPARE(read->role(), QAccessible::StaticText);
+    QVERIFY(read->text(QAccessible::Name).startsWith(QStringLiteral("Facts known: 0 of 1 asked.")));
+    QCOMPARE(factsGrid(window)->accessibleDescription(), summary->text());
+    QVERIFY(!summary->hasSelectedText());
 }
 
 QTEST_MAIN(ProgressTest)

@@ -3,9 +3,11 @@
 #include "class_window/printing.h"
 #include "dialogs/frmAbout.h"
 #include "drill/drill_rules.h"
+#include "grid/facts_grid.h"
 #include "main_window/frmMain.h"
 #include "platform/date_source.h"
 #include "platform/translations.h"
+#include "progress/frmProgress.h"
 #include "school/class_feed.h"
 #include "test_support.h"
 #include "tour.h"
@@ -18,6 +20,7 @@
 #include <QFontInfo>
 #include <QGroupBox>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
 #include <QListWidget>
@@ -286,6 +289,8 @@ private slots:
     void everyControlIsMirrored();
     void classWindowTextsShowWhole_data();
     void classWindowTextsShowWhole();
+    void theProgressWindowFits_data();
+    void theProgressWindowFits();
     void everyQuestionAndDateFits_data();
     void everyQuestionAndDateFits();
     void aShorterDateGetsTheFontBack();
@@ -708,6 +713,129 @@ void TextFitTest::everyControlIsMirrored()
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     // Each window's controls, the main window's twice.
     QCOMPARE(checked, 2 * (14 + 2 * 10) + 3 + 13 + 7);
+}
+
+void TextFitTest::theProgressWindowFits_data()
+{
+    everyTextShowsWhole_data();
+}
+
+namespace {
+
+// What does not fit in the facts grid: a cell's product beside its mark, or
+// a header's number, wider or higher than its place.
+QStringList gridProblems(const grid::FactsGrid *cells)
+{
+    QStringList problems;
+    QFont bold = cells->font();
+    bold.setBold(true);
+    const QFontMetrics product(bold);
+    QFont small = cells->font();
+    small.setPointSizeF(small.pointSizeF() * 0.75);
+    const QFontMetrics mark(small);
+    for (int row = 0; row < cells->rows(); ++row) {
+        for (int column = 0; column < cells->columns(); ++column) {
+            const QRect place = cells->visualRect(cells->model()->index(row, column));
+            const grid::Cell &cell = cells->cell(row, column);
+            // The product on one line beside the mark in its corner.
+            const int wide = product.horizontalAdvance(cell.text)
+                + mark.horizontalAdvance(grid::statePalette(cell.shade).mark) + 4;
+            if (wide > place.width() || product.height() > place.height())
+                problems << QStringLiteral("grdFacts: cell %1,%2 \"%3\" needs %4x%5, has %6x%7")
+                                .arg(row + 1)
+                                .arg(column + 1)
+                                .arg(cell.text)
+                                .arg(wide)
+                                .arg(product.height())
+                                .arg(place.width())
+                                .arg(place.height());
+        }
+    }
+    const QFontMetrics headers(cells->horizontalHeader()->font());
+    for (const QHeaderView *header : {cells->horizontalHeader(), cells->verticalHeader()}) {
+        for (int section = 0; section < header->count(); ++section) {
+            const QString text = cells->model()->headerData(section, header->orientation()).toString();
+            const int room
+                = header->orientation() == Qt::Horizontal ? header->sectionSize(section) : header->width();
+            if (headers.horizontalAdvance(text) + 4 > room)
+                problems << QStringLiteral("grdFacts: header \"%1\" needs %2, has %3")
+                                .arg(text)
+                                .arg(headers.horizontalAdvance(text) + 4)
+                                .arg(room);
+        }
+    }
+    return problems;
+}
+
+} // namespace
+
+// The Progress window after some practice, at the size it opens with and
+// at the least its layout allows: every label of it, the key's words and
+// the buttons show whole, each cell holds its product and mark on one
+// line, and in a window laid out right to left the key stands left of the
+// grid and the row headers on the grid's right.
+void TextFitTest::theProgressWindowFits()
+{
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
+    QFETCH(Qt::LayoutDirection, direction);
+    StoreFolder store;
+    FakeServices fakes;
+    frmMain window(fakes.services());
+    QVERIFY(start(window, fakes, {7, 8}));
+    answerWrong(window);
+    fakes.random.queueFactors({12, 12});
+    answerRight(window);
+    answerRight(window);
+    // Remove 1's is on at first: the key shows "left out" too.
+    QVERIFY(entry(window, "mnuRemoveOnes")->isChecked());
+    QAction *open = entry(window, "mnuProgress");
+    QVERIFY(open);
+    open->trigger();
+    auto *progress = window.findChild<frmProgress *>();
+    QVERIFY(progress);
+    QVERIFY(QTest::qWaitForWindowExposed(progress));
+    QTRY_VERIFY(progress->isLoaded());
+    QCOMPARE(progress->layoutDirection(), direction);
+    const auto *cells = progress->findChild<grid::FactsGrid *>(QStringLiteral("grdFacts"));
+    const QWidget *key = progress->findChild<QWidget *>(QStringLiteral("fraLegend"));
+    QVERIFY(cells && key);
+    QStringList problems;
+    // Every text has its glyphs, the cells' marks too, from the language's
+    // faces where the desktop's lacks them.
+    QFETCH(QString, language);
+    const LanguageExpectation expected = expectationOf(language);
+    QVERIFY2(!expected.comicFamily.isEmpty(), "no expected faces");
+    const QStringList faces = {expected.comicFamily, expected.sansFamily};
+    for (const Placed &text : placedTexts(progress))
+        problems << fallbackProblems(text.font, text.text, faces);
+    for (int number = 0; number < grid::shadeCount; ++number)
+        problems << fallbackProblems(cells->font(), grid::statePalette(grid::Shade(number)).mark, faces);
+    // The key speaks the language: no word of it stays English.
+    const QStringList english = {"needs practice", "known", "learning", "not yet asked", "left out"};
+    for (int number = 0; number < grid::shadeCount; ++number) {
+        const auto *word = key->findChild<QLabel *>(QStringLiteral("lblKey%1").arg(number));
+        if (!word || !word->isVisibleTo(progress))
+            problems << QStringLiteral("frmProgress: the key's entry %1 does not show").arg(number);
+        else if ((word->text() == english[number]) != (language == QLatin1String("en")))
+            problems << QStringLiteral("frmProgress: the key says \"%1\"").arg(word->text());
+    }
+    for (const QSize size : {progress->size(), progress->minimumSizeHint()}) {
+        progress->resize(size);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        const QString at = QStringLiteral(" (at %1x%2)").arg(progress->width()).arg(progress->height());
+        for (const QString &problem : fitProblems(progress) + gridProblems(cells))
+            problems << problem + at;
+        const bool keyLeft = key->geometry().right() < cells->geometry().left();
+        const bool keyRight = key->geometry().left() > cells->geometry().right();
+        const bool headersRight
+            = cells->verticalHeader()->geometry().left() > cells->viewport()->geometry().right();
+        if (direction == Qt::RightToLeft ? !(keyLeft && headersRight) : !(keyRight && !headersRight))
+            problems << QStringLiteral("frmProgress: the key or the row headers are on the wrong side") + at;
+    }
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
 }
 
 void TextFitTest::everyQuestionAndDateFits_data()

@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QStyledItemDelegate>
 
+#include <algorithm>
+
 namespace grid {
 
 // The cells, row by row, and the headers: the view's model. The view asks
@@ -32,6 +34,8 @@ public:
 
     void setCell(int row, int column, const Cell &cell)
     {
+        if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount())
+            return;
         m_cells[place(row, column)] = cell;
         const QModelIndex changed = index(row, column);
         emit dataChanged(changed, changed);
@@ -39,7 +43,8 @@ public:
 
     void setCells(const QList<Cell> &cells)
     {
-        Q_ASSERT(cells.size() == m_cells.size());
+        if (cells.size() != m_cells.size())
+            return;
         m_cells = cells;
         if (!m_cells.isEmpty())
             emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
@@ -66,7 +71,10 @@ public:
             return shown.text;
         case Qt::AccessibleTextRole:
             return shown.accessibleName;
+        // What the tooltip shows to the pointer, a screen reader gives as
+        // the cell's description.
         case Qt::ToolTipRole:
+        case Qt::AccessibleDescriptionRole:
             return shown.toolTip;
         case Qt::BackgroundRole:
             return swatch(shown).background;
@@ -115,9 +123,50 @@ private:
 
 namespace {
 
+// The font of a cell's text, and the smaller one of its mark.
+QFont textFont(const QFont &font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    return bold;
+}
+
+QFont markFont(const QFont &font)
+{
+    QFont small = font;
+    small.setPointSizeF(font.pointSizeF() * 0.75);
+    return small;
+}
+
+// The width a mark takes in its corner.
+int markWidth(const QFont &font)
+{
+    return QFontMetrics(markFont(font)).horizontalAdvance(QStringLiteral("\u2713")) + 1;
+}
+
+// The least room for a cell: a product of three digits on one line beside
+// the mark's corner, as high as the text.
+QSize leastCell(const QFont &font)
+{
+    const QFontMetrics text(textFont(font));
+    return {text.horizontalAdvance(QStringLiteral("888")) + markWidth(font) + 6, text.height() + 4};
+}
+
+// Where a text of `width` is drawn in `inside`: in the middle, unless that
+// would run into the mark's corner at the line's start; then just after it.
+QRect textPlace(const QRect &inside, int width, int mark, Qt::LayoutDirection direction)
+{
+    const int free = inside.width() - width;
+    const int offset = std::max(free / 2, std::min(mark, free));
+    if (direction == Qt::RightToLeft)
+        return {inside.right() + 1 - offset - width, inside.top(), width, inside.height()};
+    return {inside.left() + offset, inside.top(), width, inside.height()};
+}
+
 // Draws a cell: its colour, its mark small in the corner where the line
 // begins (the right one where the window runs right to left), its text in
-// the middle on one line, and a frame round the current cell.
+// the middle on one line (moved off the mark where the cell is narrow), and
+// a frame round the current cell.
 class CellDelegate final : public QStyledItemDelegate
 {
 public:
@@ -133,22 +182,25 @@ public:
         painter->setPen(swatch.text);
         const QRect inside = option.rect.adjusted(2, 1, -2, -1);
         if (!swatch.mark.isEmpty()) {
-            QFont small = option.font;
-            small.setPointSizeF(option.font.pointSizeF() * 0.75);
-            painter->setFont(small);
+            painter->setFont(markFont(option.font));
             const Qt::Alignment corner
                 = Qt::AlignTop | (option.direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft);
             painter->drawText(inside, int(corner), swatch.mark);
         }
         if (!cell.text.isEmpty()) {
-            QFont font = option.font;
-            font.setBold(true);
+            const QFont font = textFont(option.font);
             painter->setFont(font);
-            const QString text = QFontMetrics(font).elidedText(cell.text, Qt::ElideRight, inside.width());
-            painter->drawText(inside, int(Qt::AlignCenter | Qt::TextSingleLine), text);
+            const QFontMetrics metrics(font);
+            const int mark = swatch.mark.isEmpty() ? 0 : markWidth(option.font);
+            const QString text = metrics.elidedText(cell.text, Qt::ElideRight, inside.width() - mark);
+            const int width = metrics.horizontalAdvance(text);
+            painter->drawText(textPlace(inside, width, mark, option.direction),
+                              int(Qt::AlignCenter | Qt::TextSingleLine), text);
         }
+        // The current cell framed in the colour of its text, which shows on
+        // every shade.
         if (option.state & QStyle::State_HasFocus) {
-            QPen frame(option.palette.color(QPalette::Highlight), 2);
+            QPen frame(swatch.text, 2);
             painter->setPen(frame);
             painter->setBrush(Qt::NoBrush);
             painter->drawRect(option.rect.adjusted(1, 1, -1, -1));
@@ -158,8 +210,7 @@ public:
 
     QSize sizeHint(const QStyleOptionViewItem &option, const QModelIndex &) const override
     {
-        const QFontMetrics metrics(option.font);
-        return {metrics.horizontalAdvance(QStringLiteral("\u2713 888")) + 6, metrics.height() + 6};
+        return leastCell(option.font) + QSize(4, 4);
     }
 };
 
@@ -202,6 +253,7 @@ void FactsGrid::setShape(const QStringList &rowHeaders, const QStringList &colum
     m_cells->setShape(rowHeaders, columnHeaders);
     if (!rowHeaders.isEmpty() && !columnHeaders.isEmpty())
         setCurrentIndex(m_cells->index(0, 0));
+    fitSections();
     updateGeometry();
 }
 
@@ -238,13 +290,35 @@ const Cell &FactsGrid::cell(int row, int column) const
 
 QSize FactsGrid::minimumSizeHint() const
 {
-    // Each cell one line high and as wide as a product with its mark.
-    const QFontMetrics metrics(font());
-    const int cellWidth = metrics.horizontalAdvance(QStringLiteral("\u2713 888")) + 4;
-    const int cellHeight = metrics.height() + 2;
+    // Each cell at least a product with its mark, on one line.
+    const QSize cell = leastCell(font());
     const int frame = 2 * frameWidth();
-    return {verticalHeader()->sizeHint().width() + cellWidth * columns() + frame,
-            horizontalHeader()->sizeHint().height() + cellHeight * rows() + frame};
+    return {verticalHeader()->sizeHint().width() + cell.width() * std::min(columns(), factors) + frame,
+            horizontalHeader()->sizeHint().height() + cell.height() * std::min(rows(), factors) + frame};
+}
+
+void FactsGrid::resizeEvent(QResizeEvent *event)
+{
+    QTableView::resizeEvent(event);
+    fitSections();
+}
+
+void FactsGrid::fitSections()
+{
+    const QSize cell = leastCell(font());
+    const int frame = 2 * frameWidth();
+    const int wide = width() - verticalHeader()->width() - frame;
+    const int high = height() - horizontalHeader()->height() - frame;
+    const auto fit = [](QHeaderView *header, int count, int room, int least) {
+        if (count * least <= room) {
+            header->setSectionResizeMode(QHeaderView::Stretch);
+        } else {
+            header->setSectionResizeMode(QHeaderView::Fixed);
+            header->setDefaultSectionSize(least);
+        }
+    };
+    fit(horizontalHeader(), columns(), wide, cell.width());
+    fit(verticalHeader(), rows(), high, cell.height());
 }
 
 QSize FactsGrid::sizeHint() const

@@ -15,7 +15,8 @@ class CellModel;
 
 // One cell of the grid: its shade, or the share of facts it stands for; the
 // short text drawn inside (a product, "9/11", or nothing); what a screen
-// reader says of it; and its tooltip.
+// reader says of it; and its tooltip, which is its accessible description
+// too.
 struct Cell
 {
     Shade shade = Shade::NotYetAsked;
@@ -50,15 +51,26 @@ public:
     int rows() const;
     int columns() const;
 
+    // A cell outside the shape, or a list of another length than
+    // rows() × columns(), changes nothing.
     void setCell(int row, int column, const Cell &cell);
     // Every cell at once, row by row (rows() × columns() of them).
     void setCells(const QList<Cell> &cells);
+    // A cell of the shape: 0 <= row < rows(), 0 <= column < columns().
     const Cell &cell(int row, int column) const;
 
     QSize sizeHint() const override;
+    // Room for 12 × 12 cells at most: a larger grid scrolls.
     QSize minimumSizeHint() const override;
 
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+
 private:
+    // The cells share the room where each still holds its text, else each
+    // keeps the least room and the grid scrolls.
+    void fitSections();
+
     CellModel *m_cells = nullptr;
 };
 

@@ -8,8 +8,9 @@
 namespace grid {
 
 // The key beside the grid: for each shade a swatch with its mark and a short
-// word, its rule in the tooltip. Named "fraLegend" where a window wants it
-// so; each entry is a label named "lblKey" and the shade's number.
+// word, its rule in the tooltip. Each entry is a widget "keyEntry" and the
+// shade's number (grid::Shade), whose word is the label "lblKey" and the
+// same number.
 class FactsKey final : public QFrame
 {
     Q_OBJECT

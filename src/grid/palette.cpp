@@ -38,20 +38,21 @@ Swatch statePalette(Shade shade)
 {
     // Told apart by lightness as well as by hue, so that the shades stay
     // apart for a reader who cannot see red from green and on a page
-    // printed in grey: dark blue, orange, pale yellow, white, mid grey.
+    // printed in grey: dark blue, orange, yellow, white, light grey
+    // (relative luminances 0.08, 0.31, 0.76, 1 and 0.54).
     switch (shade) {
     case Shade::NeedsPractice:
-        return {QColor(0xe0, 0x6c, 0x1f), QColor(Qt::black), QStringLiteral("!")};
+        return {QColor(0xf0, 0x73, 0x1f), QColor(Qt::black), QStringLiteral("!")};
     case Shade::Known:
         return {QColor(0x1d, 0x4e, 0x9e), QColor(Qt::white), QStringLiteral("\u2713")};
     case Shade::Learning:
-        return {QColor(0xf6, 0xe2, 0x7f), QColor(Qt::black), QStringLiteral("~")};
+        return {QColor(0xf7, 0xe4, 0x6f), QColor(Qt::black), QStringLiteral("~")};
     case Shade::NotYetAsked:
         return {QColor(Qt::white), QColor(Qt::black), QStringLiteral("?")};
     case Shade::LeftOut:
         break;
     }
-    return {QColor(0xa8, 0xa8, 0xa8), QColor(Qt::black), QStringLiteral("\u2013")};
+    return {QColor(0xc2, 0xc2, 0xc2), QColor(Qt::black), QStringLiteral("\u2013")};
 }
 
 Shade shadeOf(practice::FactState state)
@@ -110,7 +111,7 @@ QString shadeRule(Shade shade)
     case Shade::LeftOut:
         break;
     }
-    return QCoreApplication::translate("grid", "left out while Remove 1's is on");
+    return QCoreApplication::translate("grid", "the facts with a 1, while Remove 1's is on");
 }
 
 QString isolated(const QString &text, Qt::LayoutDirection direction)

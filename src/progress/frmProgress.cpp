@@ -2,6 +2,8 @@
 #include "frmProgress.h"
 
 #include "drill/drill_rules.h"
+#include "grid/facts_grid.h"
+#include "grid/facts_key.h"
 #include "help/topics.h"
 #include "history/history.h"
 #include "platform/plugins.h"
@@ -11,6 +13,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -18,7 +21,6 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
-#include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -31,23 +33,6 @@ namespace {
 constexpr int refreshMilliseconds = 1000;
 constexpr QSize preferredSize(760, 720);
 constexpr QSize leastSize(420, 360);
-
-// Each state's colour behind the cell; the symbol says it too.
-QColor stateColour(practice::FactState state)
-{
-    switch (state) {
-    case practice::FactState::NeedsPractice:
-        return QColor(0xf4, 0xb6, 0xb6);
-    case practice::FactState::Known:
-        return QColor(0xb9, 0xe2, 0xb4);
-    case practice::FactState::Learning:
-        return QColor(0xfb, 0xe7, 0xa1);
-    case practice::FactState::NotYetAsked:
-        break;
-    }
-    return QColor(Qt::white);
-}
-const QColor leftOutColour(0xdd, 0xdd, 0xdd);
 
 // The chart plugin, loaded once: beside the program in the build tree, in
 // Kelvaro's library folder when installed. Loading it (Qt Charts and OpenGL
@@ -135,11 +120,13 @@ frmProgress::frmProgress(QWidget &main, const QString &player, bool removeOnes, 
 void frmProgress::createControls()
 {
     auto *layout = new QVBoxLayout(this);
+    // The summary is a plain label: read, not edited or selected, and told
+    // to a screen reader with the grid it sums up.
     lblSummary = new QLabel(this);
     lblSummary->setObjectName(QStringLiteral("lblSummary"));
     lblSummary->setWordWrap(true);
-    lblSummary->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    lblSummary->setFocusPolicy(Qt::TabFocus);
+    lblSummary->setTextInteractionFlags(Qt::NoTextInteraction);
+    lblSummary->setTextFormat(Qt::PlainText);
     layout->addWidget(lblSummary);
 
     lblNote = new QLabel(this);
@@ -147,73 +134,18 @@ void frmProgress::createControls()
     lblNote->setWordWrap(true);
     layout->addWidget(lblNote);
 
-    grdFacts = new QTableWidget(progress::highestFactor, progress::highestFactor, this);
+    // The grid and, beside it, its key: the key on the side where a line
+    // ends, the right one but where the window runs right to left.
+    auto *facts = new QHBoxLayout;
+    grdFacts = new grid::FactsGrid(this);
     grdFacts->setObjectName(QStringLiteral("grdFacts"));
     grdFacts->setAccessibleName(tr("Facts"));
-    grdFacts->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdFacts->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdFacts->setTabKeyNavigation(false);
-    grdFacts->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grdFacts->verticalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    QStringList factors;
-    for (int factor = progress::lowestFactor; factor <= progress::highestFactor; ++factor)
-        factors << QString::number(factor);
-    grdFacts->setHorizontalHeaderLabels(factors);
-    grdFacts->setVerticalHeaderLabels(factors);
-    for (int row = 0; row < progress::highestFactor; ++row) {
-        for (int column = 0; column < progress::highestFactor; ++column) {
-            auto *cell = new QTableWidgetItem;
-            cell->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-            cell->setTextAlignment(Qt::AlignCenter);
-            grdFacts->setItem(row, column, cell);
-        }
-    }
-    grdFacts->setCurrentCell(0, 0);
-    grdFacts->setMinimumHeight(grdFacts->verticalHeader()->defaultSectionSize()
-                               * (progress::highestFactor + 1));
-    layout->addWidget(grdFacts, 3);
-
-    // The legend: each state's colour, symbol and rule in words.
-    fraLegend = new QWidget(this);
+    facts->addWidget(grdFacts, 1);
+    fraLegend = new grid::FactsKey(this);
     fraLegend->setObjectName(QStringLiteral("fraLegend"));
-    auto *legend = new QVBoxLayout(fraLegend);
-    legend->setContentsMargins(0, 0, 0, 0);
-    legend->setSpacing(2);
-    const struct
-    {
-        practice::FactState state;
-        const char *rule;
-    } rules[] = {
-        {practice::FactState::NeedsPractice,
-         QT_TR_NOOP("the last answer was wrong, or it is being forgotten now")},
-        {practice::FactState::Known,
-         QT_TR_NOOP("you will still know it tomorrow: right on two different days, and well remembered")},
-        {practice::FactState::Learning, QT_TR_NOOP("asked, but not yet sure to last until tomorrow")},
-        {practice::FactState::NotYetAsked, QT_TR_NOOP("never asked")},
-    };
-    for (const auto &rule : rules) {
-        auto *line = new QLabel(
-            QStringLiteral("%1 %2: %3").arg(stateSymbol(rule.state), stateName(rule.state), tr(rule.rule)),
-            fraLegend);
-        line->setWordWrap(true);
-        line->setAutoFillBackground(true);
-        QPalette colours = line->palette();
-        colours.setColor(QPalette::Window, stateColour(rule.state));
-        colours.setColor(QPalette::WindowText, Qt::black);
-        line->setPalette(colours);
-        line->setMargin(2);
-        legend->addWidget(line);
-    }
-    auto *leftOut = new QLabel(tr("Grey: left out while Remove 1's is on"), fraLegend);
-    leftOut->setObjectName(QStringLiteral("lblLeftOut"));
-    leftOut->setAutoFillBackground(true);
-    QPalette grey = leftOut->palette();
-    grey.setColor(QPalette::Window, leftOutColour);
-    grey.setColor(QPalette::WindowText, Qt::black);
-    leftOut->setPalette(grey);
-    leftOut->setMargin(2);
-    legend->addWidget(leftOut);
-    layout->addWidget(fraLegend);
+    fraLegend->setLeftOutShown(m_removeOnes);
+    facts->addWidget(fraLegend, 0, Qt::AlignTop);
+    layout->addLayout(facts, 3);
 
     lblTimedHeading = new QLabel(tr("Timed tests: right answers by date"), this);
     lblTimedHeading->setObjectName(QStringLiteral("lblTimedHeading"));
@@ -248,13 +180,7 @@ void frmProgress::createControls()
 
 QString frmProgress::factText(int first, int second)
 {
-    // The main window's correction without its product: "7 X 8", or as the
-    // language writes a product.
-    QString form = QCoreApplication::translate("frmMain", drill::correctionForm);
-    const qsizetype equals = form.lastIndexOf(QLatin1Char('='));
-    if (equals > 0)
-        form = form.left(equals).trimmed();
-    return form.arg(first).arg(second);
+    return grid::factText(first, second, QGuiApplication::layoutDirection());
 }
 
 QString frmProgress::confidenceText(double chance)
@@ -273,32 +199,12 @@ QString frmProgress::confidenceText(double chance)
 
 QString frmProgress::stateName(practice::FactState state)
 {
-    switch (state) {
-    case practice::FactState::NeedsPractice:
-        return tr("needs practice");
-    case practice::FactState::Known:
-        return tr("known");
-    case practice::FactState::Learning:
-        return tr("learning");
-    case practice::FactState::NotYetAsked:
-        break;
-    }
-    return tr("not yet asked");
+    return grid::shadeWord(grid::shadeOf(state));
 }
 
 QString frmProgress::stateSymbol(practice::FactState state)
 {
-    switch (state) {
-    case practice::FactState::NeedsPractice:
-        return QStringLiteral("!");
-    case practice::FactState::Known:
-        return QStringLiteral("\u2713");
-    case practice::FactState::Learning:
-        return QStringLiteral("~");
-    case practice::FactState::NotYetAsked:
-        break;
-    }
-    return QStringLiteral("?");
+    return grid::statePalette(grid::shadeOf(state)).mark;
 }
 
 void frmProgress::placeBesideMain()
@@ -425,6 +331,7 @@ void frmProgress::setRemoveOnes(bool on)
     if (on == m_removeOnes)
         return;
     m_removeOnes = on;
+    fraLegend->setLeftOutShown(on);
     showGrid();
 }
 
@@ -435,27 +342,26 @@ void frmProgress::showGrid()
     const qint64 now = m_services.dates.now().toMSecsSinceEpoch();
     const QLocale locale;
     const bool withoutOnes = m_removeOnes;
+    // Each fact reads left to right, isolated from the texts round it where
+    // they run right to left.
+    const Qt::LayoutDirection direction = grdFacts->layoutDirection();
+    QList<grid::Cell> cells;
+    cells.reserve(progress::highestFactor * progress::highestFactor);
     for (int first = progress::lowestFactor; first <= progress::highestFactor; ++first) {
         for (int second = progress::lowestFactor; second <= progress::highestFactor; ++second) {
-            QTableWidgetItem *cell
-                = grdFacts->item(first - progress::lowestFactor, second - progress::lowestFactor);
             const practice::FactSummary &summary = m_data.summary(first, second);
             const practice::FactState state = m_data.state(first, second, now);
             const bool leftOut = withoutOnes && (first == 1 || second == 1);
-            const QString fact = factText(first, second);
-            cell->setText(QStringLiteral("%1 %2").arg(fact, stateSymbol(state)));
-            cell->setBackground(leftOut ? leftOutColour : stateColour(state));
-            cell->setForeground(leftOut ? QColor(Qt::darkGray) : QColor(Qt::black));
-            QString name = tr("%1, %2").arg(fact, stateName(state));
-            if (leftOut)
-                name = tr("%1, left out").arg(name);
-            cell->setData(Qt::AccessibleTextRole, name);
+            grid::Cell cell;
+            cell.shade = leftOut ? grid::Shade::LeftOut : grid::shadeOf(state);
+            cell.text = QString::number(first * second);
+            QString name = grid::factName(first, second, grid::shadeOf(state), direction);
             QString tip;
             if (summary.asked() == 0) {
-                tip = tr("%1: not yet asked").arg(fact);
+                tip = name;
             } else {
                 tip = tr("%1: %2 right, %3 wrong\nLast answered: %4")
-                          .arg(fact)
+                          .arg(name)
                           .arg(summary.right)
                           .arg(summary.wrong)
                           .arg(locale.toString(summary.lastWhen.date(), QLocale::ShortFormat));
@@ -470,11 +376,16 @@ void frmProgress::showGrid()
                     tip += QLatin1Char('\n')
                         + tr("Median time: %1 s").arg(locale.toString(double(*median) / 1000.0, 'f', 1));
             }
-            if (leftOut)
+            if (leftOut) {
+                name = tr("%1, left out").arg(name);
                 tip += QLatin1Char('\n') + tr("Left out while Remove 1's is on");
-            cell->setToolTip(tip);
+            }
+            cell.accessibleName = name;
+            cell.toolTip = tip;
+            cells.append(cell);
         }
     }
+    grdFacts->setCells(cells);
 }
 
 void frmProgress::showSummary()
@@ -496,6 +407,8 @@ void frmProgress::showSummary()
             .arg(m_data.asked())
             .arg(week.answers)
             .arg(durationText(week.milliseconds)));
+    // What a screen reader says of the grid, after its name.
+    grdFacts->setAccessibleDescription(lblSummary->text());
     if (m_notKept)
         lblNote->setText(QCoreApplication::translate("history", history::notKeptText));
     else

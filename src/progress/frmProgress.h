@@ -13,9 +13,13 @@
 
 class QLabel;
 class QPushButton;
-class QTableWidget;
 class QTimer;
 class QVBoxLayout;
+
+namespace grid {
+class FactsGrid;
+class FactsKey;
+} // namespace grid
 
 namespace history {
 class History;
@@ -131,8 +135,8 @@ private:
 
     QLabel *lblSummary = nullptr;
     QLabel *lblNote = nullptr;
-    QTableWidget *grdFacts = nullptr;
-    QWidget *fraLegend = nullptr;
+    grid::FactsGrid *grdFacts = nullptr;
+    grid::FactsKey *fraLegend = nullptr;
     QLabel *lblTimedHeading = nullptr;
     QLabel *lblNoTests = nullptr;
     QVBoxLayout *m_chartPlace = nullptr;

@@ -326,11 +326,11 @@ Kelvaro kept it aside as %1 and started a new one.</source>
     </message>
     <message>
         <source>never asked</source>
-        <translation>لم تُسأل قط</translation>
+        <translation type="vanished">لم تُسأل قط</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>رمادي: مستبعدة ما دام «بدون الضرب في 1» مفعّلًا</translation>
+        <translation type="vanished">رمادي: مستبعدة ما دام «بدون الضرب في 1» مفعّلًا</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -354,19 +354,19 @@ Kelvaro kept it aside as %1 and started a new one.</source>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>تحتاج تدريبًا</translation>
+        <translation type="vanished">تحتاج تدريبًا</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>محفوظة</translation>
+        <translation type="vanished">محفوظة</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>قيد التعلّم</translation>
+        <translation type="vanished">قيد التعلّم</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>لم تُسأل بعد</translation>
+        <translation type="vanished">لم تُسأل بعد</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -374,7 +374,7 @@ Kelvaro kept it aside as %1 and started a new one.</source>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1، %2</translation>
+        <translation type="vanished">%1، %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -382,7 +382,7 @@ Kelvaro kept it aside as %1 and started a new one.</source>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: لم تُسأل بعد</translation>
+        <translation type="vanished">%1: لم تُسأل بعد</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -456,15 +456,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>كانت آخر إجابة خطأ، أو أنها تُنسى الآن</translation>
+        <translation type="vanished">كانت آخر إجابة خطأ، أو أنها تُنسى الآن</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>ستظل تعرفها غدًا: صحيحة في يومين مختلفين، ومحفوظة جيدًا</translation>
+        <translation type="vanished">ستظل تعرفها غدًا: صحيحة في يومين مختلفين، ومحفوظة جيدًا</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>سُئلت، لكن ليس مؤكدًا بعد أنها ستبقى حتى الغد</translation>
+        <translation type="vanished">سُئلت، لكن ليس مؤكدًا بعد أنها ستبقى حتى الغد</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -536,6 +536,57 @@ Last answered: %4</source>
     <message>
         <source> Pick Table</source>
         <translation> اختر جدولًا</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>تحتاج تدريبًا</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>محفوظة</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>قيد التعلّم</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>لم تُسأل بعد</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>مستبعدة</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>كانت آخر إجابة خطأ، أو أنها تُنسى الآن</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>ستظل تعرفها غدًا: صحيحة في يومين مختلفين، ومحفوظة جيدًا</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>سُئلت، لكن ليس مؤكدًا بعد أنها ستبقى حتى الغد</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>لم تُسأل قط</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1، %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>المسائل التي فيها 1، ما دام «بدون الضرب في 1» مفعّلًا</translation>
     </message>
 </context>
 <context>

@@ -329,11 +329,11 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>nie gefragt</translation>
+        <translation type="vanished">nie gefragt</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Grau: ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
+        <translation type="vanished">Grau: ausgelassen, solange „Ohne Malaufgaben mit 1“ an ist</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -357,19 +357,19 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>üben</translation>
+        <translation type="vanished">üben</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>gekonnt</translation>
+        <translation type="vanished">gekonnt</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>am Lernen</translation>
+        <translation type="vanished">am Lernen</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>noch nicht gefragt</translation>
+        <translation type="vanished">noch nicht gefragt</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -377,7 +377,7 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -385,7 +385,7 @@ Kelvaro hat ihn als %1 beiseitegelegt und einen neuen begonnen.</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: noch nicht gefragt</translation>
+        <translation type="vanished">%1: noch nicht gefragt</translation>
     </message>
     <message>
         <source>%1: %2 right, %3 wrong
@@ -459,15 +459,15 @@ Zuletzt beantwortet: %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>die letzte Antwort war falsch, oder es wird gerade vergessen</translation>
+        <translation type="vanished">die letzte Antwort war falsch, oder es wird gerade vergessen</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>du kannst es morgen noch: an zwei verschiedenen Tagen richtig, und gut behalten</translation>
+        <translation type="vanished">du kannst es morgen noch: an zwei verschiedenen Tagen richtig, und gut behalten</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>gefragt, aber noch nicht sicher bis morgen behalten</translation>
+        <translation type="vanished">gefragt, aber noch nicht sicher bis morgen behalten</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -539,6 +539,57 @@ Zuletzt beantwortet: %4</translation>
     <message>
         <source> Pick Table</source>
         <translation> Welche Reihe?</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>üben</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>gekonnt</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>am Lernen</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>noch nicht gefragt</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>ausgelassen</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>die letzte Antwort war falsch, oder es wird gerade vergessen</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>du kannst es morgen noch: an zwei verschiedenen Tagen richtig, und gut behalten</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>gefragt, aber noch nicht sicher bis morgen behalten</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nie gefragt</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>die Aufgaben mit 1, solange „Ohne Malaufgaben mit 1“ an ist</translation>
     </message>
 </context>
 <context>

@@ -329,11 +329,11 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>nunca preguntada</translation>
+        <translation type="vanished">nunca preguntada</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Gris: se omite mientras «Quitar el 1» está activado</translation>
+        <translation type="vanished">Gris: se omite mientras «Quitar el 1» está activado</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -357,19 +357,19 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>hay que practicar</translation>
+        <translation type="vanished">hay que practicar</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>sabida</translation>
+        <translation type="vanished">sabida</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>aprendiendo</translation>
+        <translation type="vanished">aprendiendo</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>sin preguntar</translation>
+        <translation type="vanished">sin preguntar</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -377,7 +377,7 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -385,7 +385,7 @@ Kelvaro lo apartó como %1 y empezó uno nuevo.</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: sin preguntar</translation>
+        <translation type="vanished">%1: sin preguntar</translation>
     </message>
     <message>
         <source>%1: %2 right, %3 wrong
@@ -459,15 +459,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>la última respuesta fue incorrecta, o se está olvidando ahora</translation>
+        <translation type="vanished">la última respuesta fue incorrecta, o se está olvidando ahora</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>mañana todavía lo sabrás: bien en dos días distintos, y bien recordado</translation>
+        <translation type="vanished">mañana todavía lo sabrás: bien en dos días distintos, y bien recordado</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>preguntado, pero aún no es seguro que dure hasta mañana</translation>
+        <translation type="vanished">preguntado, pero aún no es seguro que dure hasta mañana</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -539,6 +539,57 @@ Last answered: %4</source>
     <message>
         <source> Pick Table</source>
         <translation> ¿Qué tabla?</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>hay que practicar</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>sabida</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendiendo</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>sin preguntar</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>omitida</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>la última respuesta fue incorrecta, o se está olvidando ahora</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>mañana todavía lo sabrás: bien en dos días distintos, y bien recordado</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>preguntado, pero aún no es seguro que dure hasta mañana</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nunca preguntada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>las operaciones con 1, mientras «Quitar el 1» está activado</translation>
     </message>
 </context>
 <context>

@@ -329,11 +329,11 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     </message>
     <message>
         <source>never asked</source>
-        <translation>jamais demandé</translation>
+        <translation type="vanished">jamais demandé</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Gris : laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
+        <translation type="vanished">Gris : laissé de côté quand « Sans les calculs avec 1 » est coché</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -357,19 +357,19 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     </message>
     <message>
         <source>needs practice</source>
-        <translation>à revoir</translation>
+        <translation type="vanished">à revoir</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>su</translation>
+        <translation type="vanished">su</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>en cours</translation>
+        <translation type="vanished">en cours</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>pas encore demandé</translation>
+        <translation type="vanished">pas encore demandé</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -377,7 +377,7 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -385,7 +385,7 @@ Kelvaro l’a mis de côté sous le nom %1 et en a commencé un nouveau.</transl
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1 : pas encore demandé</translation>
+        <translation type="vanished">%1 : pas encore demandé</translation>
     </message>
     <message>
         <source>%1: %2 right, %3 wrong
@@ -459,15 +459,15 @@ Dernière réponse : %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>la dernière réponse était fausse, ou elle est en train de s’oublier</translation>
+        <translation type="vanished">la dernière réponse était fausse, ou elle est en train de s’oublier</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>tu la sauras encore demain : juste deux jours différents, et bien retenue</translation>
+        <translation type="vanished">tu la sauras encore demain : juste deux jours différents, et bien retenue</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>posée, mais pas encore sûre de tenir jusqu’à demain</translation>
+        <translation type="vanished">posée, mais pas encore sûre de tenir jusqu’à demain</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -539,6 +539,57 @@ Dernière réponse : %4</translation>
     <message>
         <source> Pick Table</source>
         <translation> Quelle table&#xa0;?</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>à revoir</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>su</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>en cours</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>pas encore demandé</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>laissé de côté</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>la dernière réponse était fausse, ou elle est en train de s’oublier</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>tu la sauras encore demain : juste deux jours différents, et bien retenue</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>posée, mais pas encore sûre de tenir jusqu’à demain</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>jamais demandé</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>les calculs avec 1, quand « Sans les calculs avec 1 » est coché</translation>
     </message>
 </context>
 <context>

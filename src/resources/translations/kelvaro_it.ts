@@ -328,11 +328,11 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
     </message>
     <message>
         <source>never asked</source>
-        <translation>mai chiesta</translation>
+        <translation type="vanished">mai chiesta</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Grigio: escluse finché «Senza tabellina dell&apos;1» è attivo</translation>
+        <translation type="vanished">Grigio: escluse finché «Senza tabellina dell&apos;1» è attivo</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -356,19 +356,19 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
     </message>
     <message>
         <source>needs practice</source>
-        <translation>da ripassare</translation>
+        <translation type="vanished">da ripassare</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>la sai</translation>
+        <translation type="vanished">la sai</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>la stai imparando</translation>
+        <translation type="vanished">la stai imparando</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>non ancora chiesta</translation>
+        <translation type="vanished">non ancora chiesta</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -376,7 +376,7 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -384,7 +384,7 @@ Kelvaro l&apos;ha messo da parte come %1 e ne ha iniziato uno nuovo.</translatio
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: non ancora chiesta</translation>
+        <translation type="vanished">%1: non ancora chiesta</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -458,15 +458,15 @@ Ultima risposta: %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>l’ultima risposta era sbagliata, o si sta dimenticando ora</translation>
+        <translation type="vanished">l’ultima risposta era sbagliata, o si sta dimenticando ora</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>domani lo saprai ancora: giusto in due giorni diversi, e ricordato bene</translation>
+        <translation type="vanished">domani lo saprai ancora: giusto in due giorni diversi, e ricordato bene</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>chiesto, ma non è ancora sicuro che duri fino a domani</translation>
+        <translation type="vanished">chiesto, ma non è ancora sicuro che duri fino a domani</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -538,6 +538,57 @@ Ultima risposta: %4</translation>
     <message>
         <source> Pick Table</source>
         <translation> Quale tabellina?</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>da ripassare</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>la sai</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>la stai imparando</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>non ancora chiesta</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>esclusa</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>l’ultima risposta era sbagliata, o si sta dimenticando ora</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>domani lo saprai ancora: giusto in due giorni diversi, e ricordato bene</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>chiesto, ma non è ancora sicuro che duri fino a domani</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>mai chiesta</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>le moltiplicazioni con l&apos;1, finché «Senza tabellina dell&apos;1» è attivo</translation>
     </message>
 </context>
 <context>

@@ -328,11 +328,11 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
     </message>
     <message>
         <source>never asked</source>
-        <translation>一度も出ていない</translation>
+        <translation type="vanished">一度も出ていない</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>グレー：「1のかけ算なし」がオンの間は出ない</translation>
+        <translation type="vanished">グレー：「1のかけ算なし」がオンの間は出ない</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -356,19 +356,19 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
     </message>
     <message>
         <source>needs practice</source>
-        <translation>にがて</translation>
+        <translation type="vanished">にがて</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>おぼえた</translation>
+        <translation type="vanished">おぼえた</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>練習中</translation>
+        <translation type="vanished">練習中</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>まだ出ていない</translation>
+        <translation type="vanished">まだ出ていない</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -376,7 +376,7 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1、%2</translation>
+        <translation type="vanished">%1、%2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -384,7 +384,7 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1：まだ出ていない</translation>
+        <translation type="vanished">%1：まだ出ていない</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -458,15 +458,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>さいごの答えがまちがい、または今わすれかけている</translation>
+        <translation type="vanished">さいごの答えがまちがい、または今わすれかけている</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>明日もおぼえている：ちがう二つの日にせいかいで、よくおぼえている</translation>
+        <translation type="vanished">明日もおぼえている：ちがう二つの日にせいかいで、よくおぼえている</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>出題ずみだが、明日までおぼえているかはまだわからない</translation>
+        <translation type="vanished">出題ずみだが、明日までおぼえているかはまだわからない</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -538,6 +538,57 @@ Last answered: %4</source>
     <message>
         <source> Pick Table</source>
         <translation> 何のだん？</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>にがて</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>おぼえた</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>練習中</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>まだ出ていない</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>出題なし</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>さいごの答えがまちがい、または今わすれかけている</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>明日もおぼえている：ちがう二つの日にせいかいで、よくおぼえている</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>出題ずみだが、明日までおぼえているかはまだわからない</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>一度も出ていない</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1、%2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>1をかける問題（「1のかけ算なし」がオンの間）</translation>
     </message>
 </context>
 <context>

@@ -328,11 +328,11 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>nooit gevraagd</translation>
+        <translation type="vanished">nooit gevraagd</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Grijs: weggelaten zolang ‘Zonder tafel van 1’ aan staat</translation>
+        <translation type="vanished">Grijs: weggelaten zolang ‘Zonder tafel van 1’ aan staat</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -356,19 +356,19 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>nog oefenen</translation>
+        <translation type="vanished">nog oefenen</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>ken je</translation>
+        <translation type="vanished">ken je</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>aan het leren</translation>
+        <translation type="vanished">aan het leren</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>nog niet gevraagd</translation>
+        <translation type="vanished">nog niet gevraagd</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -376,7 +376,7 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -384,7 +384,7 @@ Kelvaro heeft hem apart gezet als %1 en een nieuwe begonnen.</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: nog niet gevraagd</translation>
+        <translation type="vanished">%1: nog niet gevraagd</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -458,15 +458,15 @@ Laatste antwoord: %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>het laatste antwoord was fout, of het wordt nu vergeten</translation>
+        <translation type="vanished">het laatste antwoord was fout, of het wordt nu vergeten</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>je weet het morgen nog: goed op twee verschillende dagen, en goed onthouden</translation>
+        <translation type="vanished">je weet het morgen nog: goed op twee verschillende dagen, en goed onthouden</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>gevraagd, maar nog niet zeker dat het tot morgen blijft</translation>
+        <translation type="vanished">gevraagd, maar nog niet zeker dat het tot morgen blijft</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -538,6 +538,57 @@ Laatste antwoord: %4</translation>
     <message>
         <source> Pick Table</source>
         <translation> Welke tafel?</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>nog oefenen</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>ken je</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aan het leren</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>nog niet gevraagd</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>weggelaten</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>het laatste antwoord was fout, of het wordt nu vergeten</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>je weet het morgen nog: goed op twee verschillende dagen, en goed onthouden</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>gevraagd, maar nog niet zeker dat het tot morgen blijft</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nooit gevraagd</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>de sommen met 1, zolang ‘Zonder tafel van 1’ aan staat</translation>
     </message>
 </context>
 <context>

@@ -329,11 +329,11 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>nie było ani razu</translation>
+        <translation type="vanished">nie było ani razu</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Szare: pominięte, gdy włączone jest „Bez mnożenia przez 1”</translation>
+        <translation type="vanished">Szare: pominięte, gdy włączone jest „Bez mnożenia przez 1”</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -357,19 +357,19 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>do ćwiczenia</translation>
+        <translation type="vanished">do ćwiczenia</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>umiesz</translation>
+        <translation type="vanished">umiesz</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>uczysz się</translation>
+        <translation type="vanished">uczysz się</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>jeszcze nie było</translation>
+        <translation type="vanished">jeszcze nie było</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -377,7 +377,7 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -385,7 +385,7 @@ Program Kelvaro odłożył ją jako %1 i zaczął nową.</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: jeszcze nie było</translation>
+        <translation type="vanished">%1: jeszcze nie było</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -459,15 +459,15 @@ Ostatnia odpowiedź: %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>ostatnia odpowiedź była zła albo właśnie się zapomina</translation>
+        <translation type="vanished">ostatnia odpowiedź była zła albo właśnie się zapomina</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>jutro nadal będziesz to wiedzieć: dobrze w dwa różne dni i dobrze zapamiętane</translation>
+        <translation type="vanished">jutro nadal będziesz to wiedzieć: dobrze w dwa różne dni i dobrze zapamiętane</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>pytane, ale jeszcze nie wiadomo, czy zostanie do jutra</translation>
+        <translation type="vanished">pytane, ale jeszcze nie wiadomo, czy zostanie do jutra</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -539,6 +539,57 @@ Ostatnia odpowiedź: %4</translation>
     <message>
         <source> Pick Table</source>
         <translation> Wybierz liczbę</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>do ćwiczenia</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>umiesz</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>uczysz się</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>jeszcze nie było</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>pominięte</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>ostatnia odpowiedź była zła albo właśnie się zapomina</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>jutro nadal będziesz to wiedzieć: dobrze w dwa różne dni i dobrze zapamiętane</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>pytane, ale jeszcze nie wiadomo, czy zostanie do jutra</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nie było ani razu</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>działania z 1, gdy włączone jest „Bez mnożenia przez 1”</translation>
     </message>
 </context>
 <context>

@@ -329,11 +329,11 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>nunca perguntada</translation>
+        <translation type="vanished">nunca perguntada</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Cinza: deixadas de fora enquanto “Sem a tabuada do 1” estiver ligado</translation>
+        <translation type="vanished">Cinza: deixadas de fora enquanto “Sem a tabuada do 1” estiver ligado</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -357,19 +357,19 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>precisa de treino</translation>
+        <translation type="vanished">precisa de treino</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>já sabe</translation>
+        <translation type="vanished">já sabe</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>aprendendo</translation>
+        <translation type="vanished">aprendendo</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>ainda não perguntada</translation>
+        <translation type="vanished">ainda não perguntada</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -377,7 +377,7 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -385,7 +385,7 @@ O Kelvaro o guardou à parte como %1 e começou um novo.</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: ainda não perguntada</translation>
+        <translation type="vanished">%1: ainda não perguntada</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -459,15 +459,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>a última resposta estava errada, ou está sendo esquecido agora</translation>
+        <translation type="vanished">a última resposta estava errada, ou está sendo esquecido agora</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>amanhã você ainda vai saber: certo em dois dias diferentes, e bem lembrado</translation>
+        <translation type="vanished">amanhã você ainda vai saber: certo em dois dias diferentes, e bem lembrado</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>perguntado, mas ainda sem certeza de durar até amanhã</translation>
+        <translation type="vanished">perguntado, mas ainda sem certeza de durar até amanhã</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -539,6 +539,57 @@ Last answered: %4</source>
     <message>
         <source> Pick Table</source>
         <translation> Qual tabuada?</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>precisa de treino</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>já sabe</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>aprendendo</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>ainda não perguntada</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>deixada de fora</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>a última resposta estava errada, ou está sendo esquecido agora</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>amanhã você ainda vai saber: certo em dois dias diferentes, e bem lembrado</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>perguntado, mas ainda sem certeza de durar até amanhã</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>nunca perguntada</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>as contas com 1, enquanto “Sem a tabuada do 1” estiver ligado</translation>
     </message>
 </context>
 <context>

@@ -327,11 +327,11 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>hiç sorulmadı</translation>
+        <translation type="vanished">hiç sorulmadı</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Gri: “1 ile çarpma yok” açıkken sorulmaz</translation>
+        <translation type="vanished">Gri: “1 ile çarpma yok” açıkken sorulmaz</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -355,19 +355,19 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>çalışmalısın</translation>
+        <translation type="vanished">çalışmalısın</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>biliyorsun</translation>
+        <translation type="vanished">biliyorsun</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>öğreniyorsun</translation>
+        <translation type="vanished">öğreniyorsun</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>henüz sorulmadı</translation>
+        <translation type="vanished">henüz sorulmadı</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -375,7 +375,7 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -383,7 +383,7 @@ Kelvaro onu şu adla bir kenara koydu ve yenisini başlattı: %1</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: henüz sorulmadı</translation>
+        <translation type="vanished">%1: henüz sorulmadı</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -457,15 +457,15 @@ Son cevap: %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>son cevap yanlıştı ya da şu anda unutuluyor</translation>
+        <translation type="vanished">son cevap yanlıştı ya da şu anda unutuluyor</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>yarın da bileceksin: iki farklı günde doğru ve iyi hatırlanıyor</translation>
+        <translation type="vanished">yarın da bileceksin: iki farklı günde doğru ve iyi hatırlanıyor</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>soruldu, ama yarına kadar kalacağı henüz belli değil</translation>
+        <translation type="vanished">soruldu, ama yarına kadar kalacağı henüz belli değil</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -537,6 +537,57 @@ Son cevap: %4</translation>
     <message>
         <source> Pick Table</source>
         <translation> Tablo seç</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>çalışmalısın</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>biliyorsun</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>öğreniyorsun</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>henüz sorulmadı</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>sorulmaz</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>son cevap yanlıştı ya da şu anda unutuluyor</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>yarın da bileceksin: iki farklı günde doğru ve iyi hatırlanıyor</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>soruldu, ama yarına kadar kalacağı henüz belli değil</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>hiç sorulmadı</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>“1 ile çarpma yok” açıkken 1 ile yapılan çarpmalar</translation>
     </message>
 </context>
 <context>

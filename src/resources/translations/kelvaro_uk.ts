@@ -329,11 +329,11 @@ Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>жодного разу не було</translation>
+        <translation type="vanished">жодного разу не було</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>Сірі: пропущено, поки ввімкнено «Без множення на 1»</translation>
+        <translation type="vanished">Сірі: пропущено, поки ввімкнено «Без множення на 1»</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -357,19 +357,19 @@ Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>потренуй</translation>
+        <translation type="vanished">потренуй</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>знаєш</translation>
+        <translation type="vanished">знаєш</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>вчиш</translation>
+        <translation type="vanished">вчиш</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>ще не було</translation>
+        <translation type="vanished">ще не було</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -377,7 +377,7 @@ Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1, %2</translation>
+        <translation type="vanished">%1, %2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -385,7 +385,7 @@ Kelvaro відклав її як %1 і почав нову.</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1: ще не було</translation>
+        <translation type="vanished">%1: ще не було</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -459,15 +459,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>остання відповідь неправильна або це зараз забувається</translation>
+        <translation type="vanished">остання відповідь неправильна або це зараз забувається</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>завтра ти це ще знатимеш: правильно у два різні дні й добре запам’ятовано</translation>
+        <translation type="vanished">завтра ти це ще знатимеш: правильно у два різні дні й добре запам’ятовано</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>уже був, але ще не певно, що протримається до завтра</translation>
+        <translation type="vanished">уже був, але ще не певно, що протримається до завтра</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -539,6 +539,57 @@ Last answered: %4</source>
     <message>
         <source> Pick Table</source>
         <translation> Вибери таблицю</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>потренуй</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>знаєш</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>вчиш</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>ще не було</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>пропущено</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>остання відповідь неправильна або це зараз забувається</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>завтра ти це ще знатимеш: правильно у два різні дні й добре запам’ятовано</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>уже був, але ще не певно, що протримається до завтра</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>жодного разу не було</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>приклади з 1, поки ввімкнено «Без множення на 1»</translation>
     </message>
 </context>
 <context>

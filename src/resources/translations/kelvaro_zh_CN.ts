@@ -324,11 +324,11 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
     </message>
     <message>
         <source>never asked</source>
-        <translation>从未出过</translation>
+        <translation type="vanished">从未出过</translation>
     </message>
     <message>
         <source>Grey: left out while Remove 1&apos;s is on</source>
-        <translation>灰色：打开“跳过乘 1 的题”时不出</translation>
+        <translation type="vanished">灰色：打开“跳过乘 1 的题”时不出</translation>
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
@@ -352,19 +352,19 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
     </message>
     <message>
         <source>needs practice</source>
-        <translation>要多练</translation>
+        <translation type="vanished">要多练</translation>
     </message>
     <message>
         <source>known</source>
-        <translation>已掌握</translation>
+        <translation type="vanished">已掌握</translation>
     </message>
     <message>
         <source>learning</source>
-        <translation>在学</translation>
+        <translation type="vanished">在学</translation>
     </message>
     <message>
         <source>not yet asked</source>
-        <translation>还没出过</translation>
+        <translation type="vanished">还没出过</translation>
     </message>
     <message>
         <source>Reading the history...</source>
@@ -372,7 +372,7 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
     </message>
     <message>
         <source>%1, %2</source>
-        <translation>%1，%2</translation>
+        <translation type="vanished">%1，%2</translation>
     </message>
     <message>
         <source>%1, left out</source>
@@ -380,7 +380,7 @@ Kelvaro 已把它另存为 %1，并开始了新的记录。</translation>
     </message>
     <message>
         <source>%1: not yet asked</source>
-        <translation>%1：还没出过</translation>
+        <translation type="vanished">%1：还没出过</translation>
     </message>
     <message>
         <source>Left out while Remove 1&apos;s is on</source>
@@ -454,15 +454,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>最近一次答错，或者现在正在忘记</translation>
+        <translation type="vanished">最近一次答错，或者现在正在忘记</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>明天还会记得：在两个不同的日子答对，而且记得牢</translation>
+        <translation type="vanished">明天还会记得：在两个不同的日子答对，而且记得牢</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>练过，但还不确定能记到明天</translation>
+        <translation type="vanished">练过，但还不确定能记到明天</translation>
     </message>
     <message>
         <source>Kelvaro is almost sure it will be remembered tomorrow.</source>
@@ -534,6 +534,57 @@ Last answered: %4</source>
     <message>
         <source> Pick Table</source>
         <translation> 选择乘法表</translation>
+    </message>
+</context>
+<context>
+    <name>grid</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>needs practice</source>
+        <translation>要多练</translation>
+    </message>
+    <message>
+        <source>known</source>
+        <translation>已掌握</translation>
+    </message>
+    <message>
+        <source>learning</source>
+        <translation>在学</translation>
+    </message>
+    <message>
+        <source>not yet asked</source>
+        <translation>还没出过</translation>
+    </message>
+    <message>
+        <source>left out</source>
+        <translation>不出</translation>
+    </message>
+    <message>
+        <source>the last answer was wrong, or it is being forgotten now</source>
+        <translation>最近一次答错，或者现在正在忘记</translation>
+    </message>
+    <message>
+        <source>you will still know it tomorrow: right on two different days, and well remembered</source>
+        <translation>明天还会记得：在两个不同的日子答对，而且记得牢</translation>
+    </message>
+    <message>
+        <source>asked, but not yet sure to last until tomorrow</source>
+        <translation>练过，但还不确定能记到明天</translation>
+    </message>
+    <message>
+        <source>never asked</source>
+        <translation>从未出过</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1，%2</translation>
+    </message>
+    <message>
+        <source>the facts with a 1, while Remove 1&apos;s is on</source>
+        <translation>打开“跳过乘 1 的题”时，乘 1 的题</translation>
     </message>
 </context>
 <context>
