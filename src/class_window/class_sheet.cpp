@@ -112,17 +112,20 @@ void classPage(Page &page, const school::ClassData &data, const QList<int> &orde
     const double rowHeight = std::min(20.0, (page.height() - y - margin - 20) / double(order.size() + 1));
     double x = margin + nameWidth;
     //: A column of the class sheet: the pupils' names
-    page.text({margin, y, nameWidth, rowHeight}, ClassSheet::tr("Pupil"), 9, true);
+    const QString pupilColumn = ClassSheet::tr("Pupil");
+    page.text({margin, y, nameWidth, rowHeight}, pupilColumn, 9, true);
     for (int table = school::lowestTable; table <= school::highestTable; ++table) {
         //: A column of the class sheet: the table %1 (the 7s)
-        page.text({x, y, cellWidth, rowHeight}, ClassSheet::tr("%1s").arg(table), 9, true, Qt::AlignHCenter);
+        const QString tableColumn = ClassSheet::tr("%1s").arg(table);
+        page.text({x, y, cellWidth, rowHeight}, tableColumn, 9, true, Qt::AlignHCenter);
         x += cellWidth;
     }
     //: A column of the class sheet: minutes practised this week
-    page.text({x, y, numberWidth, rowHeight}, ClassSheet::tr("Minutes"), 9, true, Qt::AlignHCenter);
+    const QString minutesColumn = ClassSheet::tr("Minutes");
     //: A column of the class sheet: answers given this week
-    page.text({x + numberWidth, y, numberWidth, rowHeight}, ClassSheet::tr("Answers"), 9, true,
-              Qt::AlignHCenter);
+    const QString answersColumn = ClassSheet::tr("Answers");
+    page.text({x, y, numberWidth, rowHeight}, minutesColumn, 9, true, Qt::AlignHCenter);
+    page.text({x + numberWidth, y, numberWidth, rowHeight}, answersColumn, 9, true, Qt::AlignHCenter);
     y += rowHeight;
     for (int index : order) {
         const school::PupilData &pupil = data.pupils[index];
@@ -180,33 +183,38 @@ void pupilPage(Page &page, const school::ClassData &data, const school::PupilDat
     const double width = page.width() - 2 * margin;
     const qint64 minutes = weekMinutes(pupil);
     //: A parent's page: the minutes practised this week
-    page.text({margin, y, width, 16}, ClassSheet::tr("Practised this week: %n min", "", int(minutes)), 11);
-    y += 20;
+    const QString practised = ClassSheet::tr("Practised this week: %n min", "", int(minutes));
     //: A parent's page: the answers given this week
-    page.text({margin, y, width, 16}, ClassSheet::tr("Answers this week: %n", "", pupil.weekAnswers), 11);
-    y += 30;
+    const QString answered = ClassSheet::tr("Answers this week: %n", "", pupil.weekAnswers);
     //: A parent's page: the heading of the timed tests
-    page.text({margin, y, width, 18}, ClassSheet::tr("Timed tests"), 12, true);
+    const QString timedHeading = ClassSheet::tr("Timed tests");
+    page.text({margin, y, width, 16}, practised, 11);
+    y += 20;
+    page.text({margin, y, width, 16}, answered, 11);
+    y += 30;
+    page.text({margin, y, width, 18}, timedHeading, 12, true);
     y += 22;
     if (!pupil.bestTimed && !pupil.lastTimed) {
         //: A parent's page, where the child has not taken a timed test
-        page.text({margin, y, width, 16}, ClassSheet::tr("No timed test yet."), 11);
+        const QString none = ClassSheet::tr("No timed test yet.");
+        page.text({margin, y, width, 16}, none, 11);
         return;
     }
     const auto scoreLine = [&](const QString &label, const school::TimedScore &score) {
         //: A timed test on a parent's page: %1 best or last, %2 its date, %3 its result
-        page.text(
-            {margin, y, width, 16},
-            ClassSheet::tr("%1 (%2): %3").arg(label, dateText(score.instantMs, locale), timedText(score)),
-            11);
+        const QString line = ClassSheet::tr("%1 (%2): %3");
+        page.text({margin, y, width, 16},
+                  line.arg(label, dateText(score.instantMs, locale), timedText(score)), 11);
         y += 20;
     };
+    //: The best timed test of all, on a parent's page
+    const QString best = ClassSheet::tr("Best");
+    //: The latest timed test, on a parent's page
+    const QString latest = ClassSheet::tr("Latest");
     if (pupil.bestTimed)
-        //: The best timed test of all, on a parent's page
-        scoreLine(ClassSheet::tr("Best"), *pupil.bestTimed);
+        scoreLine(best, *pupil.bestTimed);
     if (pupil.lastTimed)
-        //: The latest timed test, on a parent's page
-        scoreLine(ClassSheet::tr("Latest"), *pupil.lastTimed);
+        scoreLine(latest, *pupil.lastTimed);
 }
 
 } // namespace

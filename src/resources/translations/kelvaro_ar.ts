@@ -623,18 +623,22 @@ Last answered: %4</source>
     </message>
     <message>
         <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
         <translation>التلميذ</translation>
     </message>
     <message>
         <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
         <translation>×%1</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
         <translation>الدقائق</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
         <translation>الإجابات</translation>
     </message>
     <message>
@@ -644,6 +648,7 @@ Last answered: %4</source>
     </message>
     <message numerus="yes">
         <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
         <translation>
             <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
             <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
@@ -655,6 +660,7 @@ Last answered: %4</source>
     </message>
     <message numerus="yes">
         <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
         <translation>
             <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
             <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
@@ -666,14 +672,17 @@ Last answered: %4</source>
     </message>
     <message>
         <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
         <translation>الاختبارات الموقوتة</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
         <translation>لا يوجد اختبار موقوت بعد.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>

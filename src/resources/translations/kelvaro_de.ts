@@ -626,18 +626,22 @@ Zuletzt beantwortet: %4</translation>
     </message>
     <message>
         <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
         <translation>Kind</translation>
     </message>
     <message>
         <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
         <translation>%1er</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
         <translation>Minuten</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
         <translation>Antworten</translation>
     </message>
     <message>
@@ -647,6 +651,7 @@ Zuletzt beantwortet: %4</translation>
     </message>
     <message numerus="yes">
         <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
         <translation>
             <numerusform>Geübt in dieser Woche: %n Min.</numerusform>
             <numerusform>Geübt in dieser Woche: %n Min.</numerusform>
@@ -654,6 +659,7 @@ Zuletzt beantwortet: %4</translation>
     </message>
     <message numerus="yes">
         <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
         <translation>
             <numerusform>Antworten in dieser Woche: %n</numerusform>
             <numerusform>Antworten in dieser Woche: %n</numerusform>
@@ -661,14 +667,17 @@ Zuletzt beantwortet: %4</translation>
     </message>
     <message>
         <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
         <translation>Tests auf Zeit</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
         <translation>Noch kein Test auf Zeit.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>

@@ -625,18 +625,22 @@ Ultima risposta: %4</translation>
     </message>
     <message>
         <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
         <translation>Alunno</translation>
     </message>
     <message>
         <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
         <translation>×%1</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
         <translation>Minuti</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
         <translation>Risposte</translation>
     </message>
     <message>
@@ -646,6 +650,7 @@ Ultima risposta: %4</translation>
     </message>
     <message numerus="yes">
         <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
         <translation>
             <numerusform>Esercizio questa settimana: %n min</numerusform>
             <numerusform>Esercizio questa settimana: %n min</numerusform>
@@ -653,6 +658,7 @@ Ultima risposta: %4</translation>
     </message>
     <message numerus="yes">
         <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
         <translation>
             <numerusform>Risposte questa settimana: %n</numerusform>
             <numerusform>Risposte questa settimana: %n</numerusform>
@@ -660,14 +666,17 @@ Ultima risposta: %4</translation>
     </message>
     <message>
         <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
         <translation>Prove a tempo</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
         <translation>Ancora nessuna prova a tempo.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>

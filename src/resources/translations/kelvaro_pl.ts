@@ -626,18 +626,22 @@ Ostatnia odpowiedź: %4</translation>
     </message>
     <message>
         <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
         <translation>Uczeń</translation>
     </message>
     <message>
         <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
         <translation>·%1</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
         <translation>Minuty</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
         <translation>Odpowiedzi</translation>
     </message>
     <message>
@@ -647,6 +651,7 @@ Ostatnia odpowiedź: %4</translation>
     </message>
     <message numerus="yes">
         <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
         <translation>
             <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
             <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
@@ -655,6 +660,7 @@ Ostatnia odpowiedź: %4</translation>
     </message>
     <message numerus="yes">
         <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
         <translation>
             <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
             <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
@@ -663,14 +669,17 @@ Ostatnia odpowiedź: %4</translation>
     </message>
     <message>
         <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
         <translation>Testy na czas</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
         <translation>Jeszcze nie było testu na czas.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>

@@ -626,18 +626,22 @@ Last answered: %4</source>
     </message>
     <message>
         <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
         <translation>Учень</translation>
     </message>
     <message>
         <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
         <translation>·%1</translation>
     </message>
     <message>
         <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
         <translation>Хвилини</translation>
     </message>
     <message>
         <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
         <translation>Відповіді</translation>
     </message>
     <message>
@@ -647,6 +651,7 @@ Last answered: %4</source>
     </message>
     <message numerus="yes">
         <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
         <translation>
             <numerusform>Тренування цього тижня: %n хв</numerusform>
             <numerusform>Тренування цього тижня: %n хв</numerusform>
@@ -655,6 +660,7 @@ Last answered: %4</source>
     </message>
     <message numerus="yes">
         <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
         <translation>
             <numerusform>Відповідей цього тижня: %n</numerusform>
             <numerusform>Відповідей цього тижня: %n</numerusform>
@@ -663,14 +669,17 @@ Last answered: %4</source>
     </message>
     <message>
         <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
         <translation>Тести на час</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
         <translation>Ще не було тесту на час.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
         <translation>%1 (%2): %3</translation>
     </message>
     <message>
