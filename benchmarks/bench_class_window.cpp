@@ -8,10 +8,11 @@
 //  1. From the process's start to the first paint of the grid filled with
 //     the class (the window shows at once, empty, then reads); and from
 //     main() to it.
-//  2. A live update, M times: one answer of a pupil of the class committed
-//     as that pupil's Kelvaro commits it (a transaction of its own, then
-//     kelvaro.announce() in another), from just before COMMIT to the
-//     window's row of that pupil painted anew (its answers this week); T ms apart (default 50).
+//  2. A live update, M times: one answer of a pupil of the class (its row
+//     scrolled into view first) committed as that pupil's Kelvaro commits
+//     it (a transaction of its own, then kelvaro.announce() in another),
+//     from just before COMMIT to the window's row of that pupil painted
+//     anew (its answers this week); T ms apart (default 50).
 //  3. The process's peak resident memory.
 // One run of the program is one start-up figure: the script runs it
 // several times. Each figure is one line; not part of the test suite.
@@ -225,6 +226,12 @@ int main(int argc, char *argv[])
             const int row = i % week->rowCount();
             const QString name = week->item(row, 0)->text();
             const QString before = week->item(row, 2)->text();
+            // The teacher looks at that pupil's row: only a row on the
+            // screen is painted anew.
+            week->scrollToItem(week->item(row, 0));
+            grid->scrollTo(grid->model()->index(row, 0));
+            const qint64 scrolledNs = bootNs();
+            waitFor([&] { return watch.lastPaintNs > scrolledNs; }, 200);
             pupilDb.transaction();
             insert.addBindValue(QUuid::createUuid().toString(QUuid::WithoutBraces));
             insert.addBindValue(name);
@@ -243,7 +250,12 @@ int main(int argc, char *argv[])
                         return shownNs && week->item(row, 2)->text() != before && watch.lastPaintNs > shownNs;
                     },
                     10000)) {
-                std::fprintf(stderr, "bench_class_window: the answer of %s never showed\n", qPrintable(name));
+                std::fprintf(stderr,
+                             "bench_class_window: the answer of %s never showed (read again: %s; answers %s, "
+                             "then %s; row now %s; %s)\n",
+                             qPrintable(name), shownNs ? "yes" : "no", qPrintable(before),
+                             qPrintable(week->item(row, 2)->text()), qPrintable(week->item(row, 0)->text()),
+                             qPrintable(window.feed().statusDetail()));
                 return 1;
             }
             live += double(watch.lastPaintNs - commitNs) / 1e6;
