@@ -27,6 +27,10 @@
 #     200 writer processes for 60 s, bytes per answer, the class summary
 #     of a class of 30 over 10 million answers, and the Class window's feed
 #     over them (its reads of the class, a live update, its memory).
+#  7. The teacher's Class window (benchmarks/bench_class_window.sh, on a
+#     cluster of its own filled the same way): start to the grid of a class
+#     of 30 filled and painted, a live update from a pupil's COMMIT to the
+#     row painted, and the window's peak memory.
 #
 # Timings on a shared machine are noisy: run it on a quiet machine, and
 # twice if the figures look off. Not part of the test suite.
@@ -53,7 +57,7 @@ if [ "${1:-}" != "--under-xvfb" ]; then
     scripts/install-deps.sh --tests
     cmake --preset default -DKELVARO_BENCHMARKS=ON >/dev/null
     log=$(mktemp)
-    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress school_writer bench_class_feed bench_school_enter >"$log" 2>&1 || {
+    cmake --build --preset default --target kelvaro_first_paint bare_window bench_answer bench_practice bench_history bench_progress school_writer bench_class_feed bench_school_enter bench_class_window >"$log" 2>&1 || {
         cat "$log" >&2
         exit 1
     }
@@ -208,3 +212,8 @@ echo "Progress window: $progressTime ms, first opening $progressFirst ms (target
 echo
 echo "School's server:"
 "$PWD/benchmarks/bench_school.sh" "$build"
+
+# The teacher's Class window, on a cluster of its own.
+echo
+echo "Class window:"
+"$PWD/benchmarks/bench_class_window.sh" "$build"

@@ -130,6 +130,24 @@ for file in \
     /usr/share/man/man6/kelvaro.6.gz; do
     grep -qxF "$file" "$work/contents" || fail "the package lacks $file"
 done
+# The teacher's program, in a package of its own; Qt Print Support goes
+# with it alone.
+classDeb=kelvaro-class_${version}_${arch}.deb
+[ -f "$work/$classDeb" ] || fail "no $classDeb"
+dpkg-deb -c "$work/$classDeb" | awk '{ print $6 }' | sed 's|^\./|/|' >"$work/class-contents"
+for file in \
+    /usr/bin/kelvaro-class \
+    /usr/share/applications/org.kelvaro.Kelvaro.Class.desktop \
+    /usr/share/icons/hicolor/16x16/apps/org.kelvaro.Kelvaro.Class.png \
+    /usr/share/icons/hicolor/32x32/apps/org.kelvaro.Kelvaro.Class.png \
+    /usr/share/icons/hicolor/128x128/apps/org.kelvaro.Kelvaro.Class.png \
+    /usr/share/doc/kelvaro-class/copyright \
+    /usr/share/man/man1/kelvaro-class.1.gz; do
+    grep -qxF "$file" "$work/class-contents" || fail "the package kelvaro-class lacks $file"
+done
+grep -q kelvaro-class "$work/contents" && fail "the package kelvaro holds files of kelvaro-class"
+dpkg-deb -f "$work/$classDeb" Depends | grep -q libqt6sql6-psql || fail "kelvaro-class does not depend on libqt6sql6-psql"
+dpkg-deb -f "$work/$deb" Depends | grep -q printsupport && fail "kelvaro depends on Qt Print Support"
 [ "$failures" -eq 0 ] || exit 1
 
 # The smoke test and the Wayland session test against the program under

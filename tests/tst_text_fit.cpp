@@ -1,4 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "class_window/frmClass.h"
+#include "class_window/printing.h"
 #include "dialogs/frmAbout.h"
 #include "drill/drill_rules.h"
 #include "grid/facts_grid.h"
@@ -6,6 +8,7 @@
 #include "platform/date_source.h"
 #include "platform/translations.h"
 #include "progress/frmProgress.h"
+#include "school/class_feed.h"
 #include "test_support.h"
 #include "tour.h"
 #include "ui/control_table.h"
@@ -20,6 +23,7 @@
 #include <QHeaderView>
 #include <QKeySequence>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -107,11 +111,13 @@ QList<Placed> placedTexts(const QWidget *window)
             // edge in a label laid out right to left.
             const Qt::Alignment alignment
                 = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
-            // A label that wraps its words is drawn on as many lines as
-            // its width needs.
+            // A label that wraps its words is measured wrapped, and one with a
+            // buddy without its access key's ampersand, as each draws.
             const int wrap = label->wordWrap() ? int(Qt::TextWordWrap) : 0;
+            const int mnemonic = label->buddy() ? int(Qt::TextShowMnemonic) : 0;
             add(label, label->text(),
-                style->itemTextRect(metrics, inside, int(alignment) | wrap, true, label->text()), inside);
+                style->itemTextRect(metrics, inside, int(alignment) | wrap | mnemonic, true, label->text()),
+                inside);
         } else if (const auto *button = qobject_cast<const QAbstractButton *>(control)) {
             if (button->text().isEmpty())
                 continue;
@@ -281,6 +287,8 @@ private slots:
     void everyTextHasItsGlyphs();
     void everyControlIsMirrored_data();
     void everyControlIsMirrored();
+    void classWindowTextsShowWhole_data();
+    void classWindowTextsShowWhole();
     void theProgressWindowFits_data();
     void theProgressWindowFits();
     void everyQuestionAndDateFits_data();
@@ -340,6 +348,111 @@ void TextFitTest::everyTextShowsWhole()
     problems.removeDuplicates();
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
     QCOMPARE(visited, (QStringList {"frmLogin", "frmMain", "frmMain", "frmTables", "frmAbout"}));
+}
+
+void TextFitTest::classWindowTextsShowWhole_data()
+{
+    everyTextShowsWhole_data();
+}
+
+namespace {
+
+// The print seam of a Class window that never prints here.
+class NoPrinting final : public class_window::Printing
+{
+public:
+    bool choosePrinter(QWidget *, QPrinter &) override { return false; }
+    QString choosePdfFile(QWidget *, const QString &) override { return {}; }
+};
+
+// A class as the school's server sends it: three pupils, one who missed
+// facts in the last minutes, timed tests, the class's most missed facts.
+school::ClassData sampleClass(qint32 id, qint64 nowMs)
+{
+    school::ClassData data;
+    data.classId = id;
+    data.className = QStringLiteral("4B");
+    data.readAtMs = nowMs;
+    data.weekStartMs = nowMs - 2 * 24 * 3600 * 1000LL;
+    for (const char *name : {"Ann", "Benedikt", "Cleo"}) {
+        school::PupilData pupil;
+        pupil.id = QUuid::createUuid();
+        pupil.name = QString::fromLatin1(name);
+        pupil.readAtMs = nowMs;
+        for (int table = school::lowestTable; table <= school::highestTable; ++table)
+            pupil.tables.append({table, table % 4, school::factsPerTable});
+        pupil.weekMilliseconds = 25 * 60'000;
+        pupil.weekAnswers = 312;
+        pupil.bestTimed = school::TimedScore {27, 2, nowMs - 3600'000};
+        pupil.lastTimed = school::TimedScore {21, 3, nowMs - 600'000};
+        data.pupils.append(pupil);
+    }
+    data.pupils[1].missedRecently = {{6, 7, 3}, {8, 7, 2}, {12, 12, 1}};
+    data.pupils[1].missesRecently = 6;
+    data.mostMissedThisWeek = {{6, 7, 14}, {8, 7, 9}, {12, 12, 1}};
+    return data;
+}
+
+} // namespace
+
+// The teacher's Class window in every language, with what the school's
+// server sends it: a class, then the server gone away, a schema older and
+// newer than the program's, no class taught, a class without pupils.
+void TextFitTest::classWindowTextsShowWhole()
+{
+    loadLanguage();
+    if (QTest::currentTestFailed())
+        return;
+    FixedDate dates;
+    RecordingMessages messages;
+    NoPrinting printing;
+    class_window::frmClass window(dates, messages, printing);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    school::ClassFeed &feed = window.feed();
+    const qint64 nowMs = dates.now().toMSecsSinceEpoch();
+    QStringList problems;
+    const auto check = [&](const char *state) {
+        for (const QString &problem : fitProblems(&window))
+            problems << QString::fromLatin1(state) + QLatin1String(": ") + problem;
+    };
+    check("before the server answers");
+    emit feed.classesRead({{1, QStringLiteral("4B")}, {2, QStringLiteral("Empty")}});
+    emit feed.classRead(sampleClass(1, nowMs));
+    emit feed.statusChanged(school::FeedStatus::Connected, {});
+    check("a class");
+    // Where the window runs right to left, every fact it writes is isolated
+    // left to right, so that 6 X 7 never reads 7 X 6.
+    if (window.layoutDirection() == Qt::RightToLeft) {
+        const QString isolate(QChar(0x2066));
+        for (const char *list : {"lstNeedsHelp", "lstMostMissed"}) {
+            const auto *items = window.findChild<QListWidget *>(QString::fromLatin1(list));
+            QVERIFY(items && items->count() > 0);
+            for (int i = 0; i < items->count(); ++i)
+                QVERIFY2(items->item(i)->text().contains(isolate), qPrintable(items->item(i)->text()));
+        }
+    }
+    window.findChild<QRadioButton *>(QStringLiteral("optFacts"))->click();
+    check("a class by facts");
+    emit feed.statusChanged(school::FeedStatus::Unreachable, QStringLiteral("server closed the connection"));
+    check("the server away");
+    emit feed.statusChanged(school::FeedStatus::Refused, QStringLiteral("password authentication failed"));
+    check("refused");
+    emit feed.statusChanged(school::FeedStatus::SchemaOlder, {});
+    check("an older schema");
+    emit feed.statusChanged(school::FeedStatus::SchemaNewer, {});
+    check("a newer schema");
+    emit feed.classesRead({});
+    check("no class taught");
+    emit feed.classesRead({{2, QStringLiteral("Empty")}});
+    school::ClassData empty;
+    empty.classId = 2;
+    empty.className = QStringLiteral("Empty");
+    emit feed.classRead(empty);
+    check("a class without pupils");
+    problems.removeDuplicates();
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    QVERIFY(messages.boxes.isEmpty());
 }
 
 void TextFitTest::glyphCheck_data()

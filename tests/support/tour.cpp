@@ -134,7 +134,9 @@ bool sameWords(const QString &language, const QString &text)
 {
     static const QMap<QString, QStringList> same = {
         {QStringLiteral("de"), {"OK"}},
-        {QStringLiteral("fr"), {"OK", "Total", "&Options", "&Index", "Date"}},
+        // French says "Minutes" and "&Tables" as English does: the Class
+        // window's column and its switch to the tables.
+        {QStringLiteral("fr"), {"OK", "Total", "&Options", "&Index", "Date", "Minutes", "&Tables"}},
         {QStringLiteral("es"), {"Total"}},
         // Italian programs keep "File", Dutch ones "Help"; Brazilian
         // Portuguese says "Total" too; all four and Polish and Japanese say

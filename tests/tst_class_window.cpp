@@ -1,0 +1,628 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The teacher's Class window, offscreen, against a real PostgreSQL 15: a
+// cluster of this suite's own (tests/school/cluster.sh, a CTest fixture),
+// read as the teacher's role through the service "kelvaro", with a headless
+// pupil (school_writer) answering from another process, the sheets saved
+// as a PDF and read back with pdftotext, and the print dialog behind its
+// seam.
+#include "class_window/frmClass.h"
+#include "class_window/printing.h"
+#include "grid/facts_grid.h"
+#include "platform/date_source.h"
+#include "school/class_feed.h"
+#include "test_support.h"
+
+#include <QAccessible>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalSpy>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <optional>
+
+using class_window::frmClass;
+using school::ClassFeed;
+
+namespace {
+
+QString clusterFolder()
+{
+    return QFileInfo(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))).symLinkTarget();
+}
+
+QString serviceFile(const QString &name)
+{
+    return clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf");
+}
+
+void useService(const QString &name)
+{
+    qputenv("PGSERVICEFILE", serviceFile(name).toLocal8Bit());
+}
+
+int clusterPort()
+{
+    QFile file(clusterFolder() + QStringLiteral("/env"));
+    if (!file.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
+        if (line.startsWith(QStringLiteral("PORT=")))
+            return line.mid(5).toInt();
+    return 0;
+}
+
+// The superuser's connection of the test's own, to set the server up
+// past row-level security.
+QSqlDatabase admin()
+{
+    const QString name = QStringLiteral("admin");
+    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
+                                                   : QSqlDatabase::addDatabase("QPSQL", name);
+    if (!db.isOpen()) {
+        db.setHostName(clusterFolder());
+        db.setPort(clusterPort());
+        db.setDatabaseName("kelvaro");
+        db.setUserName("postgres");
+        if (!db.open())
+            qWarning() << "cannot connect as the superuser" << db.lastError().text();
+    }
+    return db;
+}
+
+// Runs `sql` as the superuser with bound values; the first column of the
+// first row, or an "error: ..." text.
+QVariant exec(const QString &sql, const QVariantList &values = {})
+{
+    QSqlQuery query(admin());
+    query.prepare(sql);
+    for (const QVariant &value : values)
+        query.addBindValue(value);
+    if (!query.exec())
+        return QStringLiteral("error: ") + query.lastError().text();
+    return query.next() ? query.value(0) : QVariant();
+}
+
+#define EXEC(...)                                                                                            \
+    do {                                                                                                     \
+        const QVariant result_ = exec(__VA_ARGS__);                                                          \
+        QVERIFY2(!result_.toString().startsWith("error: "), qPrintable(result_.toString()));                 \
+    } while (false)
+
+// A date that stands still at `now`; the monotonic clock is the real one,
+// for the feed's back-off.
+class FixedDate final : public platform::DateSource
+{
+public:
+    explicit FixedDate(const QDateTime &now)
+        : m_now(now)
+    {
+        m_monotonic.start();
+    }
+    QDate today() const override { return m_now.date(); }
+    QDateTime now() const override { return m_now; }
+    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
+
+private:
+    const QDateTime m_now;
+    QElapsedTimer m_monotonic;
+};
+
+// A date that stands still at `now`; the monotonic clock is the real one,
+// for the feed's back-off.
+class StillDate final : public platform::DateSource
+{
+public:
+    explicit StillDate(const QDateTime &now)
+        : m_now(now)
+    {
+        m_monotonic.start();
+    }
+    QDate today() const override { return m_now.toLocalTime().date(); }
+    QDateTime now() const override { return m_now.toLocalTime(); }
+    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
+
+private:
+    const QDateTime m_now;
+    QElapsedTimer m_monotonic;
+};
+
+// The print seam answered as a teacher would: the printer prints into
+// `printed` (a PDF, so that the test reads it), Save as PDF saves to
+// `saved`; each asked is counted.
+class RecordingPrinting final : public class_window::Printing
+{
+public:
+    bool choosePrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printersChosen;
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(printed);
+        return !printed.isEmpty();
+    }
+    QString choosePdfFile(QWidget *, const QString &suggested) override
+    {
+        suggestions.append(suggested);
+        return saved;
+    }
+    QString printed;
+    QString saved;
+    int printersChosen = 0;
+    QStringList suggestions;
+};
+
+constexpr qint64 minute = 60'000;
+constexpr qint64 hour = 60 * minute;
+constexpr qint64 day = 24 * hour;
+
+qint32 addClass(const QString &name, const QString &teacher)
+{
+    const qint32 id = exec("INSERT INTO kelvaro.classes (name) VALUES (?) RETURNING id", {name}).toInt();
+    exec("INSERT INTO kelvaro.class_teachers VALUES (?, ?)", {id, teacher});
+    return id;
+}
+
+void addMember(qint32 classId, const QString &name)
+{
+    exec("INSERT INTO kelvaro.class_members VALUES (?, 'pupil_a', ?)", {classId, name});
+}
+
+void addPupil(const QString &name)
+{
+    exec("INSERT INTO kelvaro.pupils (role, name) VALUES ('pupil_a', ?)", {name});
+}
+
+void addAnswer(const QString &name, int first, int second, bool right, qint64 atMs)
+{
+    exec("INSERT INTO kelvaro.answers (uuid, role, name, first, second, given, is_right, milliseconds, "
+         "source, answered_at, utc_offset) VALUES (gen_random_uuid(), 'pupil_a', ?, ?, ?, ?, ?, 3000, "
+         "'practice', to_timestamp(CAST(? AS bigint) / 1000.0), 0)",
+         {name, first, second, right ? first * second : first * second + 1, right, atMs});
+}
+
+void addVerdict(const QString &name, int first, int second, qint64 knownUntilMs, bool twoDays)
+{
+    exec("INSERT INTO kelvaro.verdicts (role, name, first, second, known_until, right_on_two_days) "
+         "VALUES ('pupil_a', ?, ?, ?, to_timestamp(CAST(? AS bigint) / 1000.0), ?)",
+         {name, first, second, knownUntilMs, twoDays});
+}
+
+void addTimedTest(const QString &name, int right, int wrong, qint64 atMs)
+{
+    exec("INSERT INTO kelvaro.timed_tests (uuid, role, name, right_count, wrong_count, ended_at, utc_offset) "
+         "VALUES (gen_random_uuid(), 'pupil_a', ?, ?, ?, to_timestamp(CAST(? AS bigint) / 1000.0), 0)",
+         {name, right, wrong, atMs});
+}
+
+// Runs the headless pupil: `answers` answers of `name` as pupil_a, one a
+// batch, until they are all on the server.
+bool runWriter(const QString &name, int answers)
+{
+    QProcess writer;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("PGSERVICEFILE", serviceFile("pupil_a"));
+    writer.setProcessEnvironment(env);
+    writer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    writer.start(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_WRITER")),
+                 {"--name", name, "--answers", QString::number(answers), "--batch", "1", "--attempts", "20"});
+    return writer.waitForFinished(60000) && writer.exitStatus() == QProcess::NormalExit
+        && writer.exitCode() == 0;
+}
+
+// The text of a PDF as pdftotext reads it, pages split by form feeds.
+QString pdfText(const QString &path)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), path, QStringLiteral("-")});
+    if (!pdftotext.waitForFinished(60000) || pdftotext.exitCode() != 0)
+        return QStringLiteral("pdftotext failed: ")
+            + QString::fromLocal8Bit(pdftotext.readAllStandardError());
+    return QString::fromUtf8(pdftotext.readAllStandardOutput());
+}
+
+// The window as the program makes it, shown and reading.
+struct Window
+{
+    explicit Window(const QDateTime &now)
+        : dates(now)
+        , window(dates, messages, printing)
+        , classRead(&window.feed(), &ClassFeed::classRead)
+        , pupilRead(&window.feed(), &ClassFeed::pupilRead)
+        , ended(&window, &frmClass::ended)
+    {
+        window.show();
+        window.load();
+    }
+    template<typename T>
+    T *child(const char *name)
+    {
+        return window.findChild<T *>(QString::fromLatin1(name));
+    }
+    grid::FactsGrid *grid() { return child<grid::FactsGrid>("grdPupils"); }
+    QStringList rows()
+    {
+        QStringList names;
+        for (int row = 0; row < grid()->rows(); ++row)
+            names.append(grid()->model()->headerData(row, Qt::Vertical).toString());
+        return names;
+    }
+    QString weekCell(const QString &pupil, int column)
+    {
+        auto *table = child<QTableWidget>("tblWeek");
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0) && table->item(row, 0)->text() == pupil)
+                return table->item(row, column) ? table->item(row, column)->text() : QString();
+        return QStringLiteral("(no row)");
+    }
+    QString message() { return child<QLabel>("lblMessage")->text(); }
+    QString status() { return child<QLabel>("lblStatus")->text(); }
+
+    StillDate dates;
+    testing::RecordingMessages messages;
+    RecordingPrinting printing;
+    frmClass window;
+    QSignalSpy classRead;
+    QSignalSpy pupilRead;
+    QSignalSpy ended;
+};
+
+} // namespace
+
+class tst_class_window : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+    void teacherSeesOnlyTheirClasses();
+    void cellsSayWhoAndWhat_data();
+    void cellsSayWhoAndWhat();
+    void arrowKeysMoveThroughTheCells();
+    void sortedByNeedsHelp();
+    void anAnswerShowsWithoutReadingTheClass();
+    void sheetsReadBack_data();
+    void sheetsReadBack();
+    void noService();
+    void noClassTaught();
+    void classWithoutPupils();
+    void schemaStep_data();
+    void schemaStep();
+    void serverGoesAwayAndComesBack();
+
+private:
+    QDateTime m_now;
+};
+
+void tst_class_window::initTestCase()
+{
+    QVERIFY2(!clusterFolder().isEmpty(), "the cluster fixture did not start");
+    QVERIFY2(admin().isOpen(), "the superuser cannot connect");
+    // The window's date stands at the start of the suite, to the second;
+    // the headless pupil answers after it, at the wall clock's time.
+    // Its answers are of the last minutes: a suite that starts just after
+    // midnight, perhaps on the week's first day, stands a quarter of an
+    // hour later, so that they all fall in its day and its week.
+    m_now = QDateTime::fromSecsSinceEpoch(QDateTime::currentSecsSinceEpoch(), Qt::UTC);
+    if (m_now.toLocalTime().time() < QTime(0, 15))
+        m_now = m_now.addSecs(15 * 60);
+    const qint64 nowMs = m_now.toMSecsSinceEpoch();
+    const qint32 own = addClass("4B", "teacher_t");
+    const qint32 other = addClass("4C", "teacher_z");
+    addClass("Empty", "teacher_t");
+    for (const char *name : {"Ann", "Ben", "Stranger"})
+        addPupil(name);
+    addMember(own, "Ann");
+    addMember(own, "Ben");
+    addMember(own, "Cleo"); // her Kelvaro never called
+    addMember(other, "Stranger");
+    // Ann knows 7 x 8 (right two minutes ago); 7 x 9 was right on one day
+    // only; 7 x 3 faded an hour ago; she missed 9 x 9 a minute ago.
+    addVerdict("Ann", 7, 8, nowMs + day, true);
+    addVerdict("Ann", 7, 9, nowMs + day, false);
+    addVerdict("Ann", 7, 3, nowMs - hour, true);
+    addAnswer("Ann", 7, 8, true, nowMs - 2 * minute);
+    addAnswer("Ann", 9, 9, false, nowMs - minute);
+    addTimedTest("Ann", 27, 2, nowMs - day);
+    // Ben missed 6 x 7 three times in the last five minutes.
+    for (int i = 0; i < 3; ++i)
+        addAnswer("Ben", 6, 7, false, nowMs - 5 * minute + i * 1000);
+    addAnswer("Stranger", 2, 2, false, nowMs - minute);
+}
+
+void tst_class_window::cleanup()
+{
+    qunsetenv("PGSERVICEFILE");
+}
+
+void tst_class_window::teacherSeesOnlyTheirClasses()
+{
+    useService("teacher");
+    Window w(m_now);
+    auto *classes = w.child<QComboBox>("cboClass");
+    QTRY_COMPARE_WITH_TIMEOUT(classes->count(), 2, 20000);
+    QCOMPARE(classes->itemText(0), "4B");
+    QCOMPARE(classes->itemText(1), "Empty");
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows(), QStringList({"Ann", "Ben", "Cleo"}), 20000);
+    QCOMPARE(w.weekCell("Stranger", 0), "(no row)");
+    QCOMPARE(w.weekCell("Ann", 2), "2");
+    QCOMPARE(w.weekCell("Ben", 2), "3");
+    QCOMPARE(w.weekCell("Cleo", 2), "0");
+    QCOMPARE(w.weekCell("Ann", 3), "27 right, 2 wrong");
+    QCOMPARE(w.window.windowTitle(), "Kelvaro Class: 4B");
+    QVERIFY(w.messages.boxes.isEmpty());
+    QVERIFY(w.message().isEmpty());
+}
+
+void tst_class_window::cellsSayWhoAndWhat_data()
+{
+    QTest::addColumn<bool>("facts");
+    QTest::addColumn<QString>("pupil");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("name");
+    // Tables from 2 to 12: the 7s are the sixth column.
+    QTest::newRow("Ann's 7s") << false << "Ann" << 5 << "Ann, the 7s, 1 of 11 known";
+    QTest::newRow("Cleo's 2s") << false << "Cleo" << 0 << "Cleo, the 2s, 0 of 11 known";
+    QTest::newRow("Ben's 12s") << false << "Ben" << 10 << "Ben, the 12s, 0 of 11 known";
+    // Facts 2 x 2 to 12 x 12, eleven a row: first - 2 rows of 11, then second - 2.
+    QTest::newRow("known") << true << "Ann" << 5 * 11 + 6 << "Ann, 7 X 8, known";
+    QTest::newRow("one day") << true << "Ann" << 5 * 11 + 7 << "Ann, 7 X 9, learning";
+    QTest::newRow("faded") << true << "Ann" << 5 * 11 + 1 << "Ann, 7 X 3, needs practice";
+    QTest::newRow("missed now") << true << "Ann" << 7 * 11 + 7 << "Ann, 9 X 9, needs practice";
+    QTest::newRow("never asked") << true << "Cleo" << 0 << "Cleo, 2 X 2, not yet asked";
+}
+
+void tst_class_window::cellsSayWhoAndWhat()
+{
+    QFETCH(bool, facts);
+    QFETCH(QString, pupil);
+    QFETCH(int, column);
+    QFETCH(QString, name);
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    if (facts)
+        w.child<QRadioButton>("optFacts")->click();
+    QCOMPARE(w.grid()->columns(), facts ? 121 : 11);
+    const int row = int(w.rows().indexOf(pupil));
+    QVERIFY(row >= 0);
+    QCOMPARE(w.grid()->cell(row, column).accessibleName, name);
+    QCOMPARE(w.grid()->cell(row, column).toolTip, name);
+    // What a screen reader is told: the cell's name through Qt's
+    // accessibility of the table.
+    QAccessibleInterface *table = QAccessible::queryAccessibleInterface(w.grid());
+    QVERIFY(table && table->tableInterface());
+    QAccessibleInterface *cell = table->tableInterface()->cellAt(row, column);
+    QVERIFY(cell);
+    QCOMPARE(cell->text(QAccessible::Name), name);
+}
+
+void tst_class_window::arrowKeysMoveThroughTheCells()
+{
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    grid::FactsGrid *grid = w.grid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    QTest::keyClick(grid, Qt::Key_Right);
+    QCOMPARE(grid->currentIndex().column(), 1);
+    QTest::keyClick(grid, Qt::Key_Down);
+    QCOMPARE(grid->currentIndex().row(), 1);
+    QCOMPARE(grid->currentIndex().data(Qt::AccessibleTextRole).toString(), "Ben, the 3s, 0 of 11 known");
+}
+
+void tst_class_window::sortedByNeedsHelp()
+{
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows(), QStringList({"Ann", "Ben", "Cleo"}), 20000);
+    auto *sort = w.child<QComboBox>("cboSort");
+    sort->setCurrentIndex(1);
+    // Ben missed three in the last ten minutes, Ann one, Cleo none.
+    QCOMPARE(w.rows(), QStringList({"Ben", "Ann", "Cleo"}));
+    auto *needsHelp = w.child<QListWidget>("lstNeedsHelp");
+    QCOMPARE(needsHelp->count(), 2);
+    QCOMPARE(needsHelp->item(0)->text(), "Ben: 3 missed (6 X 7)");
+    QCOMPARE(needsHelp->item(1)->text(), "Ann: 1 missed (9 X 9)");
+    auto *mostMissed = w.child<QListWidget>("lstMostMissed");
+    QVERIFY(mostMissed->count() >= 2);
+    QCOMPARE(mostMissed->item(0)->text(), "6 X 7: 3 wrong");
+    QCOMPARE(mostMissed->item(1)->text(), "9 X 9: 1 wrong");
+    sort->setCurrentIndex(0);
+    QCOMPARE(w.rows(), QStringList({"Ann", "Ben", "Cleo"}));
+}
+
+void tst_class_window::anAnswerShowsWithoutReadingTheClass()
+{
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.status().startsWith("Connected"), 20000);
+    QCOMPARE(w.classRead.size(), 1);
+    const int before = w.weekCell("Ben", 2).toInt();
+    QVERIFY(runWriter("Ben", 2));
+    QTRY_COMPARE_WITH_TIMEOUT(w.weekCell("Ben", 2).toInt(), before + 2, 20000);
+    // Only Ben was read again.
+    QCOMPARE(w.classRead.size(), 1);
+    QVERIFY(!w.pupilRead.isEmpty());
+    for (const QList<QVariant> &read : std::as_const(w.pupilRead))
+        QCOMPARE(read.at(1).value<school::PupilData>().name, "Ben");
+    QCOMPARE(w.rows(), QStringList({"Ann", "Ben", "Cleo"}));
+}
+
+void tst_class_window::sheetsReadBack_data()
+{
+    QTest::addColumn<bool>("print");
+    QTest::newRow("save as PDF") << false;
+    QTest::newRow("print") << true;
+}
+
+void tst_class_window::sheetsReadBack()
+{
+    QFETCH(bool, print);
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is missing");
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    const QString path = dir.filePath("sheets.pdf");
+    (print ? w.printing.printed : w.printing.saved) = path;
+    auto *button = w.child<QPushButton>(print ? "cmdPrint" : "cmdSavePdf");
+    QVERIFY(button->isEnabled());
+    button->click();
+    QCOMPARE(w.printing.printersChosen, print ? 1 : 0);
+    if (!print) {
+        QCOMPARE(w.printing.suggestions.size(), 1);
+        QVERIFY(w.printing.suggestions.first().endsWith("4B.pdf"));
+    }
+    QVERIFY(w.messages.boxes.isEmpty());
+    QVERIFY(QFileInfo(path).size() > 0);
+    const QString text = pdfText(path);
+    // The class sheet, then a page for each pupil.
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    QCOMPARE(pages.size(), 4);
+    QVERIFY2(pages[0].contains("4B") && pages[0].contains("Week of"), qPrintable(pages[0]));
+    for (const char *name : {"Ann", "Ben", "Cleo"})
+        QVERIFY2(pages[0].contains(name), qPrintable(name));
+    QVERIFY(!text.contains("Stranger"));
+    QVERIFY2(pages[1].contains("Ann") && pages[1].contains("Practised this week: 0 min")
+                 && pages[1].contains("Answers this week: 2") && pages[1].contains("27 right, 2 wrong"),
+             qPrintable(pages[1]));
+    QVERIFY2(pages[2].contains("Ben") && pages[2].contains("No timed test yet."), qPrintable(pages[2]));
+    QVERIFY2(pages[3].contains("Cleo"), qPrintable(pages[3]));
+    // The date in the teacher's language: English here.
+    QVERIFY2(
+        pages[1].contains(
+            QLocale(QLocale::English).toString(m_now.toLocalTime().date().addDays(-1), QLocale::LongFormat)),
+        qPrintable(pages[1]));
+}
+
+void tst_class_window::noService()
+{
+    qputenv("PGSERVICEFILE", serviceFile("none").toLocal8Bit());
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.ended.size(), 1, 20000);
+    QCOMPARE(w.messages.boxes.size(), 1);
+    const QString text = w.messages.boxes.first().text;
+    QVERIFY2(text.contains("“kelvaro”") && text.contains("/etc/postgresql-common/pg_service.conf"),
+             qPrintable(text));
+    QVERIFY(!w.window.isVisible());
+}
+
+void tst_class_window::noClassTaught()
+{
+    // For this test, another teacher teaches teacher_t's classes.
+    EXEC("UPDATE kelvaro.class_teachers SET teacher = 'teacher_away' WHERE teacher = 'teacher_t'");
+    {
+        useService("teacher");
+        Window w(m_now);
+        QTRY_VERIFY_WITH_TIMEOUT(w.message().startsWith("You teach no class"), 20000);
+        QCOMPARE(w.child<QComboBox>("cboClass")->count(), 0);
+        QCOMPARE(w.rows(), QStringList());
+        QVERIFY(!w.child<QPushButton>("cmdSavePdf")->isEnabled());
+        QVERIFY(w.messages.boxes.isEmpty());
+        QCOMPARE(w.ended.size(), 0);
+    }
+    EXEC("UPDATE kelvaro.class_teachers SET teacher = 'teacher_t' WHERE teacher = 'teacher_away'");
+}
+
+void tst_class_window::classWithoutPupils()
+{
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    auto *classes = w.child<QComboBox>("cboClass");
+    classes->setCurrentIndex(1);
+    emit classes->activated(1);
+    QTRY_COMPARE_WITH_TIMEOUT(w.message(), "This class has no pupils yet.", 20000);
+    QCOMPARE(w.rows(), QStringList());
+    QVERIFY(!w.child<QPushButton>("cmdPrint")->isEnabled());
+    QCOMPARE(w.window.windowTitle(), "Kelvaro Class: Empty");
+    // Back to the class with pupils.
+    classes->setCurrentIndex(0);
+    emit classes->activated(0);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    QVERIFY(w.message().isEmpty());
+}
+
+void tst_class_window::schemaStep_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::addColumn<QString>("undo");
+    QTest::addColumn<QString>("says");
+    QTest::newRow("older") << "DELETE FROM kelvaro.version WHERE step = 3"
+                           << "INSERT INTO kelvaro.version (step) VALUES (3)"
+                           << "has older Kelvaro steps";
+    QTest::newRow("newer") << "INSERT INTO kelvaro.version (step) VALUES (4)"
+                           << "DELETE FROM kelvaro.version WHERE step = 4"
+                           << "has newer Kelvaro steps";
+}
+
+void tst_class_window::schemaStep()
+{
+    QFETCH(QString, change);
+    QFETCH(QString, undo);
+    QFETCH(QString, says);
+    EXEC(change);
+    const QString steps
+        = exec("SELECT string_agg(step::text, ',' ORDER BY step) FROM kelvaro.version").toString();
+    {
+        useService("teacher");
+        Window w(m_now);
+        QTRY_VERIFY_WITH_TIMEOUT(w.message().contains(says), 20000);
+        QVERIFY(w.message().contains("Nothing was read or changed."));
+        QCOMPARE(w.rows(), QStringList());
+        QCOMPARE(w.child<QComboBox>("cboClass")->count(), 0);
+        QCOMPARE(exec("SELECT string_agg(step::text, ',' ORDER BY step) FROM kelvaro.version").toString(),
+                 steps);
+        QVERIFY(w.messages.boxes.isEmpty());
+    }
+    EXEC(undo);
+}
+
+void tst_class_window::serverGoesAwayAndComesBack()
+{
+    useService("teacher");
+    Window w(m_now);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.status().startsWith("Connected"), 20000);
+    const QString annBefore = w.grid()->cell(0, 5).accessibleName;
+    QSqlDatabase::database("admin", false).close();
+
+    QProcess restart;
+    restart.setProcessChannelMode(QProcess::ForwardedChannels);
+    restart.start(QString::fromLocal8Bit(qgetenv("KELVARO_CLUSTER_SCRIPT")),
+                  {"restart-immediately", QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))});
+    QVERIFY(restart.waitForFinished(60000));
+    QCOMPARE(restart.exitCode(), 0);
+
+    // It says so, and keeps what it showed.
+    QTRY_VERIFY_WITH_TIMEOUT(
+        w.status().startsWith("The school's server cannot be reached. What you see was read at"), 20000);
+    QCOMPARE(w.rows(), QStringList({"Ann", "Ben", "Cleo"}));
+    QCOMPARE(w.grid()->cell(0, 5).accessibleName, annBefore);
+    // It comes back by itself, and follows the class live again.
+    QTRY_VERIFY_WITH_TIMEOUT(w.status().startsWith("Connected"), 30000);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    const int before = w.weekCell("Ann", 2).toInt();
+    QVERIFY(runWriter("Ann", 1));
+    QTRY_COMPARE_WITH_TIMEOUT(w.weekCell("Ann", 2).toInt(), before + 1, 20000);
+}
+
+QTEST_MAIN(tst_class_window)
+#include "tst_class_window.moc"
