@@ -2,6 +2,106 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ar">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1، جدول %2، المحفوظ %3 من %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>المحفوظ %1 من %2</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>الصحيحة %1، الخاطئة %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>أسبوع %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>الدقائق</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1، أسبوع %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
+            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
+            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
+            <numerusform>التدريب هذا الأسبوع: %n دقائق</numerusform>
+            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
+            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>الاختبارات الموقوتة</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>لا يوجد اختبار موقوت بعد.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>الأفضل</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>الأخير</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +126,202 @@
     <message>
         <source>C&amp;lose</source>
         <translation>إ&amp;غلاق</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro الصف</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>ال&amp;صف:</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>ال&amp;جداول</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>ال&amp;مسائل</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>&amp;ترتيب:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>حسب الاسم</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>من يحتاج مساعدة أولًا</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;طباعة…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>حفظ بصيغة P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>يحتاج مساعدة الآن</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>الأكثر خطأً هذا الأ&amp;سبوع:</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>هذا الأسبوع</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>التلميذ</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>الدقائق</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>الإجابات</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>أفضل اختبار موقوت</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>آخر اختبار موقوت</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>جارٍ القراءة من خادم المدرسة…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>متصل بخادم المدرسة: تظهر الإجابات فور وصولها.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>لا يوجد خادم مدرسة على هذا الحاسوب.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>برنامج تشغيل PostgreSQL غير موجود.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>يقرأ Kelvaro الصف خادم المدرسة عبر خدمة PostgreSQL المسماة «kelvaro»، ولا توجد هذه الخدمة على هذا الحاسوب.
+
+يُعِدّها مسؤول المدرسة: عنوان الخادم في القسم [kelvaro] من الملف /etc/postgresql-common/pg_service.conf (أو ~/.pg_service.conf)، ودورًا لك يدرّس صفوفك. يشرح ملف README الخاص بـ Kelvaro الطريقة في القسم «A school&apos;s server».</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>يحتاج Kelvaro الصف إلى برنامج تشغيل PostgreSQL الخاص بـ Qt: ثبّت الحزمة libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>لم يسمح لك خادم المدرسة بالدخول: %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>تعذّر الوصول إلى خادم المدرسة. ما تراه قُرئ في الساعة %1؛ جارٍ المحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>تعذّر الوصول إلى خادم المدرسة؛ جارٍ المحاولة من جديد.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>يحتاج خادم المدرسة إلى تحديث.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>خطوات Kelvaro على خادم المدرسة أقدم مما يقرؤه هذا البرنامج. اطلب من المسؤول تطبيق الخطوات الجديدة. لم يُقرأ أي شيء ولم يُغيَّر.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>هذا البرنامج أقدم من خادم المدرسة.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>خطوات Kelvaro على خادم المدرسة أحدث مما يقرؤه هذا البرنامج. ثبّت الإصدار الأحدث من Kelvaro الصف. لم يُقرأ أي شيء ولم يُغيَّر.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>لا تدرّس أي صف على خادم المدرسة. اطلب من المسؤول أن يسجّلك معلّمًا لصفك.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>لا يوجد تلاميذ في هذا الصف بعد.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro الصف: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1، %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1: الأخطاء %n (%2)</numerusform>
+            <numerusform>%1: الأخطاء %n (%2)</numerusform>
+            <numerusform>%1: الأخطاء %n (%2)</numerusform>
+            <numerusform>%1: الأخطاء %n (%2)</numerusform>
+            <numerusform>%1: الأخطاء %n (%2)</numerusform>
+            <numerusform>%1: الأخطاء %n (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>لم يخطئ أحد في آخر 10 دقائق.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1: الأخطاء %n</numerusform>
+            <numerusform>%1: الأخطاء %n</numerusform>
+            <numerusform>%1: الأخطاء %n</numerusform>
+            <numerusform>%1: الأخطاء %n</numerusform>
+            <numerusform>%1: الأخطاء %n</numerusform>
+            <numerusform>%1: الأخطاء %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>لم تُخطأ أي مسألة هذا الأسبوع.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>تعذّرت طباعة الأوراق.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>تعذّر حفظ الأوراق في %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>ملفات PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -669,300 +965,6 @@ Last answered: %4</source>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>لا يمكن أن تصل إجاباتك إلى خادم مدرسة: يحتاج Kelvaro لذلك إلى الحزمة libqt6sql6-psql.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1، جدول %2، المحفوظ %3 من %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>المحفوظ %1 من %2</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>الصحيحة %1، الخاطئة %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>أسبوع %1</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>التلميذ</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>الدقائق</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>الإجابات</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1، أسبوع %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
-            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
-            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
-            <numerusform>التدريب هذا الأسبوع: %n دقائق</numerusform>
-            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
-            <numerusform>التدريب هذا الأسبوع: %n دقيقة</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
-            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
-            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
-            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
-            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
-            <numerusform>الإجابات هذا الأسبوع: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>الاختبارات الموقوتة</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>لا يوجد اختبار موقوت بعد.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>الأفضل</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>الأخير</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro الصف</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>ال&amp;صف:</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>ال&amp;جداول</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>ال&amp;مسائل</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>&amp;ترتيب:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>حسب الاسم</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>من يحتاج مساعدة أولًا</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;طباعة…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>حفظ بصيغة P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>يحتاج مساعدة الآن</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>الأكثر خطأً هذا الأ&amp;سبوع:</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>هذا الأسبوع</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>التلميذ</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>الدقائق</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>الإجابات</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>أفضل اختبار موقوت</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>آخر اختبار موقوت</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>جارٍ القراءة من خادم المدرسة…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>متصل بخادم المدرسة: تظهر الإجابات فور وصولها.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>لا يوجد خادم مدرسة على هذا الحاسوب.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>برنامج تشغيل PostgreSQL غير موجود.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>يقرأ Kelvaro الصف خادم المدرسة عبر خدمة PostgreSQL المسماة «kelvaro»، ولا توجد هذه الخدمة على هذا الحاسوب.
-
-يُعِدّها مسؤول المدرسة: عنوان الخادم في القسم [kelvaro] من الملف /etc/postgresql-common/pg_service.conf (أو ~/.pg_service.conf)، ودورًا لك يدرّس صفوفك. يشرح ملف README الخاص بـ Kelvaro الطريقة في القسم «A school&apos;s server».</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>يحتاج Kelvaro الصف إلى برنامج تشغيل PostgreSQL الخاص بـ Qt: ثبّت الحزمة libqt6sql6-psql.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>لم يسمح لك خادم المدرسة بالدخول: %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>تعذّر الوصول إلى خادم المدرسة. ما تراه قُرئ في الساعة %1؛ جارٍ المحاولة من جديد.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>تعذّر الوصول إلى خادم المدرسة؛ جارٍ المحاولة من جديد.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>يحتاج خادم المدرسة إلى تحديث.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>خطوات Kelvaro على خادم المدرسة أقدم مما يقرؤه هذا البرنامج. اطلب من المسؤول تطبيق الخطوات الجديدة. لم يُقرأ أي شيء ولم يُغيَّر.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>هذا البرنامج أقدم من خادم المدرسة.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>خطوات Kelvaro على خادم المدرسة أحدث مما يقرؤه هذا البرنامج. ثبّت الإصدار الأحدث من Kelvaro الصف. لم يُقرأ أي شيء ولم يُغيَّر.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>لا تدرّس أي صف على خادم المدرسة. اطلب من المسؤول أن يسجّلك معلّمًا لصفك.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>لا يوجد تلاميذ في هذا الصف بعد.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro الصف: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1، %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1: الأخطاء %n (%2)</numerusform>
-            <numerusform>%1: الأخطاء %n (%2)</numerusform>
-            <numerusform>%1: الأخطاء %n (%2)</numerusform>
-            <numerusform>%1: الأخطاء %n (%2)</numerusform>
-            <numerusform>%1: الأخطاء %n (%2)</numerusform>
-            <numerusform>%1: الأخطاء %n (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>لم يخطئ أحد في آخر 10 دقائق.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1: الأخطاء %n</numerusform>
-            <numerusform>%1: الأخطاء %n</numerusform>
-            <numerusform>%1: الأخطاء %n</numerusform>
-            <numerusform>%1: الأخطاء %n</numerusform>
-            <numerusform>%1: الأخطاء %n</numerusform>
-            <numerusform>%1: الأخطاء %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>لم تُخطأ أي مسألة هذا الأسبوع.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>تعذّرت طباعة الأوراق.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>تعذّر حفظ الأوراق في %1.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>ملفات PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1, table de %2, %3 sur %4 sus</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>%1 sur %2 sus</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>%1 justes, %2 fausses</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>Semaine du %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1, semaine du %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>Entraînement cette semaine : %n min</numerusform>
+            <numerusform>Entraînement cette semaine : %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>Réponse cette semaine : %n</numerusform>
+            <numerusform>Réponses cette semaine : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>Tests chronométrés</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>Pas encore de test chronométré.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2) : %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>Meilleur</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>Dernier</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +118,194 @@
     <message>
         <source>C&amp;lose</source>
         <translation>&amp;Fermer</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe :</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>&amp;Tables</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>Ca&amp;lculs</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>T&amp;rier :</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Par nom</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>Qui a besoin d’aide d’abord</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimer…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Enregistrer en P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>A besoin d’aide maintenant</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>Les plus ratés cette &amp;semaine :</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Cette semaine</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Élève</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutes</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Réponses</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>Meilleur test chronométré</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>Dernier test chronométré</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>Lecture du serveur de l’école…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>Connecté au serveur de l’école : les réponses s’affichent dès qu’elles arrivent.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>Il n’y a pas de serveur de l’école sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>Le pilote PostgreSQL manque.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro Classe lit le serveur de l’école par le service PostgreSQL « kelvaro », et cet ordinateur n’en a pas.
+
+L’administrateur de l’école le met en place : l’adresse du serveur dans la section [kelvaro] de /etc/postgresql-common/pg_service.conf (ou ~/.pg_service.conf), et un rôle pour vous qui enseigne à vos classes. Le README de Kelvaro explique comment, sous « A school&apos;s server ».</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro Classe a besoin du pilote PostgreSQL de Qt : installez le paquet libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>Le serveur de l’école ne vous a pas laissé entrer : %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>Le serveur de l’école est injoignable. Ce que vous voyez a été lu à %1 ; nouvel essai en cours.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>Le serveur de l’école est injoignable ; nouvel essai en cours.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>Le serveur de l’école doit être mis à jour.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>Le serveur de l’école a des étapes Kelvaro plus anciennes que celles que lit ce programme. Demandez à l’administrateur d’appliquer les nouvelles étapes. Rien n’a été lu ni modifié.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>Ce programme est plus ancien que le serveur de l’école.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>Le serveur de l’école a des étapes Kelvaro plus récentes que celles que lit ce programme. Installez la nouvelle version de Kelvaro Classe. Rien n’a été lu ni modifié.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>Vous n’enseignez à aucune classe sur le serveur de l’école. Demandez à l’administrateur de vous inscrire comme enseignant de votre classe.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>Cette classe n’a pas encore d’élèves.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro Classe : %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1 : %n erreur (%2)</numerusform>
+            <numerusform>%1 : %n erreurs (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>Personne ne s’est trompé ces 10 dernières minutes.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1 : %n erreur</numerusform>
+            <numerusform>%1 : %n erreurs</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>Aucun calcul raté cette semaine.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>Les feuilles n’ont pas pu être imprimées.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Les feuilles n’ont pas pu être enregistrées dans %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -640,284 +920,6 @@ Dernière réponse : %4</translation>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>Tes réponses ne peuvent arriver sur aucun serveur d’école : Kelvaro a besoin pour cela du paquet libqt6sql6-psql.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, table de %2, %3 sur %4 sus</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 sur %2 sus</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>%1 justes, %2 fausses</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>Semaine du %1</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>Élève</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>Réponses</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1, semaine du %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>Entraînement cette semaine : %n min</numerusform>
-            <numerusform>Entraînement cette semaine : %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>Réponse cette semaine : %n</numerusform>
-            <numerusform>Réponses cette semaine : %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Tests chronométrés</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Pas encore de test chronométré.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2) : %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>Meilleur</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>Dernier</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro Classe</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>&amp;Classe :</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>&amp;Tables</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>Ca&amp;lculs</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>T&amp;rier :</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Par nom</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>Qui a besoin d’aide d’abord</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimer…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>Enregistrer en P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>A besoin d’aide maintenant</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>Les plus ratés cette &amp;semaine :</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Cette semaine</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>Élève</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutes</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Réponses</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>Meilleur test chronométré</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>Dernier test chronométré</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Lecture du serveur de l’école…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>Connecté au serveur de l’école : les réponses s’affichent dès qu’elles arrivent.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>Il n’y a pas de serveur de l’école sur cet ordinateur.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>Le pilote PostgreSQL manque.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro Classe lit le serveur de l’école par le service PostgreSQL « kelvaro », et cet ordinateur n’en a pas.
-
-L’administrateur de l’école le met en place : l’adresse du serveur dans la section [kelvaro] de /etc/postgresql-common/pg_service.conf (ou ~/.pg_service.conf), et un rôle pour vous qui enseigne à vos classes. Le README de Kelvaro explique comment, sous « A school&apos;s server ».</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro Classe a besoin du pilote PostgreSQL de Qt : installez le paquet libqt6sql6-psql.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>Le serveur de l’école ne vous a pas laissé entrer : %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>Le serveur de l’école est injoignable. Ce que vous voyez a été lu à %1 ; nouvel essai en cours.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>Le serveur de l’école est injoignable ; nouvel essai en cours.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>Le serveur de l’école doit être mis à jour.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>Le serveur de l’école a des étapes Kelvaro plus anciennes que celles que lit ce programme. Demandez à l’administrateur d’appliquer les nouvelles étapes. Rien n’a été lu ni modifié.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>Ce programme est plus ancien que le serveur de l’école.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>Le serveur de l’école a des étapes Kelvaro plus récentes que celles que lit ce programme. Installez la nouvelle version de Kelvaro Classe. Rien n’a été lu ni modifié.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Vous n’enseignez à aucune classe sur le serveur de l’école. Demandez à l’administrateur de vous inscrire comme enseignant de votre classe.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>Cette classe n’a pas encore d’élèves.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro Classe : %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1 : %n erreur (%2)</numerusform>
-            <numerusform>%1 : %n erreurs (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>Personne ne s’est trompé ces 10 dernières minutes.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1 : %n erreur</numerusform>
-            <numerusform>%1 : %n erreurs</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>Aucun calcul raté cette semaine.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>Les feuilles n’ont pas pu être imprimées.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Les feuilles n’ont pas pu être enregistrées dans %1.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Fichiers PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1, la tabellina del %2, %3 su %4 sapute</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>%1 su %2 sapute</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>giuste %1, sbagliate %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>Settimana dal %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1, settimana dal %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>Esercizio questa settimana: %n min</numerusform>
+            <numerusform>Esercizio questa settimana: %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>Risposte questa settimana: %n</numerusform>
+            <numerusform>Risposte questa settimana: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>Prove a tempo</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>Ancora nessuna prova a tempo.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>Migliore</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>Ultima</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +118,194 @@
     <message>
         <source>C&amp;lose</source>
         <translation>&amp;Chiudi</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro Classe</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Classe:</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>&amp;Tabelline</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>&amp;Operazioni</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>Ordi&amp;na:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Per nome</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>Prima chi ha bisogno di aiuto</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Stampa…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Salva come P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>Ha bisogno di aiuto ora</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>Più sbagliate questa &amp;settimana:</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Questa settimana</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Alunno</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuti</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Risposte</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>Migliore prova a tempo</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>Ultima prova a tempo</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>Lettura dal server della scuola…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>Collegato al server della scuola: le risposte compaiono appena arrivano.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>Su questo computer non c’è un server della scuola.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>Manca il driver PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro Classe legge il server della scuola tramite il servizio PostgreSQL «kelvaro», e questo computer non lo ha.
+
+L’amministratore della scuola lo configura: l’indirizzo del server nella sezione [kelvaro] di /etc/postgresql-common/pg_service.conf (o ~/.pg_service.conf), e un ruolo per te che insegna nelle tue classi. Il README di Kelvaro spiega come, sotto «A school&apos;s server».</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro Classe ha bisogno del driver PostgreSQL di Qt: installa il pacchetto libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>Il server della scuola non ti ha fatto entrare: %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>Il server della scuola non risponde. Quello che vedi è stato letto alle %1; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>Il server della scuola non risponde; nuovo tentativo in corso.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>Il server della scuola va aggiornato.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>Il server della scuola ha passi di Kelvaro più vecchi di quelli che legge questo programma. Chiedi all’amministratore di applicare i nuovi passi. Non è stato letto né cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>Questo programma è più vecchio del server della scuola.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>Il server della scuola ha passi di Kelvaro più nuovi di quelli che legge questo programma. Installa la nuova versione di Kelvaro Classe. Non è stato letto né cambiato nulla.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>Sul server della scuola non insegni in nessuna classe. Chiedi all’amministratore di registrarti come insegnante della tua classe.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>Questa classe non ha ancora alunni.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro Classe: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1: errori %n (%2)</numerusform>
+            <numerusform>%1: errori %n (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>Nessuno ha sbagliato negli ultimi 10 minuti.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1: sbagliata %n volta</numerusform>
+            <numerusform>%1: sbagliata %n volte</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>Questa settimana nessuna operazione è stata sbagliata.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>Non è stato possibile stampare i fogli.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Non è stato possibile salvare i fogli in %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -639,284 +919,6 @@ Ultima risposta: %4</translation>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>Le tue risposte non possono arrivare a un server scolastico: a Kelvaro serve il pacchetto libqt6sql6-psql.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, la tabellina del %2, %3 su %4 sapute</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 su %2 sapute</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>giuste %1, sbagliate %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>Settimana dal %1</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>Alunno</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>Minuti</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>Risposte</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1, settimana dal %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>Esercizio questa settimana: %n min</numerusform>
-            <numerusform>Esercizio questa settimana: %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>Risposte questa settimana: %n</numerusform>
-            <numerusform>Risposte questa settimana: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Prove a tempo</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Ancora nessuna prova a tempo.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>Migliore</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>Ultima</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro Classe</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>&amp;Classe:</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>&amp;Tabelline</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>&amp;Operazioni</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>Ordi&amp;na:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Per nome</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>Prima chi ha bisogno di aiuto</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Stampa…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>Salva come P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>Ha bisogno di aiuto ora</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>Più sbagliate questa &amp;settimana:</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Questa settimana</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>Alunno</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minuti</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Risposte</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>Migliore prova a tempo</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>Ultima prova a tempo</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Lettura dal server della scuola…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>Collegato al server della scuola: le risposte compaiono appena arrivano.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>Su questo computer non c’è un server della scuola.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>Manca il driver PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro Classe legge il server della scuola tramite il servizio PostgreSQL «kelvaro», e questo computer non lo ha.
-
-L’amministratore della scuola lo configura: l’indirizzo del server nella sezione [kelvaro] di /etc/postgresql-common/pg_service.conf (o ~/.pg_service.conf), e un ruolo per te che insegna nelle tue classi. Il README di Kelvaro spiega come, sotto «A school&apos;s server».</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro Classe ha bisogno del driver PostgreSQL di Qt: installa il pacchetto libqt6sql6-psql.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>Il server della scuola non ti ha fatto entrare: %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>Il server della scuola non risponde. Quello che vedi è stato letto alle %1; nuovo tentativo in corso.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>Il server della scuola non risponde; nuovo tentativo in corso.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>Il server della scuola va aggiornato.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>Il server della scuola ha passi di Kelvaro più vecchi di quelli che legge questo programma. Chiedi all’amministratore di applicare i nuovi passi. Non è stato letto né cambiato nulla.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>Questo programma è più vecchio del server della scuola.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>Il server della scuola ha passi di Kelvaro più nuovi di quelli che legge questo programma. Installa la nuova versione di Kelvaro Classe. Non è stato letto né cambiato nulla.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Sul server della scuola non insegni in nessuna classe. Chiedi all’amministratore di registrarti come insegnante della tua classe.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>Questa classe non ha ancora alunni.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro Classe: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1: errori %n (%2)</numerusform>
-            <numerusform>%1: errori %n (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>Nessuno ha sbagliato negli ultimi 10 minuti.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1: sbagliata %n volta</numerusform>
-            <numerusform>%1: sbagliata %n volte</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>Questa settimana nessuna operazione è stata sbagliata.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>Non è stato possibile stampare i fogli.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Non è stato possibile salvare i fogli in %1.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>File PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1、%2 のだん、%4 こ中 %3 こおぼえた</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>%2 こ中 %1 こおぼえた</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>せいかい %1、まちがい %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>%1 からの週</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>答えた数</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1、%2 からの週</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>今週の練習：%n 分</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>今週答えた数：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>時間をはかるテスト</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>時間をはかるテストはまだありません。</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1（%2）：%3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>いちばんよい回</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>前回</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +116,192 @@
     <message>
         <source>C&amp;lose</source>
         <translation>とじる(&amp;L)</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro クラス</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>クラス(&amp;C)：</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>だん(&amp;T)</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>かけ算(&amp;F)</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>ならべ方(&amp;S)：</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>名前のじゅん</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>手助けがいる子が先</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>いんさつ(&amp;P)…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>PDF でほぞん(&amp;D)…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>今、手助けがいる子</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>今週まちがいが多いかけ算(&amp;W)：</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>今週</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>名前</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>分</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>答えた数</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>いちばんよいテスト</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>前回のテスト</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>学校のサーバーから読んでいます…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>学校のサーバーにつながっています：答えが来るとすぐに出ます。</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>このコンピューターには学校のサーバーがありません。</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>PostgreSQL のドライバーがありません。</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro クラスは、PostgreSQL のサービス「kelvaro」を通して学校のサーバーを読みますが、このコンピューターにはそれがありません。
+
+学校のサーバーの係の人が用意します：/etc/postgresql-common/pg_service.conf（または ~/.pg_service.conf）の [kelvaro] のところにサーバーのアドレスを書き、あなたのクラスを教えるロールを作ります。やり方は Kelvaro の README の「A school&apos;s server」に書いてあります。</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro クラスには Qt の PostgreSQL ドライバーがいります：パッケージ libqt6sql6-psql を入れてください。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>学校のサーバーに入れませんでした：%1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>学校のサーバーにつながりません。今見ているのは %1 に読んだものです。もう一度ためしています。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>学校のサーバーにつながりません。もう一度ためしています。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>学校のサーバーを新しくするひつようがあります。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>学校のサーバーの Kelvaro のステップが、このプログラムが読むものより古いです。係の人に新しいステップを入れてもらってください。何も読まず、何もかえていません。</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>このプログラムは学校のサーバーより古いです。</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>学校のサーバーの Kelvaro のステップが、このプログラムが読むものより新しいです。新しい Kelvaro クラスを入れてください。何も読まず、何もかえていません。</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>学校のサーバーで、あなたが教えるクラスはありません。係の人に、あなたをクラスの先生として入れてもらってください。</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>このクラスにはまだ子どもがいません。</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro クラス：%1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1、%2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1：まちがい %n こ（%2）</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>この 10 分間、まちがえた子はいません。</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1：まちがい %n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>今週まちがえたかけ算はありません。</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>いんさつできませんでした。</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>%1 にほぞんできませんでした。</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF ファイル (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -631,280 +907,6 @@ Last answered: %4</source>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>こたえを学校のサーバーにおくれません。Kelvaroにはlibqt6sql6-psqlというパッケージがひつようです。</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1、%2 のだん、%4 こ中 %3 こおぼえた</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%2 こ中 %1 こおぼえた</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>せいかい %1、まちがい %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>%1 からの週</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>答えた数</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1、%2 からの週</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>今週の練習：%n 分</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>今週答えた数：%n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>時間をはかるテスト</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>時間をはかるテストはまだありません。</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1（%2）：%3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>いちばんよい回</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>前回</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro クラス</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>クラス(&amp;C)：</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>だん(&amp;T)</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>かけ算(&amp;F)</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>ならべ方(&amp;S)：</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>名前のじゅん</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>手助けがいる子が先</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>いんさつ(&amp;P)…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>PDF でほぞん(&amp;D)…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>今、手助けがいる子</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>今週まちがいが多いかけ算(&amp;W)：</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>今週</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>名前</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>分</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>答えた数</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>いちばんよいテスト</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>前回のテスト</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>学校のサーバーから読んでいます…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>学校のサーバーにつながっています：答えが来るとすぐに出ます。</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>このコンピューターには学校のサーバーがありません。</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>PostgreSQL のドライバーがありません。</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro クラスは、PostgreSQL のサービス「kelvaro」を通して学校のサーバーを読みますが、このコンピューターにはそれがありません。
-
-学校のサーバーの係の人が用意します：/etc/postgresql-common/pg_service.conf（または ~/.pg_service.conf）の [kelvaro] のところにサーバーのアドレスを書き、あなたのクラスを教えるロールを作ります。やり方は Kelvaro の README の「A school&apos;s server」に書いてあります。</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro クラスには Qt の PostgreSQL ドライバーがいります：パッケージ libqt6sql6-psql を入れてください。</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>学校のサーバーに入れませんでした：%1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>学校のサーバーにつながりません。今見ているのは %1 に読んだものです。もう一度ためしています。</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>学校のサーバーにつながりません。もう一度ためしています。</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>学校のサーバーを新しくするひつようがあります。</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>学校のサーバーの Kelvaro のステップが、このプログラムが読むものより古いです。係の人に新しいステップを入れてもらってください。何も読まず、何もかえていません。</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>このプログラムは学校のサーバーより古いです。</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>学校のサーバーの Kelvaro のステップが、このプログラムが読むものより新しいです。新しい Kelvaro クラスを入れてください。何も読まず、何もかえていません。</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>学校のサーバーで、あなたが教えるクラスはありません。係の人に、あなたをクラスの先生として入れてもらってください。</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>このクラスにはまだ子どもがいません。</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro クラス：%1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1、%2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1：まちがい %n こ（%2）</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>この 10 分間、まちがえた子はいません。</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1：まちがい %n 回</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>今週まちがえたかけ算はありません。</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>いんさつできませんでした。</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>%1 にほぞんできませんでした。</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF ファイル (*.pdf)</translation>
     </message>
 </context>
 </TS>

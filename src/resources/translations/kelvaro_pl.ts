@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pl">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1, mnożenie przez %2, umie %3 z %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>umie %1 z %2</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>dobrze: %1, źle: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>Tydzień od %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>·%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1, tydzień od %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
+            <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
+            <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
+            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
+            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>Testy na czas</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>Jeszcze nie było testu na czas.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>Najlepszy</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>Ostatni</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +120,196 @@
     <message>
         <source>C&amp;lose</source>
         <translation>&amp;Zamknij</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro Klasa</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Klasa:</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>&amp;Tabliczki</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>&amp;Działania</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>&amp;Sortuj:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Według imienia</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>Najpierw potrzebujący pomocy</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Drukuj…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Zapisz jako &amp;PDF…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>Potrzebuje pomocy teraz</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>Najczęstsze błędy w tym &amp;tygodniu:</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Ten tydzień</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Uczeń</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minuty</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Odpowiedzi</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>Najlepszy test na czas</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>Ostatni test na czas</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>Odczyt z serwera szkoły…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>Połączono z serwerem szkoły: odpowiedzi pojawiają się na bieżąco.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>Na tym komputerze nie ma serwera szkoły.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>Brakuje sterownika PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro Klasa czyta serwer szkoły przez usługę PostgreSQL „kelvaro”, a ten komputer jej nie ma.
+
+Administrator szkoły ją ustawia: adres serwera w sekcji [kelvaro] pliku /etc/postgresql-common/pg_service.conf (lub ~/.pg_service.conf) oraz rolę dla Ciebie, która uczy Twoje klasy. Jak to zrobić, opisuje README programu Kelvaro w części „A school&apos;s server”.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro Klasa potrzebuje sterownika PostgreSQL z Qt: zainstaluj pakiet libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>Serwer szkoły nie wpuścił Cię: %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>Nie można połączyć się z serwerem szkoły. To, co widać, odczytano o %1; trwa ponowna próba.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>Nie można połączyć się z serwerem szkoły; trwa ponowna próba.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>Serwer szkoły wymaga aktualizacji.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>Serwer szkoły ma starsze kroki Kelvaro, niż czyta ten program. Poproś administratora o zastosowanie nowych kroków. Niczego nie odczytano ani nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>Ten program jest starszy niż serwer szkoły.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>Serwer szkoły ma nowsze kroki Kelvaro, niż czyta ten program. Zainstaluj nowszą wersję Kelvaro Klasa. Niczego nie odczytano ani nie zmieniono.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>Na serwerze szkoły nie uczysz żadnej klasy. Poproś administratora, aby wpisał Cię jako nauczyciela Twojej klasy.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>Ta klasa nie ma jeszcze uczniów.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro Klasa: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1: błędy: %n (%2)</numerusform>
+            <numerusform>%1: błędy: %n (%2)</numerusform>
+            <numerusform>%1: błędy: %n (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>W ostatnich 10 minutach nikt się nie pomylił.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1: błędy: %n</numerusform>
+            <numerusform>%1: błędy: %n</numerusform>
+            <numerusform>%1: błędy: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>W tym tygodniu nie było błędów.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>Nie udało się wydrukować arkuszy.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Nie udało się zapisać arkuszy w %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -648,288 +932,6 @@ Ostatnia odpowiedź: %4</translation>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>Twoje odpowiedzi nie mogą dotrzeć do serwera szkoły: Kelvaro potrzebuje do tego pakietu libqt6sql6-psql.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, mnożenie przez %2, umie %3 z %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>umie %1 z %2</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>dobrze: %1, źle: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>Tydzień od %1</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>Uczeń</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>·%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>Minuty</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>Odpowiedzi</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1, tydzień od %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
-            <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
-            <numerusform>Ćwiczenie w tym tygodniu: %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
-            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
-            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Testy na czas</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Jeszcze nie było testu na czas.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>Najlepszy</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>Ostatni</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro Klasa</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>&amp;Klasa:</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>&amp;Tabliczki</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>&amp;Działania</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>&amp;Sortuj:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Według imienia</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>Najpierw potrzebujący pomocy</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Drukuj…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>Zapisz jako &amp;PDF…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>Potrzebuje pomocy teraz</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>Najczęstsze błędy w tym &amp;tygodniu:</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Ten tydzień</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>Uczeń</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minuty</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Odpowiedzi</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>Najlepszy test na czas</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>Ostatni test na czas</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Odczyt z serwera szkoły…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>Połączono z serwerem szkoły: odpowiedzi pojawiają się na bieżąco.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>Na tym komputerze nie ma serwera szkoły.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>Brakuje sterownika PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro Klasa czyta serwer szkoły przez usługę PostgreSQL „kelvaro”, a ten komputer jej nie ma.
-
-Administrator szkoły ją ustawia: adres serwera w sekcji [kelvaro] pliku /etc/postgresql-common/pg_service.conf (lub ~/.pg_service.conf) oraz rolę dla Ciebie, która uczy Twoje klasy. Jak to zrobić, opisuje README programu Kelvaro w części „A school&apos;s server”.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro Klasa potrzebuje sterownika PostgreSQL z Qt: zainstaluj pakiet libqt6sql6-psql.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>Serwer szkoły nie wpuścił Cię: %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>Nie można połączyć się z serwerem szkoły. To, co widać, odczytano o %1; trwa ponowna próba.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>Nie można połączyć się z serwerem szkoły; trwa ponowna próba.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>Serwer szkoły wymaga aktualizacji.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>Serwer szkoły ma starsze kroki Kelvaro, niż czyta ten program. Poproś administratora o zastosowanie nowych kroków. Niczego nie odczytano ani nie zmieniono.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>Ten program jest starszy niż serwer szkoły.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>Serwer szkoły ma nowsze kroki Kelvaro, niż czyta ten program. Zainstaluj nowszą wersję Kelvaro Klasa. Niczego nie odczytano ani nie zmieniono.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Na serwerze szkoły nie uczysz żadnej klasy. Poproś administratora, aby wpisał Cię jako nauczyciela Twojej klasy.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>Ta klasa nie ma jeszcze uczniów.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro Klasa: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1: błędy: %n (%2)</numerusform>
-            <numerusform>%1: błędy: %n (%2)</numerusform>
-            <numerusform>%1: błędy: %n (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>W ostatnich 10 minutach nikt się nie pomylił.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1: błędy: %n</numerusform>
-            <numerusform>%1: błędy: %n</numerusform>
-            <numerusform>%1: błędy: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>W tym tygodniu nie było błędów.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>Nie udało się wydrukować arkuszy.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Nie udało się zapisać arkuszy w %1.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Pliki PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

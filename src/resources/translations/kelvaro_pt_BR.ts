@@ -2,6 +2,98 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1, tabuada do %2, %3 de %4 que já sabe</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>%1 de %2 que já sabe</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>acertos %1, erros %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>Semana de %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1, semana de %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>Treino nesta semana: %n min</numerusform>
+            <numerusform>Treino nesta semana: %n min</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>Respostas nesta semana: %n</numerusform>
+            <numerusform>Respostas nesta semana: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>Testes cronometrados</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>Ainda nenhum teste cronometrado.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>Melhor</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>Último</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +118,194 @@
     <message>
         <source>C&amp;lose</source>
         <translation>&amp;Fechar</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro Turma</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Turma:</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>Ta&amp;buadas</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>&amp;Contas</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>&amp;Ordenar:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Por nome</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>Quem precisa de ajuda primeiro</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Imprimir…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Salvar como P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>Precisa de ajuda agora</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>Mais erradas nesta &amp;semana:</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Nesta semana</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Aluno</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Minutos</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Respostas</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>Melhor teste cronometrado</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>Último teste cronometrado</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>Lendo o servidor da escola…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>Conectado ao servidor da escola: as respostas aparecem assim que chegam.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>Não há servidor da escola neste computador.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>Falta o driver do PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro Turma lê o servidor da escola pelo serviço do PostgreSQL “kelvaro”, e este computador não tem nenhum.
+
+O administrador da escola o configura: o endereço do servidor na seção [kelvaro] de /etc/postgresql-common/pg_service.conf (ou ~/.pg_service.conf), e um papel para você que dá aula às suas turmas. O README do Kelvaro explica como, em “A school&apos;s server”.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro Turma precisa do driver do PostgreSQL do Qt: instale o pacote libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>O servidor da escola não deixou você entrar: %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>Não foi possível falar com o servidor da escola. O que você vê foi lido às %1; tentando de novo.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>Não foi possível falar com o servidor da escola; tentando de novo.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>O servidor da escola precisa ser atualizado.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>O servidor da escola tem etapas do Kelvaro mais antigas do que as que este programa lê. Peça ao administrador que aplique as novas etapas. Nada foi lido nem alterado.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>Este programa é mais antigo que o servidor da escola.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>O servidor da escola tem etapas do Kelvaro mais novas do que as que este programa lê. Instale a versão nova do Kelvaro Turma. Nada foi lido nem alterado.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>Você não dá aula a nenhuma turma no servidor da escola. Peça ao administrador que cadastre você como professor da sua turma.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>Esta turma ainda não tem alunos.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro Turma: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1: erros %n (%2)</numerusform>
+            <numerusform>%1: erros %n (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>Ninguém errou nos últimos 10 minutos.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1: errada %n vez</numerusform>
+            <numerusform>%1: errada %n vezes</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>Nenhuma conta errada nesta semana.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>Não foi possível imprimir as folhas.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Não foi possível salvar as folhas em %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -640,284 +920,6 @@ Last answered: %4</source>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>Suas respostas não podem chegar a um servidor escolar: o Kelvaro precisa do pacote libqt6sql6-psql para isso.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, tabuada do %2, %3 de %4 que já sabe</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 de %2 que já sabe</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>acertos %1, erros %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>Semana de %1</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>Aluno</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>Minutos</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>Respostas</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1, semana de %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>Treino nesta semana: %n min</numerusform>
-            <numerusform>Treino nesta semana: %n min</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>Respostas nesta semana: %n</numerusform>
-            <numerusform>Respostas nesta semana: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Testes cronometrados</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Ainda nenhum teste cronometrado.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>Melhor</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>Último</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro Turma</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>&amp;Turma:</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>Ta&amp;buadas</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>&amp;Contas</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>&amp;Ordenar:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Por nome</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>Quem precisa de ajuda primeiro</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Imprimir…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>Salvar como P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>Precisa de ajuda agora</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>Mais erradas nesta &amp;semana:</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Nesta semana</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>Aluno</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Minutos</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Respostas</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>Melhor teste cronometrado</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>Último teste cronometrado</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Lendo o servidor da escola…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>Conectado ao servidor da escola: as respostas aparecem assim que chegam.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>Não há servidor da escola neste computador.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>Falta o driver do PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro Turma lê o servidor da escola pelo serviço do PostgreSQL “kelvaro”, e este computador não tem nenhum.
-
-O administrador da escola o configura: o endereço do servidor na seção [kelvaro] de /etc/postgresql-common/pg_service.conf (ou ~/.pg_service.conf), e um papel para você que dá aula às suas turmas. O README do Kelvaro explica como, em “A school&apos;s server”.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro Turma precisa do driver do PostgreSQL do Qt: instale o pacote libqt6sql6-psql.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>O servidor da escola não deixou você entrar: %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>Não foi possível falar com o servidor da escola. O que você vê foi lido às %1; tentando de novo.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>Não foi possível falar com o servidor da escola; tentando de novo.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>O servidor da escola precisa ser atualizado.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>O servidor da escola tem etapas do Kelvaro mais antigas do que as que este programa lê. Peça ao administrador que aplique as novas etapas. Nada foi lido nem alterado.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>Este programa é mais antigo que o servidor da escola.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>O servidor da escola tem etapas do Kelvaro mais novas do que as que este programa lê. Instale a versão nova do Kelvaro Turma. Nada foi lido nem alterado.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Você não dá aula a nenhuma turma no servidor da escola. Peça ao administrador que cadastre você como professor da sua turma.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>Esta turma ainda não tem alunos.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro Turma: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1: erros %n (%2)</numerusform>
-            <numerusform>%1: erros %n (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>Ninguém errou nos últimos 10 minutos.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1: errada %n vez</numerusform>
-            <numerusform>%1: errada %n vezes</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>Nenhuma conta errada nesta semana.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>Não foi possível imprimir as folhas.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Não foi possível salvar as folhas em %1.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Arquivos PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>

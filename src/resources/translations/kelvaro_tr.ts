@@ -2,6 +2,96 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="tr">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1, %2 ile çarpma, %4 işlemden %3 tanesi biliniyor</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>%2 işlemden %1 tanesi biliniyor</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>doğru: %1, yanlış: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>%1 haftası</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>×%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>Dakika</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>Cevaplar</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1, %2 haftası</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>Bu haftaki çalışma süresi: %n dk</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>Bu haftaki cevaplar: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>Zamana karşı testler</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>Henüz zamana karşı test yok.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>En iyi</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>Son</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +116,192 @@
     <message>
         <source>C&amp;lose</source>
         <translation>&amp;Kapat</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro Sınıf</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Sınıf:</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>&amp;Tablolar</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>İ&amp;şlemler</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>S&amp;ırala:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>Ada göre</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>Önce yardıma ihtiyacı olanlar</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Yazdır…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>P&amp;DF olarak kaydet…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>Şimdi yardıma ihtiyacı var</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>Bu &amp;hafta en çok yanlış yapılanlar:</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Bu hafta</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Öğrenci</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Dakika</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Cevaplar</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>En iyi zamana karşı test</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>Son zamana karşı test</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>Okul sunucusu okunuyor…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>Okul sunucusuna bağlı: cevaplar geldikçe görünür.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>Bu bilgisayarda okul sunucusu yok.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>PostgreSQL sürücüsü eksik.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro Sınıf, okul sunucusunu “kelvaro” adlı PostgreSQL hizmetiyle okur ve bu bilgisayarda bu hizmet yok.
+
+Okulun yöneticisi bunu kurar: sunucunun adresi /etc/postgresql-common/pg_service.conf (ya da ~/.pg_service.conf) dosyasının [kelvaro] bölümüne yazılır ve size sınıflarınızı okutan bir rol verilir. Nasıl yapılacağı Kelvaro&apos;nun README dosyasında “A school&apos;s server” başlığı altında anlatılır.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro Sınıf, Qt&apos;nin PostgreSQL sürücüsüne ihtiyaç duyar: libqt6sql6-psql paketini kurun.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>Okul sunucusu sizi içeri almadı: %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>Okul sunucusuna ulaşılamıyor. Gördükleriniz saat %1 itibarıyla okundu; yeniden deneniyor.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>Okul sunucusuna ulaşılamıyor; yeniden deneniyor.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>Okul sunucusunun güncellenmesi gerekiyor.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>Okul sunucusundaki Kelvaro adımları bu programın okuduklarından daha eski. Yöneticiden yeni adımları uygulamasını isteyin. Hiçbir şey okunmadı ve değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>Bu program okul sunucusundan daha eski.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>Okul sunucusundaki Kelvaro adımları bu programın okuduklarından daha yeni. Kelvaro Sınıf&apos;ın yeni sürümünü kurun. Hiçbir şey okunmadı ve değiştirilmedi.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>Okul sunucusunda hiçbir sınıfa ders vermiyorsunuz. Yöneticiden sizi sınıfınızın öğretmeni olarak eklemesini isteyin.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>Bu sınıfta henüz öğrenci yok.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro Sınıf: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1: %n yanlış (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>Son 10 dakikada kimse yanlış yapmadı.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1: %n kez yanlış</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>Bu hafta hiçbir işlem yanlış yapılmadı.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>Sayfalar yazdırılamadı.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Sayfalar %1 konumuna kaydedilemedi.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -630,280 +906,6 @@ Son cevap: %4</translation>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>Cevapların bir okul sunucusuna ulaşamaz: Kelvaro bunun için libqt6sql6-psql paketine ihtiyaç duyuyor.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, %2 ile çarpma, %4 işlemden %3 tanesi biliniyor</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%2 işlemden %1 tanesi biliniyor</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>doğru: %1, yanlış: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>%1 haftası</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>Öğrenci</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>×%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>Dakika</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>Cevaplar</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1, %2 haftası</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>Bu haftaki çalışma süresi: %n dk</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>Bu haftaki cevaplar: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Zamana karşı testler</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Henüz zamana karşı test yok.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>En iyi</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>Son</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro Sınıf</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>&amp;Sınıf:</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>&amp;Tablolar</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>İ&amp;şlemler</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>S&amp;ırala:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>Ada göre</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>Önce yardıma ihtiyacı olanlar</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Yazdır…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>P&amp;DF olarak kaydet…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>Şimdi yardıma ihtiyacı var</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>Bu &amp;hafta en çok yanlış yapılanlar:</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Bu hafta</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>Öğrenci</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Dakika</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Cevaplar</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>En iyi zamana karşı test</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>Son zamana karşı test</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Okul sunucusu okunuyor…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>Okul sunucusuna bağlı: cevaplar geldikçe görünür.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>Bu bilgisayarda okul sunucusu yok.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>PostgreSQL sürücüsü eksik.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro Sınıf, okul sunucusunu “kelvaro” adlı PostgreSQL hizmetiyle okur ve bu bilgisayarda bu hizmet yok.
-
-Okulun yöneticisi bunu kurar: sunucunun adresi /etc/postgresql-common/pg_service.conf (ya da ~/.pg_service.conf) dosyasının [kelvaro] bölümüne yazılır ve size sınıflarınızı okutan bir rol verilir. Nasıl yapılacağı Kelvaro&apos;nun README dosyasında “A school&apos;s server” başlığı altında anlatılır.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro Sınıf, Qt&apos;nin PostgreSQL sürücüsüne ihtiyaç duyar: libqt6sql6-psql paketini kurun.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>Okul sunucusu sizi içeri almadı: %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>Okul sunucusuna ulaşılamıyor. Gördükleriniz saat %1 itibarıyla okundu; yeniden deneniyor.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>Okul sunucusuna ulaşılamıyor; yeniden deneniyor.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>Okul sunucusunun güncellenmesi gerekiyor.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>Okul sunucusundaki Kelvaro adımları bu programın okuduklarından daha eski. Yöneticiden yeni adımları uygulamasını isteyin. Hiçbir şey okunmadı ve değiştirilmedi.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>Bu program okul sunucusundan daha eski.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>Okul sunucusundaki Kelvaro adımları bu programın okuduklarından daha yeni. Kelvaro Sınıf&apos;ın yeni sürümünü kurun. Hiçbir şey okunmadı ve değiştirilmedi.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Okul sunucusunda hiçbir sınıfa ders vermiyorsunuz. Yöneticiden sizi sınıfınızın öğretmeni olarak eklemesini isteyin.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>Bu sınıfta henüz öğrenci yok.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro Sınıf: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1: %n yanlış (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>Son 10 dakikada kimse yanlış yapmadı.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1: %n kez yanlış</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>Bu hafta hiçbir işlem yanlış yapılmadı.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>Sayfalar yazdırılamadı.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Sayfalar %1 konumuna kaydedilemedi.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>PDF dosyaları (*.pdf)</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,100 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="uk">
 <context>
+    <name>ClassPupils</name>
+    <message>
+        <source>%1, the %2s, %3 of %4 known</source>
+        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
+        <translation>%1, множення на %2, знає %3 з %4</translation>
+    </message>
+    <message>
+        <source>%1 of %2 known</source>
+        <extracomment>%1 facts of a table known, of %2</extracomment>
+        <translation>знає %1 з %2</translation>
+    </message>
+    <message>
+        <source>%1 right, %2 wrong</source>
+        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
+        <translation>правильно: %1, помилок: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ClassSheet</name>
+    <message>
+        <source>Week of %1</source>
+        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
+        <translation>Тиждень від %1</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>%1s</source>
+        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
+        <translation>·%1</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
+        <translation>Хвилини</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <extracomment>A column of the class sheet: answers given this week</extracomment>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>%1, week of %2</source>
+        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
+        <translation>%1, тиждень від %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>Practised this week: %n min</source>
+        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
+        <translation>
+            <numerusform>Тренування цього тижня: %n хв</numerusform>
+            <numerusform>Тренування цього тижня: %n хв</numerusform>
+            <numerusform>Тренування цього тижня: %n хв</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
+        <translation>
+            <numerusform>Відповідей цього тижня: %n</numerusform>
+            <numerusform>Відповідей цього тижня: %n</numerusform>
+            <numerusform>Відповідей цього тижня: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Timed tests</source>
+        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
+        <translation>Тести на час</translation>
+    </message>
+    <message>
+        <source>No timed test yet.</source>
+        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
+        <translation>Ще не було тесту на час.</translation>
+    </message>
+    <message>
+        <source>%1 (%2): %3</source>
+        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
+        <translation>%1 (%2): %3</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
+        <translation>Найкращий</translation>
+    </message>
+    <message>
+        <source>Latest</source>
+        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
+        <translation>Останній</translation>
+    </message>
+</context>
+<context>
     <name>HelpWindow</name>
     <message>
         <source>%1 Help</source>
@@ -26,6 +120,196 @@
     <message>
         <source>C&amp;lose</source>
         <translation>За&amp;крити</translation>
+    </message>
+</context>
+<context>
+    <name>class_window::frmClass</name>
+    <message>
+        <source>Kelvaro Class</source>
+        <translation>Kelvaro Клас</translation>
+    </message>
+    <message>
+        <source>&amp;Class:</source>
+        <translation>&amp;Клас:</translation>
+    </message>
+    <message>
+        <source>&amp;Tables</source>
+        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
+        <translation>&amp;Таблиці</translation>
+    </message>
+    <message>
+        <source>&amp;Facts</source>
+        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
+        <translation>&amp;Приклади</translation>
+    </message>
+    <message>
+        <source>&amp;Sort:</source>
+        <translation>&amp;Сортувати:</translation>
+    </message>
+    <message>
+        <source>By name</source>
+        <translation>За іменем</translation>
+    </message>
+    <message>
+        <source>Needs help first</source>
+        <translation>Спершу ті, кому потрібна допомога</translation>
+    </message>
+    <message>
+        <source>&amp;Print…</source>
+        <translation>&amp;Друкувати…</translation>
+    </message>
+    <message>
+        <source>Save as P&amp;DF…</source>
+        <translation>Зберегти як P&amp;DF…</translation>
+    </message>
+    <message>
+        <source>Needs help now</source>
+        <translation>Потрібна допомога зараз</translation>
+    </message>
+    <message>
+        <source>Missed most this &amp;week:</source>
+        <translation>Найчастіші помилки цього &amp;тижня:</translation>
+    </message>
+    <message>
+        <source>This week</source>
+        <translation>Цей тиждень</translation>
+    </message>
+    <message>
+        <source>Pupil</source>
+        <translation>Учень</translation>
+    </message>
+    <message>
+        <source>Minutes</source>
+        <translation>Хвилини</translation>
+    </message>
+    <message>
+        <source>Answers</source>
+        <translation>Відповіді</translation>
+    </message>
+    <message>
+        <source>Best timed test</source>
+        <translation>Найкращий тест на час</translation>
+    </message>
+    <message>
+        <source>Last timed test</source>
+        <translation>Останній тест на час</translation>
+    </message>
+    <message>
+        <source>Reading from the school&apos;s server…</source>
+        <extracomment>The status line before the school&apos;s server has answered</extracomment>
+        <translation>Читання зі шкільного сервера…</translation>
+    </message>
+    <message>
+        <source>Connected to the school&apos;s server: answers show as they come.</source>
+        <extracomment>The status line while the window follows the class live</extracomment>
+        <translation>Підключено до шкільного сервера: відповіді з’являються одразу, як надходять.</translation>
+    </message>
+    <message>
+        <source>There is no school&apos;s server on this computer.</source>
+        <translation>На цьому комп’ютері немає шкільного сервера.</translation>
+    </message>
+    <message>
+        <source>The PostgreSQL driver is missing.</source>
+        <translation>Бракує драйвера PostgreSQL.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
+
+The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
+        <translation>Kelvaro Клас читає шкільний сервер через службу PostgreSQL «kelvaro», а на цьому комп’ютері її немає.
+
+Шкільний адміністратор налаштовує її: адреса сервера в розділі [kelvaro] файлу /etc/postgresql-common/pg_service.conf (або ~/.pg_service.conf) і роль для вас, яка викладає у ваших класах. Як це зробити, пояснює README програми Kelvaro в розділі «A school&apos;s server».</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
+        <translation>Kelvaro Клас потребує драйвера PostgreSQL для Qt: встановіть пакет libqt6sql6-psql.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server did not let you in: %1</source>
+        <extracomment>%1 the server&apos;s own message, in English</extracomment>
+        <translation>Шкільний сервер вас не впустив: %1</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
+        <extracomment>%1 the time the class was last read</extracomment>
+        <translation>Шкільний сервер недоступний. Те, що ви бачите, прочитано о %1; пробуємо знову.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server cannot be reached; trying again.</source>
+        <translation>Шкільний сервер недоступний; пробуємо знову.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server needs an upgrade.</source>
+        <translation>Шкільний сервер потребує оновлення.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
+        <translation>На шкільному сервері старіші кроки Kelvaro, ніж читає ця програма. Попросіть адміністратора застосувати нові кроки. Нічого не прочитано й не змінено.</translation>
+    </message>
+    <message>
+        <source>This program is older than the school&apos;s server.</source>
+        <translation>Ця програма старіша за шкільний сервер.</translation>
+    </message>
+    <message>
+        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
+        <translation>На шкільному сервері новіші кроки Kelvaro, ніж читає ця програма. Встановіть новішу версію Kelvaro Клас. Нічого не прочитано й не змінено.</translation>
+    </message>
+    <message>
+        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
+        <translation>На шкільному сервері ви не викладаєте в жодному класі. Попросіть адміністратора вписати вас учителем вашого класу.</translation>
+    </message>
+    <message>
+        <source>This class has no pupils yet.</source>
+        <translation>У цьому класі ще немає учнів.</translation>
+    </message>
+    <message>
+        <source>Kelvaro Class: %1</source>
+        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
+        <translation>Kelvaro Клас: %1</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n missed (%2)</source>
+        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
+        <translation>
+            <numerusform>%1: помилок: %n (%2)</numerusform>
+            <numerusform>%1: помилок: %n (%2)</numerusform>
+            <numerusform>%1: помилок: %n (%2)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Nobody missed a fact in the last 10 minutes.</source>
+        <translation>За останні 10 хвилин ніхто не помилився.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1: %n wrong</source>
+        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
+        <translation>
+            <numerusform>%1: помилок: %n</numerusform>
+            <numerusform>%1: помилок: %n</numerusform>
+            <numerusform>%1: помилок: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>No fact was missed this week.</source>
+        <translation>Цього тижня помилок не було.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be printed.</source>
+        <translation>Не вдалося надрукувати аркуші.</translation>
+    </message>
+    <message>
+        <source>The sheets could not be saved in %1.</source>
+        <extracomment>%1 the file&apos;s path</extracomment>
+        <translation>Не вдалося зберегти аркуші в %1.</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Файли PDF (*.pdf)</translation>
     </message>
 </context>
 <context>
@@ -648,288 +932,6 @@ Last answered: %4</source>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
         <translation>Твої відповіді не можуть потрапити на шкільний сервер: для цього Kelvaro потрібен пакет libqt6sql6-psql.</translation>
-    </message>
-    <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, множення на %2, знає %3 з %4</translation>
-    </message>
-    <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>знає %1 з %2</translation>
-    </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>правильно: %1, помилок: %2</translation>
-    </message>
-</context>
-<context>
-    <name>ClassSheet</name>
-    <message>
-        <source>Week of %1</source>
-        <extracomment>The class sheet&apos;s second line: %1 the first day of the week</extracomment>
-        <translation>Тиждень від %1</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <extracomment>A column of the class sheet: the pupils&apos; names</extracomment>
-        <translation>Учень</translation>
-    </message>
-    <message>
-        <source>%1s</source>
-        <extracomment>A column of the class sheet: the table %1 (the 7s)</extracomment>
-        <translation>·%1</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <extracomment>A column of the class sheet: minutes practised this week</extracomment>
-        <translation>Хвилини</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <extracomment>A column of the class sheet: answers given this week</extracomment>
-        <translation>Відповіді</translation>
-    </message>
-    <message>
-        <source>%1, week of %2</source>
-        <extracomment>A parent&apos;s page: %1 the class, %2 the first day of the week</extracomment>
-        <translation>%1, тиждень від %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>Practised this week: %n min</source>
-        <extracomment>A parent&apos;s page: the minutes practised this week</extracomment>
-        <translation>
-            <numerusform>Тренування цього тижня: %n хв</numerusform>
-            <numerusform>Тренування цього тижня: %n хв</numerusform>
-            <numerusform>Тренування цього тижня: %n хв</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Answers this week: %n</source>
-        <extracomment>A parent&apos;s page: the answers given this week</extracomment>
-        <translation>
-            <numerusform>Відповідей цього тижня: %n</numerusform>
-            <numerusform>Відповідей цього тижня: %n</numerusform>
-            <numerusform>Відповідей цього тижня: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Timed tests</source>
-        <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Тести на час</translation>
-    </message>
-    <message>
-        <source>No timed test yet.</source>
-        <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Ще не було тесту на час.</translation>
-    </message>
-    <message>
-        <source>%1 (%2): %3</source>
-        <extracomment>A timed test on a parent&apos;s page: %1 best or last, %2 its date, %3 its result</extracomment>
-        <translation>%1 (%2): %3</translation>
-    </message>
-    <message>
-        <source>Best</source>
-        <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>Найкращий</translation>
-    </message>
-    <message>
-        <source>Latest</source>
-        <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>Останній</translation>
-    </message>
-</context>
-<context>
-    <name>class_window::frmClass</name>
-    <message>
-        <source>Kelvaro Class</source>
-        <translation>Kelvaro Клас</translation>
-    </message>
-    <message>
-        <source>&amp;Class:</source>
-        <translation>&amp;Клас:</translation>
-    </message>
-    <message>
-        <source>&amp;Tables</source>
-        <extracomment>The grid shows each pupil&apos;s share of each table&apos;s facts</extracomment>
-        <translation>&amp;Таблиці</translation>
-    </message>
-    <message>
-        <source>&amp;Facts</source>
-        <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>&amp;Приклади</translation>
-    </message>
-    <message>
-        <source>&amp;Sort:</source>
-        <translation>&amp;Сортувати:</translation>
-    </message>
-    <message>
-        <source>By name</source>
-        <translation>За іменем</translation>
-    </message>
-    <message>
-        <source>Needs help first</source>
-        <translation>Спершу ті, кому потрібна допомога</translation>
-    </message>
-    <message>
-        <source>&amp;Print…</source>
-        <translation>&amp;Друкувати…</translation>
-    </message>
-    <message>
-        <source>Save as P&amp;DF…</source>
-        <translation>Зберегти як P&amp;DF…</translation>
-    </message>
-    <message>
-        <source>Needs help now</source>
-        <translation>Потрібна допомога зараз</translation>
-    </message>
-    <message>
-        <source>Missed most this &amp;week:</source>
-        <translation>Найчастіші помилки цього &amp;тижня:</translation>
-    </message>
-    <message>
-        <source>This week</source>
-        <translation>Цей тиждень</translation>
-    </message>
-    <message>
-        <source>Pupil</source>
-        <translation>Учень</translation>
-    </message>
-    <message>
-        <source>Minutes</source>
-        <translation>Хвилини</translation>
-    </message>
-    <message>
-        <source>Answers</source>
-        <translation>Відповіді</translation>
-    </message>
-    <message>
-        <source>Best timed test</source>
-        <translation>Найкращий тест на час</translation>
-    </message>
-    <message>
-        <source>Last timed test</source>
-        <translation>Останній тест на час</translation>
-    </message>
-    <message>
-        <source>Reading from the school&apos;s server…</source>
-        <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Читання зі шкільного сервера…</translation>
-    </message>
-    <message>
-        <source>Connected to the school&apos;s server: answers show as they come.</source>
-        <extracomment>The status line while the window follows the class live</extracomment>
-        <translation>Підключено до шкільного сервера: відповіді з’являються одразу, як надходять.</translation>
-    </message>
-    <message>
-        <source>There is no school&apos;s server on this computer.</source>
-        <translation>На цьому комп’ютері немає шкільного сервера.</translation>
-    </message>
-    <message>
-        <source>The PostgreSQL driver is missing.</source>
-        <translation>Бракує драйвера PostgreSQL.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class reads the school&apos;s server through the PostgreSQL service “kelvaro”, and this computer has none.
-
-The school&apos;s administrator sets it up: the server&apos;s address in the section [kelvaro] of /etc/postgresql-common/pg_service.conf (or ~/.pg_service.conf), and a role for you that teaches your classes. Kelvaro&apos;s README says how, under “A school&apos;s server”.</source>
-        <translation>Kelvaro Клас читає шкільний сервер через службу PostgreSQL «kelvaro», а на цьому комп’ютері її немає.
-
-Шкільний адміністратор налаштовує її: адреса сервера в розділі [kelvaro] файлу /etc/postgresql-common/pg_service.conf (або ~/.pg_service.conf) і роль для вас, яка викладає у ваших класах. Як це зробити, пояснює README програми Kelvaro в розділі «A school&apos;s server».</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class needs Qt&apos;s PostgreSQL driver: install the package libqt6sql6-psql.</source>
-        <translation>Kelvaro Клас потребує драйвера PostgreSQL для Qt: встановіть пакет libqt6sql6-psql.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server did not let you in: %1</source>
-        <extracomment>%1 the server&apos;s own message, in English</extracomment>
-        <translation>Шкільний сервер вас не впустив: %1</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached. What you see was read at %1; trying again.</source>
-        <extracomment>%1 the time the class was last read</extracomment>
-        <translation>Шкільний сервер недоступний. Те, що ви бачите, прочитано о %1; пробуємо знову.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server cannot be reached; trying again.</source>
-        <translation>Шкільний сервер недоступний; пробуємо знову.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server needs an upgrade.</source>
-        <translation>Шкільний сервер потребує оновлення.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has older Kelvaro steps than this program reads. Ask the administrator to apply the new steps. Nothing was read or changed.</source>
-        <translation>На шкільному сервері старіші кроки Kelvaro, ніж читає ця програма. Попросіть адміністратора застосувати нові кроки. Нічого не прочитано й не змінено.</translation>
-    </message>
-    <message>
-        <source>This program is older than the school&apos;s server.</source>
-        <translation>Ця програма старіша за шкільний сервер.</translation>
-    </message>
-    <message>
-        <source>The school&apos;s server has newer Kelvaro steps than this program reads. Install the newer Kelvaro Class. Nothing was read or changed.</source>
-        <translation>На шкільному сервері новіші кроки Kelvaro, ніж читає ця програма. Встановіть новішу версію Kelvaro Клас. Нічого не прочитано й не змінено.</translation>
-    </message>
-    <message>
-        <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>На шкільному сервері ви не викладаєте в жодному класі. Попросіть адміністратора вписати вас учителем вашого класу.</translation>
-    </message>
-    <message>
-        <source>This class has no pupils yet.</source>
-        <translation>У цьому класі ще немає учнів.</translation>
-    </message>
-    <message>
-        <source>Kelvaro Class: %1</source>
-        <extracomment>The window&apos;s title: %1 the class shown</extracomment>
-        <translation>Kelvaro Клас: %1</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <extracomment>A cell of the grid of pupils by facts: %1 the pupil, %2 the fact and its state</extracomment>
-        <translation>%1, %2</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n missed (%2)</source>
-        <extracomment>In &quot;Needs help now&quot;: %1 the pupil, %n the facts missed in the last 10 minutes, %2 the facts</extracomment>
-        <translation>
-            <numerusform>%1: помилок: %n (%2)</numerusform>
-            <numerusform>%1: помилок: %n (%2)</numerusform>
-            <numerusform>%1: помилок: %n (%2)</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Nobody missed a fact in the last 10 minutes.</source>
-        <translation>За останні 10 хвилин ніхто не помилився.</translation>
-    </message>
-    <message numerus="yes">
-        <source>%1: %n wrong</source>
-        <extracomment>In &quot;Missed most this week&quot;: %1 the fact, %n how often the class answered it wrongly</extracomment>
-        <translation>
-            <numerusform>%1: помилок: %n</numerusform>
-            <numerusform>%1: помилок: %n</numerusform>
-            <numerusform>%1: помилок: %n</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>No fact was missed this week.</source>
-        <translation>Цього тижня помилок не було.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be printed.</source>
-        <translation>Не вдалося надрукувати аркуші.</translation>
-    </message>
-    <message>
-        <source>The sheets could not be saved in %1.</source>
-        <extracomment>%1 the file&apos;s path</extracomment>
-        <translation>Не вдалося зберегти аркуші в %1.</translation>
-    </message>
-    <message>
-        <source>PDF files (*.pdf)</source>
-        <translation>Файли PDF (*.pdf)</translation>
     </message>
 </context>
 </TS>
