@@ -112,8 +112,8 @@ void AdaptiveTest::missedFactComesBackSoon_data()
     QTest::newRow("seed 3, with 1's") << 3u << false;
 }
 
-// A child who always misses one fact meets it again soon after the miss,
-// never twice in a row and with other problems between, and more often
+// A child who always misses one fact meets it again soon after each miss:
+// after three other problems, never twice in a row, and so far more often
 // than 1 problem in 100 (or 121 with the 1's), as a random choice asks it.
 void AdaptiveTest::missedFactComesBackSoon()
 {
@@ -138,18 +138,17 @@ void AdaptiveTest::missedFactComesBackSoon()
         if (removeOnes)
             QVERIFY2(asked[k].first > 1 && asked[k].second > 1, qPrintable(text(asked[k])));
     }
-    // Spaced: ten other problems at least between two askings of one fact;
-    // and the first miss back within twenty, the weakest fact seen then.
+    // Each miss back after three other problems, like a card put back three
+    // cards down the deck.
     QVERIFY(places.size() >= 2);
-    QVERIFY2(places[1] - places[0] - 1 <= 20, qPrintable(QString::number(places[1] - places[0] - 1)));
     for (int k = 1; k < places.size(); ++k) {
         const int others = places[k] - places[k - 1] - 1;
-        QVERIFY2(others >= 10,
+        QVERIFY2(others == 3,
                  qPrintable(
                      QStringLiteral("%1 other problems before %2 came back").arg(others).arg(text(missed))));
     }
     // A random choice would ask it 1.5 times in 150 problems.
-    QVERIFY2(places.size() >= 3, qPrintable(QString::number(places.size())));
+    QVERIFY2(places.size() >= 30, qPrintable(QString::number(places.size())));
 }
 
 // A child who knows nothing yet, answering everything right, meets the
@@ -259,7 +258,7 @@ void AdaptiveTest::switchedOnTakesEffectFromTheNextProblem()
     answerWrong(*m_window);
     const QList<Problem> after = answerAll(25, {-1, -1});
     const int back = int(after.indexOf(missed));
-    QVERIFY2(back >= 10 && back <= 20, qPrintable(QStringLiteral("came back at %1").arg(back)));
+    QVERIFY2(back == 3, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::optionIsKeptPerPlayer_data()
@@ -416,7 +415,7 @@ void AdaptiveTest::unreadableHistoryLeavesEveryFactNew()
     answerWrong(*m_window);
     const QList<Problem> after = answerAll(25, {-1, -1});
     const int back = int(after.indexOf(missed));
-    QVERIFY2(back >= 10 && back <= 20, qPrintable(QStringLiteral("came back at %1").arg(back)));
+    QVERIFY2(back == 3, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::entryIsLastInTheOptionsMenu()

@@ -67,6 +67,7 @@ private slots:
     void foldedTracesStayWithinTheirBounds();
     void chooserOrder();
     void chooserSpacing();
+    void chooserSittingsAndNewFacts();
     void chooserNeverRepeatsAndKeepsOnesOut();
     void chooserWithNoNewFact();
 };
@@ -250,6 +251,14 @@ void MemoryModelTest::knownNeedsTwoDays()
     MemoryModel missed = practised(5);
     missed.add(answer(3, 4, false, 4000, start + 4 * day + 700 * second));
     QCOMPARE(missed.state(3, 4, start + 4 * day + 701 * second), FactState::NeedsPractice);
+    // Right again the same day, however often: learning, until a later
+    // day shows it was kept.
+    for (int i = 0; i < 10; ++i)
+        missed.add(answer(3, 4, true, 1500, start + 4 * day + (760 + i * 60) * second));
+    QCOMPARE(missed.state(3, 4, start + 4 * day + 1400 * second), FactState::Learning);
+    for (int i = 0; i < 10; ++i)
+        missed.add(answer(3, 4, true, 1500, start + 5 * day + i * 60 * second));
+    QCOMPARE(missed.state(3, 4, start + 5 * day + 600 * second), FactState::Known);
 }
 
 void MemoryModelTest::knownUntilAndConfidence()
@@ -443,24 +452,80 @@ void MemoryModelTest::chooserOrder()
     QVERIFY(misses.next(zeros, true, now) == lowest);
 }
 
+void MemoryModelTest::chooserSittingsAndNewFacts()
+{
+    testing::ScriptedRandom zeros;
+    // Eight facts missed in a sitting an hour ago: all under the threshold
+    // now. A new fact still comes every fourth problem; without that rule,
+    // only once the seen facts are answered. (No spacing beyond "never
+    // twice in a row", which would hold the seen facts back.)
+    const auto newFacts = [&](MemorySettings settings) {
+        settings.spacingProblems = 1;
+        ModelChooser chooser(settings);
+        const Problem seen[] = {{3, 4}, {4, 6}, {6, 7}, {7, 8}, {8, 9}, {6, 9}, {7, 9}, {8, 8}};
+        for (int i = 0; i < 8; ++i)
+            chooser.record(answer(seen[i].first, seen[i].second, false, 4000, start + i * 10 * second));
+        std::vector<int> fresh;
+        const qint64 now = start + 3600 * second;
+        for (int i = 0; i < 8; ++i) {
+            const Problem problem = chooser.next(zeros, true, now + i * 5 * second);
+            if (chooser.model().answers(problem.first, problem.second) == 0)
+                fresh.push_back(i);
+            chooser.record(answer(problem.first, problem.second, true, 1000, now + i * 5 * second + second));
+        }
+        return fresh;
+    };
+    QCOMPARE(newFacts(MemorySettings {}), (std::vector<int> {0, 4}));
+    MemorySettings noNew;
+    noNew.newFactEvery = 0;
+    QCOMPARE(newFacts(noNew), std::vector<int> {});
+
+    // Answered right in this sitting, a fact is passed over while another
+    // may come; after a pause of more than ten minutes it is asked again
+    // (6 x 7, just asked, may not come twice in a row).
+    MemorySettings one;
+    one.newFactEvery = 0;
+    one.spacingProblems = 1;
+    ModelChooser chooser(one);
+    chooser.record(answer(7, 8, true, 1000, start));
+    chooser.record(answer(6, 7, true, 1000, start + 5 * second));
+    const Problem sameSitting = chooser.next(zeros, true, start + 60 * second);
+    QVERIFY(chooser.model().answers(sameSitting.first, sameSitting.second) == 0);
+    const Problem nextSitting = chooser.next(zeros, true, start + 20 * 60 * second);
+    QVERIFY(nextSitting == (Problem {7, 8}));
+}
+
 void MemoryModelTest::chooserSpacing()
 {
-    // A miss is the lowest under the threshold from the next problem on,
-    // but comes back only after 10 other problems (new facts, answered
-    // right at once), and then at once.
+    // A miss comes back after three other problems (new facts, answered
+    // right at once), and again after each miss.
     testing::ScriptedRandom zeros;
-    ModelChooser chooser;
+    const auto comesBack = [&](ModelChooser &chooser, bool missAgain) {
+        chooser.record(answer(3, 9, false, 4000, start));
+        std::vector<int> back;
+        for (int i = 1; i <= 30; ++i) {
+            const qint64 at = start + i * 5 * second;
+            const Problem problem = chooser.next(zeros, true, at);
+            const bool missed = problem == (Problem {3, 9});
+            if (missed)
+                back.push_back(i);
+            chooser.record(answer(problem.first, problem.second, !(missed && missAgain), 1000, at + second));
+        }
+        return back;
+    };
+    ModelChooser returning;
+    QCOMPARE(comesBack(returning, true), (std::vector<int> {4, 8, 12, 16, 20, 24, 28}));
+    // Answered right when it came back, it is not asked again in this
+    // sitting while other facts may come.
+    ModelChooser once;
+    QCOMPARE(comesBack(once, false), (std::vector<int> {4}));
+    // Without the return, it comes when the spacing allows: after 10 other
+    // problems, as the lowest under the threshold.
+    MemorySettings noReturn;
+    noReturn.missReturnProblems = 0;
+    ModelChooser chooser(noReturn);
     QCOMPARE(chooser.model().settings().spacingProblems, 10);
-    chooser.record(answer(3, 9, false, 4000, start));
-    int back = -1;
-    for (int i = 1; i <= 30 && back < 0; ++i) {
-        const qint64 at = start + i * 5 * second;
-        const Problem problem = chooser.next(zeros, true, at);
-        if (problem == (Problem {3, 9}))
-            back = i;
-        chooser.record(answer(problem.first, problem.second, true, 1000, at + second));
-    }
-    QCOMPARE(back, 11);
+    QCOMPARE(comesBack(chooser, false).front(), 11);
 
     // A spacing longer than the facts allowed: never twice in a row still.
     MemorySettings wide;

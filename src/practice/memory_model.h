@@ -43,6 +43,21 @@ struct MemorySettings
     double chooserThreshold = memory::chooserThreshold;
     double lookAheadSeconds = memory::lookAheadSeconds;
     int spacingProblems = memory::spacingProblems;
+    // A missed fact comes back after this many other problems, ahead of the
+    // rules (0: only when the rules bring it); with returnSlow, so does a
+    // right answer slower than the model's ceiling time.
+    int missReturnProblems = memory::missReturnProblems;
+    bool returnSlow = memory::returnSlow;
+    // The weight of the trace a miss (with its correction) lays down.
+    double missWeight = memory::missWeight;
+    // "Known" also asks for a right answer on a later day than the last
+    // miss.
+    bool knownAfterMissDay = memory::knownAfterMissDay;
+    // Rule 1 of ModelChooser passes over a fact answered right within the
+    // present sitting; and a new fact comes at least every this many
+    // problems while there are any (0: only when rule 1 finds nothing).
+    bool onceASitting = memory::onceASitting;
+    int newFactEvery = memory::newFactEvery;
 };
 
 // A model of one child's memory of the facts 1 x 1 to 12 x 12 (7 x 8 and
@@ -113,6 +128,9 @@ public:
     // plus fluencyMarginSeconds.
     double typingSeconds(int digits) const;
     double fluencySeconds(qint16 first, qint16 second) const;
+    // The time the model gives a retrieval at the threshold, T0 + F e^-tau:
+    // a right answer slower than this was worked out, not recalled.
+    double ceilingSeconds(qint16 first, qint16 second) const;
 
     // The fact's state at `nowUtcMs`, in the order of these rules:
     // - NotYetAsked: no answer of its own;
@@ -174,6 +192,8 @@ private:
         bool lastRight = false;
         QDate firstRightDay;
         bool rightOnTwoDays = false;
+        QDate lastRightDay;
+        QDate lastMissDay;
     };
     struct Typing
     {

@@ -125,7 +125,7 @@ inline constexpr double lookAheadSeconds = 15;
 // -1.6 with no spacing; 3,364, 3,445 and 3,572 with the spacing below.
 // Nor did a look-ahead of 60 s (3,478 with the spacing below, against
 // 3,364 at 15 s).
-inline constexpr double chooserThreshold = retrievalThreshold;
+inline constexpr double chooserThreshold = -0.405;
 // Between two askings of one fact come at least this many other problems
 // (van Rijn et al. space repeats by a least number of intervening trials);
 // 1 would be only "never twice in a row". Without it two weak facts can
@@ -134,6 +134,12 @@ inline constexpr double chooserThreshold = retrievalThreshold;
 // children). 10 is kept, a gain of 2%, within the scatter between seed
 // sets.
 inline constexpr int spacingProblems = 10;
+inline constexpr int missReturnProblems = 3;
+inline constexpr bool returnSlow = false;
+inline constexpr double missWeight = 1;
+inline constexpr bool knownAfterMissDay = true;
+inline constexpr bool onceASitting = true;
+inline constexpr int newFactEvery = 4;
 // "Known": the activation predicted 24 hours ahead at or above this
 // threshold, and right answers on two different days. It is the retrieval
 // threshold itself: the model then expects the fact recalled tomorrow at

@@ -24,27 +24,32 @@ Problem problemAt(int fact)
 ModelChooser::ModelChooser(const MemorySettings &settings)
     : m_model(settings)
 {
+    forgetAsked();
+}
+
+void ModelChooser::forgetAsked()
+{
+    m_previous = -1;
+    m_asked = 0;
     m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
+    m_returnAt.fill(-1);
+    m_rightThisSitting.fill(false);
+    m_sittingLast = noInstant;
+    m_newAt = 0;
+    m_safeKnown.fill(false);
+    m_tomorrowKnown.fill(false);
 }
 
 void ModelChooser::clear()
 {
     m_model.clear();
-    m_previous = -1;
-    m_asked = 0;
-    m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
-    m_safeKnown.fill(false);
-    m_tomorrowKnown.fill(false);
+    forgetAsked();
 }
 
 void ModelChooser::load(const std::vector<Answer> &answers)
 {
     m_model.load(answers);
-    m_previous = -1;
-    m_asked = 0;
-    m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
-    m_safeKnown.fill(false);
-    m_tomorrowKnown.fill(false);
+    forgetAsked();
 }
 
 void ModelChooser::changed(int fact)
@@ -60,8 +65,28 @@ void ModelChooser::record(const Answer &answer)
         return;
     m_previous = MemoryModel::index(answer.first, answer.second);
     m_askedAt[size_t(m_previous)] = ++m_asked;
+    newSittingAt(answer.utcMs);
+    m_sittingLast = std::max(m_sittingLast, answer.utcMs);
+    if (answer.right)
+        m_rightThisSitting[size_t(m_previous)] = true;
+    // A miss (and with returnSlow a right answer slower than the model's
+    // ceiling, one worked out rather than recalled) comes back soon.
+    const MemorySettings &settings = m_model.settings();
+    const bool slow
+        = double(answer.milliseconds) / 1000 > m_model.ceilingSeconds(answer.first, answer.second);
+    const bool weak = !answer.right || (settings.returnSlow && slow);
+    m_returnAt[size_t(m_previous)]
+        = settings.missReturnProblems > 0 && weak ? m_asked + settings.missReturnProblems : -1;
     changed(m_previous);
     changed(MemoryModel::index(answer.second, answer.first));
+}
+
+void ModelChooser::newSittingAt(qint64 utcMs)
+{
+    if (m_sittingLast != noInstant && double(utcMs - m_sittingLast) > memory::sessionPauseSeconds * 1000) {
+        m_rightThisSitting.fill(false);
+        m_returnAt.fill(-1);
+    }
 }
 
 double ModelChooser::safeUntil(int fact)
@@ -110,7 +135,8 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
     const qint16 lowest = removeOnes ? 2 : 1;
     // A clock put back counts as standing at the latest answer.
     const qint64 now = std::max(nowUtcMs, m_model.latestInstant());
-    const double soon = m_model.psychologicalAt(now) + m_model.settings().lookAheadSeconds;
+    const MemorySettings &settings = m_model.settings();
+    const double soon = m_model.psychologicalAt(now) + settings.lookAheadSeconds;
     const auto eachAllowed = [&](auto &&visit) {
         for (qint16 first = lowest; first <= highest; ++first) {
             for (qint16 second = lowest; second <= highest; ++second) {
@@ -121,16 +147,34 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
         }
     };
 
-    // 1. The seen fact lowest under the chooser's threshold, soon.
+    newSittingAt(now);
+
+    // 0. A missed fact due back, the longest due first.
     int chosen = -1;
-    double lowestActivation = m_model.settings().chooserThreshold;
+    long long earliest = std::numeric_limits<long long>::max();
+    for (qint16 first = lowest; first <= highest; ++first) {
+        for (qint16 second = lowest; second <= highest; ++second) {
+            const int fact = MemoryModel::index(first, second);
+            const long long due = m_returnAt[size_t(fact)];
+            if (due >= 0 && due <= m_asked && due < earliest && fact != m_previous) {
+                earliest = due;
+                chosen = fact;
+            }
+        }
+    }
+    if (chosen >= 0)
+        return chosen;
+
+    // 1. The seen fact lowest under the chooser's threshold, soon, of those
+    // not yet answered right in this sitting.
+    double lowestActivation = settings.chooserThreshold;
     bool anyNew = false;
     eachAllowed([&](qint16 first, qint16 second, int fact) {
         if (m_model.answers(first, second) == 0) {
             anyNew = true;
             return;
         }
-        if (safeUntil(fact) > soon)
+        if ((settings.onceASitting && m_rightThisSitting[size_t(fact)]) || safeUntil(fact) > soon)
             return;
         const double m = m_model.activationAt(fact, soon);
         if (m < lowestActivation) {
@@ -138,6 +182,9 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
             chosen = fact;
         }
     });
+    // A new fact at least every newFactEvery problems while there are any.
+    if (anyNew && settings.newFactEvery > 0 && m_asked - m_newAt >= settings.newFactEvery)
+        chosen = -1;
 
     // 2. A new fact, the easiest first.
     if (chosen < 0 && anyNew) {
@@ -156,6 +203,7 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
                 easiest[size_t(count++)] = fact;
         });
         chosen = easiest[size_t(std::min(int(random.draw() * float(count)), count - 1))];
+        m_newAt = m_asked;
     }
 
     // 3. The lowest 24-hour prediction.

@@ -7,6 +7,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <limits>
 #include <vector>
 
 namespace platform {
@@ -63,11 +64,25 @@ private:
     // askings of a fact; -1 when every allowed fact is too recent.
     int choose(platform::RandomSource &random, bool removeOnes, qint64 nowUtcMs, int spacing);
     void changed(int fact);
+    // Forgets what was asked when (not the model).
+    void forgetAsked();
+    // Forgets the facts answered right in the sitting, and the misses due
+    // back, when `utcMs` comes after a pause since its latest answer.
+    void newSittingAt(qint64 utcMs);
 
     MemoryModel m_model;
     int m_previous = -1; // the fact asked last
     long long m_asked = 0; // answers recorded
     std::array<long long, factCount> m_askedAt {}; // m_asked after each fact's latest answer
+    // When a missed fact is due back, in m_asked; none below 0.
+    std::array<long long, factCount> m_returnAt {};
+    // The facts answered right within the present sitting, and the latest
+    // answer's instant (UTC ms): a pause of memory::sessionPauseSeconds
+    // starts a new sitting.
+    static constexpr qint64 noInstant = std::numeric_limits<qint64>::min();
+    std::array<bool, factCount> m_rightThisSitting {};
+    qint64 m_sittingLast = noInstant;
+    long long m_newAt = 0; // m_asked when a new fact last came
     // Kept so that a choice need not sum every trace of every fact: a fact
     // known to stay above the threshold past the look-ahead is passed over
     // by rule 1; the 24-hour predictions of rule 3 are brought up to date
