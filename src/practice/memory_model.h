@@ -136,7 +136,8 @@ public:
     // - NotYetAsked: no answer of its own;
     // - NeedsPractice: the last answer wrong, or P(recall) now below 0.5;
     // - Known: the activation predicted 24 hours after now at or above the
-    //   mastery threshold, and right answers on two different days or more;
+    //   mastery threshold, and right answers on two different days or more,
+    //   the latest on a later day than the latest miss;
     // - Learning: the rest.
     FactState state(qint16 first, qint16 second, qint64 nowUtcMs) const;
     // Until when a fact known now stays known without more practice: the

@@ -114,31 +114,76 @@ inline constexpr double sessionPauseSeconds = 10 * 60;
 // The chooser looks this far ahead for a fact about to fall under the
 // retrieval threshold: van Rijn et al.'s 15 s.
 inline constexpr double lookAheadSeconds = 15;
-// A seen fact is asked again within a session when its activation at the
-// look-ahead falls under this threshold (rule 1 of ModelChooser): the
-// retrieval threshold itself, as van Rijn et al.'s. Lower thresholds were
-// tried, so that a fact just learnt, which sits near tau, would not hold
-// back new facts; on the Leitner learner with seed set A (96 children,
-// median problems to the endpoint; Leitner boxes 2,600, the deck with
-// returns 2,788, uniform 5,400 on the same children) they made no
-// difference beyond the scatter: 3,444 at tau, 3,494 at -1.2 and 3,438 at
-// -1.6 with no spacing; 3,364, 3,445 and 3,572 with the spacing below.
-// Nor did a look-ahead of 60 s (3,478 with the spacing below, against
-// 3,364 at 15 s).
+// The figures below are from `bench_practice tune` on the Leitner learner
+// with seed set A only (96 children, median problems to the endpoint; on
+// the same children Leitner's boxes need 2,600, the deck with returns
+// 2,788, uniform 5,400); the README keeps the whole tuning table. Runs of
+// near-identical settings differ by some 5%, so only larger steps count.
+//
+// A seen fact is asked again when its activation at the look-ahead falls
+// under this threshold (rule 1 of ModelChooser). It is the activation at
+// which the model expects the answer within the fluency time: F e^-m at
+// most fluencyMarginSeconds gives m >= -ln(1.5) = -0.405, a stated choice
+// from the latency equation above rather than van Rijn et al.'s retrieval
+// threshold (-0.8), which only asks that the fact be recalled at all.
+// With the rules below: 2,554 problems at -0.405 against 2,686 at tau and
+// 2,732 at -1.6; 0 and 1 gave 2,458 (every seen fact then counts as under
+// it), within the scatter of -0.405. Without passing over what was
+// answered right in the sitting (below), -0.405 makes the chooser ask the
+// same facts again and again: 3,584. The first version, tau with none of
+// the rules below, needed 3,364.
 inline constexpr double chooserThreshold = -0.405;
 // Between two askings of one fact come at least this many other problems
 // (van Rijn et al. space repeats by a least number of intervening trials);
 // 1 would be only "never twice in a row". Without it two weak facts can
-// take turns for minutes. On the same children: 3,444 problems with 1,
-// 3,567 with 5, 3,364 with 10, and 3,475 and 3,462 with 30 and 60 (48
-// children). 10 is kept, a gain of 2%, within the scatter between seed
-// sets.
+// take turns for minutes. First version: 3,444 problems with 1, 3,567 with
+// 5, 3,364 with 10, and 3,475 and 3,462 with 30 and 60 (48 children); with
+// the rules below 2,502 with 5, 2,476 with 10, 2,564 with 20. 10 is kept.
 inline constexpr int spacingProblems = 10;
+// A miss comes back after this many other problems, before every other
+// rule: the deck with returns, the strongest other chooser under the
+// child-like learner, puts a missed card back three cards down. The model
+// alone (a miss lays down a trace like a practice) let a miss wait behind
+// every older weak fact, often to the next sitting. 2,944 with 3 against
+// 3,364 without, at tau; at -0.405 with the rules below, 2,476 with 3,
+// 2,526 with 2, 2,566 with 5, 2,854 with none. 3 is the deck's. A return
+// still due when a sitting ends is dropped: the next sitting's rule 1
+// takes the fact then.
 inline constexpr int missReturnProblems = 3;
+// Whether a right answer slower than the model's ceiling (T0 + F e^-tau:
+// counted out, not recalled) comes back like a miss. 2,868 against 2,944
+// at tau, 2,560 against 2,554 and 2,668 against 2,476 at -0.405: no gain
+// beyond the scatter, so off; a slow answer still raises alpha in the fit
+// (it counts as the ceiling time), so the fact comes back sooner by rule 1.
 inline constexpr bool returnSlow = false;
+// The weight of the trace a miss with its correction lays down. Weaker
+// traces (0.25, 0.5: a miss as a weaker practice) gave 2,933 and, with
+// the return, 3,071 and 2,925 against 2,944: no gain, and the learners
+// all take the correction as a practice. 1 is kept.
 inline constexpr double missWeight = 1;
+// "Known" also asks for a right answer on a later day than the last miss:
+// a fact missed today and answered right a minute later is not yet shown
+// kept. It changes no choice of problem; the calibration on the tuning
+// children rose from 0.971 to 0.990.
 inline constexpr bool knownAfterMissDay = true;
+// Rule 1 passes over a fact answered right in the present sitting (a pause
+// of sessionPauseSeconds begins a new one): a second practice of a fact in
+// the same sitting is laid down at a high activation, so its decay is high
+// and it adds little to tomorrow (the activation-dependent decay of
+// Pavlik & Anderson 2005: the spacing effect), while facts not yet met
+// today wait. 2,686 against 2,944 at tau; at -0.405, 2,554 against 3,584.
 inline constexpr bool onceASitting = true;
+// A new fact comes at least every this many problems while any is left,
+// before rule 1. With only van Rijn et al.'s rule (a new fact when nothing
+// seen is under the threshold), a sitting of 120 to 160 problems over up
+// to 121 seen facts, all under the threshold after a night, leaves room for
+// a few new facts a sitting: a child who knew half of them met the last
+// about day 5 to 12, and under the ACT-R learner and the child a fact never
+// shown is never recalled. On the tuning children the Leitner learner
+// cannot tell the values apart (2,449 to 2,524 for 1 to 12, 2,554 for
+// none), so 4 is a stated choice: a quarter of the problems, so that a
+// child who knows none of the facts meets all 121 within the first three
+// or four sittings, while three problems in four go to what was seen.
 inline constexpr int newFactEvery = 4;
 // "Known": the activation predicted 24 hours ahead at or above this
 // threshold, and right answers on two different days. It is the retrieval
@@ -150,7 +195,10 @@ inline constexpr int newFactEvery = 4;
 // all known is 0.98 for every threshold from -2.0 to -0.8 (the other
 // conditions of "known" bind), and above -0.8 the grid takes days longer
 // to show every fact known (day 19 at -0.6 against 15, never at -0.2);
-// it is reported on the other learners and seeds.
+// it is reported on the other learners and seeds. Checked again with the
+// chooser's present rules (96 children): 0.991 to 0.992 from -2.0 to -0.7,
+// every child's grid all known on day 12; above, the grid takes longer
+// (day 18 at -0.4, day 39 at -0.2, never at -0.1), so tau stays.
 inline constexpr double masteryThreshold = -0.8;
 inline constexpr qint64 masteryAheadMs = 24LL * 60 * 60 * 1000;
 inline constexpr int masteryDays = 2;

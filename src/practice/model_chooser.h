@@ -16,23 +16,28 @@ class RandomSource;
 
 namespace practice {
 
-// Chooses the next random problem by the memory model of the child, as
-// van Rijn et al.'s (2009) adaptive fact learning system does, in the
-// order of these rules:
-// 1. of the facts answered before, the one whose activation 15 s ahead
-//    falls lowest under the retrieval threshold comes first (both settable
-//    in MemorySettings; memory_parameters.h gives the values and why);
-// 2. when every such fact is above it, a fact never answered, the easiest
-//    first (MemoryModel::difficulty; among equally easy ones, drawn);
+// Chooses the next random problem by the memory model of the child, after
+// van Rijn et al.'s (2009) adaptive fact learning system, in the order of
+// these rules (memory_parameters.h gives the values and why):
+// 0. a missed fact, once memory::missReturnProblems other problems have
+//    come since the miss (within the sitting);
+// 1. of the facts answered before and not yet answered right in this
+//    sitting, the one whose activation 15 s ahead falls lowest under the
+//    chooser's threshold (the activation at which the answer comes within
+//    the fluency time) comes first;
+// 2. when every such fact is above it, or when memory::newFactEvery
+//    problems have come since the last new fact, a fact never answered,
+//    the easiest first (MemoryModel::difficulty; among equally easy ones,
+//    drawn);
 // 3. when no fact is new, the one whose 24-hour prediction is lowest: facts
 //    then come back on later days, at growing intervals.
 // Never the fact just asked (none twice in a row), nor one asked within the
-// last memory::spacingProblems problems while another fact may come, and
-// with Remove 1's on
-// only the factors 2 to 12. A miss comes back when its activation says so,
-// not at a fixed slot; a slow right answer raises the fact's alpha (it is
-// evidence of a weak memory), so it comes back sooner. Every answer feeds
-// the model, wherever the problem came from.
+// last memory::spacingProblems problems while another fact may come (a
+// returning miss excepted), and with Remove 1's on only the factors 2 to
+// 12. A pause of memory::sessionPauseSeconds begins a new sitting. A slow
+// right answer raises the fact's alpha (it is evidence of a weak memory),
+// so it comes back sooner. Every answer feeds the model, wherever the
+// problem came from.
 //
 // The shape of Scheduler, so that the window's glue can take either; it
 // takes the answers themselves, with their instants, instead of summaries.
