@@ -95,8 +95,12 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
 {
     std::vector<simulation::Row> tuning;
     for (const simulation::Row &row : simulation::rows()) {
-        if (row.change == "published"
-            && (only ? row.model == only : row.kind == simulation::LearnerKind::Leitner))
+        // A learner by name (its published row), or one row by its name
+        // and change ("ACT-R c -50%"), for a look at a mechanism: the
+        // choices themselves are set on the Leitner learner only.
+        if ((row.change == "published"
+             && (only ? row.model == only : row.kind == simulation::LearnerKind::Leitner))
+            || (only && row.model + " " + row.change == only))
             tuning.push_back(row);
     }
     struct Variant
