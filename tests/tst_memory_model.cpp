@@ -493,6 +493,15 @@ void MemoryModelTest::chooserSittingsAndNewFacts()
     QVERIFY(chooser.model().answers(sameSitting.first, sameSitting.second) == 0);
     const Problem nextSitting = chooser.next(zeros, true, start + 20 * 60 * second);
     QVERIFY(nextSitting == (Problem {7, 8}));
+    // An answer whose time could not be read neither begins nor ends a
+    // sitting: 7 x 8 is still passed over a minute later.
+    ModelChooser unreadableTime(one);
+    unreadableTime.record(answer(7, 8, true, 1000, start));
+    Answer unreadable = answer(6, 7, true, 1000, start);
+    unreadable.utcMs = Answer::unknownInstant;
+    unreadableTime.record(unreadable);
+    const Problem afterUnreadable = unreadableTime.next(zeros, true, start + 60 * second);
+    QVERIFY(unreadableTime.model().answers(afterUnreadable.first, afterUnreadable.second) == 0);
 }
 
 void MemoryModelTest::chooserSpacing()

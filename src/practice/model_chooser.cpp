@@ -65,8 +65,11 @@ void ModelChooser::record(const Answer &answer)
         return;
     m_previous = MemoryModel::index(answer.first, answer.second);
     m_askedAt[size_t(m_previous)] = ++m_asked;
-    newSittingAt(answer.utcMs);
-    m_sittingLast = std::max(m_sittingLast, answer.utcMs);
+    // An answer with an unreadable instant says nothing of the sitting.
+    if (answer.utcMs != Answer::unknownInstant) {
+        newSittingAt(answer.utcMs);
+        m_sittingLast = std::max(m_sittingLast, answer.utcMs);
+    }
     if (answer.right)
         m_rightThisSitting[size_t(m_previous)] = true;
     // A miss (and with returnSlow a right answer slower than the model's
