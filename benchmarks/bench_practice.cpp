@@ -108,8 +108,8 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
         double threshold;
         double lookAhead;
         int spacing;
-        int missReturn = practice::memory::missReturnProblems;
-        int returnSlow = practice::memory::returnSlow;
+        int missSpacing = practice::memory::missSpacing;
+        int missFirst = practice::memory::missFirst;
         double missWeight = practice::memory::missWeight;
         int knownAfterMissDay = practice::memory::knownAfterMissDay;
         int onceASitting = practice::memory::onceASitting;
@@ -126,7 +126,7 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
     for (const std::string &text : given) {
         Variant variant {};
         if (std::sscanf(text.c_str(), "%lf,%lf,%d,%d,%d,%lf,%d,%d,%d", &variant.threshold, &variant.lookAhead,
-                        &variant.spacing, &variant.missReturn, &variant.returnSlow, &variant.missWeight,
+                        &variant.spacing, &variant.missSpacing, &variant.missFirst, &variant.missWeight,
                         &variant.knownAfterMissDay, &variant.onceASitting, &variant.newFactEvery)
             >= 3)
             tried.push_back(variant);
@@ -145,8 +145,8 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
             settings.memory.chooserThreshold = variant.threshold;
             settings.memory.lookAheadSeconds = variant.lookAhead;
             settings.memory.spacingProblems = variant.spacing;
-            settings.memory.missReturnProblems = variant.missReturn;
-            settings.memory.returnSlow = variant.returnSlow != 0;
+            settings.memory.missSpacing = variant.missSpacing;
+            settings.memory.missFirst = variant.missFirst != 0;
             settings.memory.missWeight = variant.missWeight;
             settings.memory.knownAfterMissDay = variant.knownAfterMissDay != 0;
             settings.memory.onceASitting = variant.onceASitting != 0;
@@ -161,17 +161,18 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
                 answers += result.answers;
                 sessions += result.sessions;
             }
-            std::printf("  model threshold %5.2f look-ahead %3.0f s spacing %2d return %d%s miss weight "
-                        "%.2f%s%s new every %d | "
-                        "problems %8s | d5 %s d10 %s | calib. %s (%d) | %.1f a session\n",
-                        variant.threshold, variant.lookAhead, variant.spacing, variant.missReturn,
-                        variant.returnSlow ? "+slow" : "", variant.missWeight,
-                        variant.knownAfterMissDay ? " known after miss day" : "",
-                        variant.onceASitting ? " once a sitting" : "", variant.newFactEvery,
-                        figure(simulation::medianProblems(results[0])).c_str(),
-                        share(simulation::meanRecall(results[0], 0)).c_str(),
-                        share(simulation::meanRecall(results[0], 1)).c_str(), share(calibration).c_str(),
-                        measured, double(answers) / double(std::max(1LL, sessions)));
+            std::printf(
+                "  model threshold %5.2f look-ahead %3.0f s spacing %2d miss spacing %d%s miss weight "
+                "%.2f%s%s new every %d | "
+                "problems %8s | d5 %s d10 %s | calib. %s (%d) | %.1f a session\n",
+                variant.threshold, variant.lookAhead, variant.spacing, variant.missSpacing,
+                variant.missFirst ? " first" : "", variant.missWeight,
+                variant.knownAfterMissDay ? " known after miss day" : "",
+                variant.onceASitting ? " once a sitting" : "", variant.newFactEvery,
+                figure(simulation::medianProblems(results[0])).c_str(),
+                share(simulation::meanRecall(results[0], 0)).c_str(),
+                share(simulation::meanRecall(results[0], 1)).c_str(), share(calibration).c_str(), measured,
+                double(answers) / double(std::max(1LL, sessions)));
             std::fflush(stdout);
         }
     }

@@ -113,8 +113,11 @@ void AdaptiveTest::missedFactComesBackSoon_data()
 }
 
 // A child who always misses one fact meets it again soon after each miss:
-// after three other problems, never twice in a row, and so far more often
-// than 1 problem in 100 (or 121 with the 1's), as a random choice asks it.
+// the model keeps it under its threshold (each miss is a slow answer to
+// the fit), and the others, answered right, wait for another sitting, so
+// it comes as soon as the least spacing of ten other problems lets it;
+// never twice in a row, and so far more often than 1 problem in 100 (or
+// 121 with the 1's), as a random choice asks it.
 void AdaptiveTest::missedFactComesBackSoon()
 {
     QFETCH(unsigned, seed);
@@ -138,17 +141,17 @@ void AdaptiveTest::missedFactComesBackSoon()
         if (removeOnes)
             QVERIFY2(asked[k].first > 1 && asked[k].second > 1, qPrintable(text(asked[k])));
     }
-    // Each miss back after three other problems, like a card put back three
-    // cards down the deck.
+    // Each miss back after ten other problems, the least spacing.
     QVERIFY(places.size() >= 2);
     for (int k = 1; k < places.size(); ++k) {
         const int others = places[k] - places[k - 1] - 1;
-        QVERIFY2(others == 3,
+        QVERIFY2(others == 10,
                  qPrintable(
                      QStringLiteral("%1 other problems before %2 came back").arg(others).arg(text(missed))));
     }
-    // A random choice would ask it 1.5 times in 150 problems.
-    QVERIFY2(places.size() >= 30, qPrintable(QString::number(places.size())));
+    // One problem in eleven from the first: 14 times in 150; a random
+    // choice would ask it 1.5 times.
+    QVERIFY2(places.size() == 14, qPrintable(QString::number(places.size())));
 }
 
 // A child who knows nothing yet, answering everything right, meets the
@@ -250,15 +253,18 @@ void AdaptiveTest::switchedOnTakesEffectFromTheNextProblem()
     option()->trigger();
     QVERIFY(option()->isChecked());
     m_fakes->random.draws = seededDraws(100, 11);
-    // The problem on screen was drawn before: its miss does not come back
-    // on purpose.
+    // The problem on screen was drawn before; its miss feeds the model too,
+    // so 3 x 4 comes back first, after the ten other problems of the least
+    // spacing (the next miss and nine more), and the model's own miss
+    // right after it.
     answerWrong(*m_window);
     const Problem missed = problem(*m_window);
     QVERIFY(missed != Problem(3, 4));
     answerWrong(*m_window);
     const QList<Problem> after = answerAll(25, {-1, -1});
+    QCOMPARE(after.indexOf(Problem(3, 4)), 9);
     const int back = int(after.indexOf(missed));
-    QVERIFY2(back == 3, qPrintable(QStringLiteral("came back at %1").arg(back)));
+    QVERIFY2(back == 10, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::optionIsKeptPerPlayer_data()
@@ -414,8 +420,10 @@ void AdaptiveTest::unreadableHistoryLeavesEveryFactNew()
     const Problem missed = problem(*m_window);
     answerWrong(*m_window);
     const QList<Problem> after = answerAll(25, {-1, -1});
+    // Back as soon as ten other problems have come: the only seen fact
+    // under the model's threshold and not answered right in the sitting.
     const int back = int(after.indexOf(missed));
-    QVERIFY2(back == 3, qPrintable(QStringLiteral("came back at %1").arg(back)));
+    QVERIFY2(back == 10, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::entryIsLastInTheOptionsMenu()

@@ -506,8 +506,13 @@ void MemoryModelTest::chooserSittingsAndNewFacts()
 
 void MemoryModelTest::chooserSpacing()
 {
-    // A miss comes back after three other problems (new facts, answered
-    // right at once), and again after each miss.
+    // A miss comes back when the model puts it lowest under the chooser's
+    // threshold 15 s ahead, and no sooner than the least spacing allows.
+    // Here the other problems are new facts answered right at once, passed
+    // over for the rest of the sitting, so the missed fact is the only seen
+    // one left; one trace (a miss, half weight) of a fact never answered
+    // is far under the threshold a minute on: it comes as soon as ten
+    // other problems have come, and again after each miss.
     testing::ScriptedRandom zeros;
     const auto comesBack = [&](ModelChooser &chooser, bool missAgain) {
         chooser.record(answer(3, 9, false, 4000, start));
@@ -523,18 +528,44 @@ void MemoryModelTest::chooserSpacing()
         return back;
     };
     ModelChooser returning;
-    QCOMPARE(comesBack(returning, true), (std::vector<int> {4, 8, 12, 16, 20, 24, 28}));
+    QCOMPARE(returning.model().settings().spacingProblems, 10);
+    QCOMPARE(comesBack(returning, true), (std::vector<int> {11, 22}));
     // Answered right when it came back, it is not asked again in this
     // sitting while other facts may come.
     ModelChooser once;
-    QCOMPARE(comesBack(once, false), (std::vector<int> {4}));
-    // Without the return, it comes when the spacing allows: after 10 other
-    // problems, as the lowest under the threshold.
-    MemorySettings noReturn;
-    noReturn.missReturnProblems = 0;
-    ModelChooser chooser(noReturn);
-    QCOMPARE(chooser.model().settings().spacingProblems, 10);
-    QCOMPARE(comesBack(chooser, false).front(), 11);
+    QCOMPARE(comesBack(once, false), (std::vector<int> {11}));
+
+    // A slip on a strong memory: 7 x 8, answered right eight times in this
+    // sitting, then missed, stays above the threshold for a while, so it
+    // waits for the model, while 3 x 9, missed beside it, comes back as
+    // soon as the spacing lets it. 7 x 8 comes only once the model puts it
+    // under the threshold 15 s ahead.
+    MemorySettings settings;
+    ModelChooser slip(settings);
+    qint64 at = start;
+    for (int i = 0; i < 8; ++i, at += 20 * second)
+        slip.record(answer(7, 8, true, 1200, at));
+    slip.record(answer(7, 8, false, 4000, at));
+    slip.record(answer(3, 9, false, 4000, at + 5 * second));
+    at += 10 * second;
+    int weakBack = -1;
+    int strongBack = -1;
+    for (int i = 0; i < 120 && strongBack < 0; ++i, at += 5 * second) {
+        const double ahead = slip.model().activation(7, 8, at + 15 * second);
+        const Problem problem = slip.next(zeros, true, at);
+        if (problem == (Problem {3, 9}) && weakBack < 0)
+            weakBack = i;
+        if (problem == (Problem {7, 8})) {
+            strongBack = i;
+            QVERIFY2(ahead < settings.chooserThreshold, qPrintable(QString::number(ahead)));
+        } else if (i >= 10 && problem == (Problem {3, 9})) {
+            // 3 x 9 is lower, or 7 x 8 is still above the threshold.
+            QVERIFY(slip.model().activation(3, 9, at + 15 * second) <= ahead);
+        }
+        slip.record(answer(problem.first, problem.second, true, 1000, at + second));
+    }
+    QCOMPARE(weakBack, 10); // ten other problems after its miss: 0 to 9
+    QVERIFY2(strongBack > weakBack, qPrintable(QString::number(strongBack)));
 
     // A spacing longer than the facts allowed: never twice in a row still.
     MemorySettings wide;

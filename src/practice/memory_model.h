@@ -43,11 +43,14 @@ struct MemorySettings
     double chooserThreshold = memory::chooserThreshold;
     double lookAheadSeconds = memory::lookAheadSeconds;
     int spacingProblems = memory::spacingProblems;
-    // A missed fact comes back after this many other problems, ahead of the
-    // rules (0: only when the rules bring it); with returnSlow, so does a
-    // right answer slower than the model's ceiling time.
-    int missReturnProblems = memory::missReturnProblems;
-    bool returnSlow = memory::returnSlow;
+    // A fact missed in the present sitting (its latest answer wrong) needs
+    // only this many other problems before it may come again, instead of
+    // spacingProblems (0: the same as every fact); with missFirst, such a
+    // fact under the threshold at the look-ahead comes before the other
+    // seen facts. When it comes is the model's: only once it is under the
+    // threshold.
+    int missSpacing = memory::missSpacing;
+    bool missFirst = memory::missFirst;
     // The weight of the trace a miss (with its correction) lays down.
     double missWeight = memory::missWeight;
     // "Known" also asks for a right answer on a later day than the last

@@ -140,27 +140,42 @@ inline constexpr double chooserThreshold = -0.405;
 // 5, 3,364 with 10, and 3,475 and 3,462 with 30 and 60 (48 children); with
 // the rules below 2,502 with 5, 2,476 with 10, 2,564 with 20. 10 is kept.
 inline constexpr int spacingProblems = 10;
-// A miss comes back after this many other problems, before every other
-// rule: the deck with returns, the strongest other chooser under the
-// child-like learner, puts a missed card back three cards down. The model
-// alone (a miss lays down a trace like a practice) let a miss wait behind
-// every older weak fact, often to the next sitting. 2,944 with 3 against
-// 3,364 without, at tau; at -0.405 with the rules below, 2,476 with 3,
-// 2,526 with 2, 2,566 with 5, 2,854 with none. 3 is the deck's. A return
-// still due when a sitting ends is dropped: the next sitting's rule 1
-// takes the fact then.
-inline constexpr int missReturnProblems = 3;
-// Whether a right answer slower than the model's ceiling (T0 + F e^-tau:
-// counted out, not recalled) comes back like a miss. 2,868 against 2,944
-// at tau, 2,560 against 2,554 and 2,668 against 2,476 at -0.405: no gain
-// beyond the scatter, so off; a slow answer still raises alpha in the fit
-// (it counts as the ceiling time), so the fact comes back sooner by rule 1.
-inline constexpr bool returnSlow = false;
-// The weight of the trace a miss with its correction lays down. Weaker
-// traces (0.25, 0.5: a miss as a weaker practice) gave 2,933 and, with
-// the return, 3,071 and 2,925 against 2,944: no gain, and the learners
-// all take the correction as a practice. 1 is kept.
-inline constexpr double missWeight = 1;
+// A miss comes back when the model says, as in van Rijn et al.'s system:
+// the next problem is the seen fact lowest under the threshold at the
+// look-ahead, after the least spacing above; nothing brings a miss back at
+// a fixed slot. A miss is evidence of a weak memory: the fit takes it as an
+// answer of the ceiling time, so alpha rises, and the trace it lays down
+// is a lighter one (missWeight), so the activation falls under the
+// threshold sooner. A fact missed on a weak memory (a fresh half trace is
+// far under the threshold 15 s on) thus comes back as soon as the spacing
+// lets it, while a slip on a strong memory waits until the model puts it
+// under. Two further rules for a fact missed in the present sitting were
+// tried: a shorter spacing for it (missSpacing other problems instead of
+// spacingProblems; 0: none) and its coming before the other seen facts
+// under the threshold (missFirst). On the tuning children (README): with
+// a full miss trace, 2,854 without either, 2,996 and 3,044 with a spacing
+// of 1 and 2, 2,890 to 3,010 with missFirst and a spacing of 0 to 3; with a
+// miss trace of half weight, 2,410 without either, 2,494 with missFirst
+// (spacing 0 or 1), 2,560 with a spacing of 1, 2,625 and 2,668 with
+// missFirst and a spacing of 2 and 3. Neither gains beyond the scatter, so
+// both are off. The fixed return three problems after a miss that this
+// replaces needed 2,476.
+inline constexpr int missSpacing = 0;
+inline constexpr bool missFirst = false;
+// The weight of the trace a miss with its correction lays down. The
+// Whoops! box shows the right answer, a study trial, and Pavlik & Anderson
+// count a study or feedback presentation as a trace, so a miss lays one
+// down; Pavlik & Anderson (2008, "Using a model to compute the optimal
+// schedule of practice", JEP: Applied 14, 101-117) weigh a trace by the
+// kind of trial that laid it (as commonly cited; their table of weights
+// could not be read here), and a miss is the weaker trial: its answer had
+// to be read, not recalled. The value is a stated choice set on the
+// tuning children, with the chooser's
+// rules as they are: 2,410 problems at 0.5 against 2,569 at 0.25, 2,708 at
+// 0.75 and 2,854 at 1 (the calibration 0.990 to 0.992 for all). Before the
+// rules of "once a sitting" and the fluency threshold, with a fixed return,
+// 0.25 and 0.5 had shown no gain (3,071 and 2,925 against 2,944 at 1).
+inline constexpr double missWeight = 0.5;
 // "Known" also asks for a right answer on a later day than the last miss:
 // a fact missed today and answered right a minute later is not yet shown
 // kept. It changes no choice of problem; the calibration on the tuning
@@ -179,11 +194,13 @@ inline constexpr bool onceASitting = true;
 // to 121 seen facts, all under the threshold after a night, leaves room for
 // a few new facts a sitting: a child who knew half of them met the last
 // about day 5 to 12, and under the ACT-R learner and the child a fact never
-// shown is never recalled. On the tuning children the Leitner learner
-// cannot tell the values apart (2,449 to 2,524 for 1 to 12, 2,554 for
-// none), so 4 is a stated choice: a quarter of the problems, so that a
-// child who knows none of the facts meets all 121 within the first three
-// or four sittings, while three problems in four go to what was seen.
+// shown is never recalled. Decided again on the tuning children alone,
+// with the present rules: 4 needs the fewest problems (2,410; 2,588,
+// 2,606, 2,604, 2,524, 2,616, 2,430 for 1, 2, 3, 6, 8, 12, and 2,554 for
+// none), so 4 stays, though 12 and none are within the scatter of it; the
+// recall after day 5 is lower only at 1 (0.893 against 0.918 to 0.928).
+// (The need for the rule was first seen on the small run in the tests,
+// seed set B; see the README.)
 inline constexpr int newFactEvery = 4;
 // "Known": the activation predicted 24 hours ahead at or above this
 // threshold, and right answers on two different days. It is the retrieval

@@ -32,7 +32,7 @@ void ModelChooser::forgetAsked()
     m_previous = -1;
     m_asked = 0;
     m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
-    m_returnAt.fill(-1);
+    m_missedThisSitting.fill(false);
     m_rightThisSitting.fill(false);
     m_sittingLast = noInstant;
     m_newAt = 0;
@@ -70,16 +70,10 @@ void ModelChooser::record(const Answer &answer)
         newSittingAt(answer.utcMs);
         m_sittingLast = std::max(m_sittingLast, answer.utcMs);
     }
-    if (answer.right)
-        m_rightThisSitting[size_t(m_previous)] = true;
-    // A miss (and with returnSlow a right answer slower than the model's
-    // ceiling, one worked out rather than recalled) comes back soon.
-    const MemorySettings &settings = m_model.settings();
-    const bool slow
-        = double(answer.milliseconds) / 1000 > m_model.ceilingSeconds(answer.first, answer.second);
-    const bool weak = !answer.right || (settings.returnSlow && slow);
-    m_returnAt[size_t(m_previous)]
-        = settings.missReturnProblems > 0 && weak ? m_asked + settings.missReturnProblems : -1;
+    // A miss undoes "answered right in this sitting": the fact is weak
+    // again, and rule 1 may bring it back when the model says.
+    m_rightThisSitting[size_t(m_previous)] = answer.right;
+    m_missedThisSitting[size_t(m_previous)] = !answer.right;
     changed(m_previous);
     changed(MemoryModel::index(answer.second, answer.first));
 }
@@ -88,7 +82,7 @@ void ModelChooser::newSittingAt(qint64 utcMs)
 {
     if (m_sittingLast != noInstant && double(utcMs - m_sittingLast) > memory::sessionPauseSeconds * 1000) {
         m_rightThisSitting.fill(false);
-        m_returnAt.fill(-1);
+        m_missedThisSitting.fill(false);
     }
 }
 
@@ -140,11 +134,15 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
     const qint64 now = std::max(nowUtcMs, m_model.latestInstant());
     const MemorySettings &settings = m_model.settings();
     const double soon = m_model.psychologicalAt(now) + settings.lookAheadSeconds;
+    // A fact missed in this sitting may come after missSpacing other
+    // problems, any other after `spacing`; never twice in a row.
+    const int missSpacing = settings.missSpacing > 0 ? std::min(spacing, settings.missSpacing) : spacing;
     const auto eachAllowed = [&](auto &&visit) {
         for (qint16 first = lowest; first <= highest; ++first) {
             for (qint16 second = lowest; second <= highest; ++second) {
                 const int fact = MemoryModel::index(first, second);
-                if (m_asked - m_askedAt[size_t(fact)] >= spacing)
+                const int least = m_missedThisSitting[size_t(fact)] ? missSpacing : spacing;
+                if (m_asked - m_askedAt[size_t(fact)] >= least)
                     visit(first, second, fact);
             }
         }
@@ -152,25 +150,13 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
 
     newSittingAt(now);
 
-    // 0. A missed fact due back, the longest due first.
-    int chosen = -1;
-    long long earliest = std::numeric_limits<long long>::max();
-    for (qint16 first = lowest; first <= highest; ++first) {
-        for (qint16 second = lowest; second <= highest; ++second) {
-            const int fact = MemoryModel::index(first, second);
-            const long long due = m_returnAt[size_t(fact)];
-            if (due >= 0 && due <= m_asked && due < earliest && fact != m_previous) {
-                earliest = due;
-                chosen = fact;
-            }
-        }
-    }
-    if (chosen >= 0)
-        return chosen;
-
     // 1. The seen fact lowest under the chooser's threshold, soon, of those
-    // not yet answered right in this sitting.
+    // not yet answered right in this sitting; with missFirst, one missed in
+    // this sitting and under it before any other (0.).
+    int chosen = -1;
     double lowestActivation = settings.chooserThreshold;
+    int missed = -1;
+    double lowestMissed = settings.chooserThreshold;
     bool anyNew = false;
     eachAllowed([&](qint16 first, qint16 second, int fact) {
         if (m_model.answers(first, second) == 0) {
@@ -184,7 +170,13 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
             lowestActivation = m;
             chosen = fact;
         }
+        if (m_missedThisSitting[size_t(fact)] && m < lowestMissed) {
+            lowestMissed = m;
+            missed = fact;
+        }
     });
+    if (settings.missFirst && missed >= 0)
+        return missed;
     // A new fact at least every newFactEvery problems while there are any.
     if (anyNew && settings.newFactEvery > 0 && m_asked - m_newAt >= settings.newFactEvery)
         chosen = -1;

@@ -19,12 +19,16 @@ namespace practice {
 // Chooses the next random problem by the memory model of the child, after
 // van Rijn et al.'s (2009) adaptive fact learning system, in the order of
 // these rules (memory_parameters.h gives the values and why):
-// 0. a missed fact, once memory::missReturnProblems other problems have
-//    come since the miss (within the sitting);
+// 0. only with MemorySettings::missFirst (off: memory_parameters.h says
+//    why): of the facts missed in this sitting, the one whose activation
+//    15 s ahead falls lowest under the chooser's threshold;
 // 1. of the facts answered before and not yet answered right in this
 //    sitting, the one whose activation 15 s ahead falls lowest under the
 //    chooser's threshold (the activation at which the answer comes within
-//    the fluency time) comes first;
+//    the fluency time) comes first. This is how a miss comes back: it is
+//    evidence of a weak memory (the fit of alpha takes it as a slow
+//    answer, and its trace is a lighter one), so a missed fact falls under
+//    the threshold soon, a slip on a strong memory later;
 // 2. when every such fact is above it, or when memory::newFactEvery
 //    problems have come since the last new fact, a fact never answered,
 //    the easiest first (MemoryModel::difficulty; among equally easy ones,
@@ -32,11 +36,12 @@ namespace practice {
 // 3. when no fact is new, the one whose 24-hour prediction is lowest: facts
 //    then come back on later days, at growing intervals.
 // Never the fact just asked (none twice in a row), nor one asked within the
-// last memory::spacingProblems problems while another fact may come (a
-// returning miss excepted), and with Remove 1's on only the factors 2 to
-// 12. A pause of memory::sessionPauseSeconds begins a new sitting. A slow
-// right answer raises the fact's alpha (it is evidence of a weak memory),
-// so it comes back sooner. Every answer feeds the model, wherever the
+// last memory::spacingProblems problems (with MemorySettings::missSpacing,
+// that many for a fact missed in the sitting) while another fact may
+// come, and with Remove 1's on only the factors 2 to 12. A pause of
+// memory::sessionPauseSeconds begins a new sitting. A slow right answer
+// raises the fact's alpha (it is evidence of a weak memory), so it comes
+// back sooner. Every answer feeds the model, wherever the
 // problem came from.
 //
 // The shape of Scheduler, so that the window's glue can take either; it
@@ -79,8 +84,8 @@ private:
     int m_previous = -1; // the fact asked last
     long long m_asked = 0; // answers recorded
     std::array<long long, factCount> m_askedAt {}; // m_asked after each fact's latest answer
-    // When a missed fact is due back, in m_asked; none below 0.
-    std::array<long long, factCount> m_returnAt {};
+    // The facts whose latest answer, within the present sitting, was a miss.
+    std::array<bool, factCount> m_missedThisSitting {};
     // The facts answered right within the present sitting, and the latest
     // answer's instant (UTC ms): a pause of memory::sessionPauseSeconds
     // starts a new sitting.
