@@ -95,8 +95,12 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
 {
     std::vector<simulation::Row> tuning;
     for (const simulation::Row &row : simulation::rows()) {
-        if (row.change == "published"
-            && (only ? row.model == only : row.kind == simulation::LearnerKind::Leitner))
+        // A learner by name (its published row), or one row by its name
+        // and change ("ACT-R c -50%"), for a look at a mechanism: the
+        // choices themselves are set on the Leitner learner only.
+        if ((row.change == "published"
+             && (only ? row.model == only : row.kind == simulation::LearnerKind::Leitner))
+            || (only && row.model + " " + row.change == only))
             tuning.push_back(row);
     }
     struct Variant
@@ -104,6 +108,12 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
         double threshold;
         double lookAhead;
         int spacing;
+        int missSpacing = practice::memory::missSpacing;
+        int missFirst = practice::memory::missFirst;
+        double missWeight = practice::memory::missWeight;
+        int knownAfterMissDay = practice::memory::knownAfterMissDay;
+        int onceASitting = practice::memory::onceASitting;
+        int newFactEvery = practice::memory::newFactEvery;
     };
     const Variant variants[] = {
         {-0.8, 15, 1},  {-0.8, 15, 5}, {-0.8, 15, 10}, {-1.2, 15, 1},  {-1.2, 15, 5},
@@ -115,8 +125,10 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
         tried.clear();
     for (const std::string &text : given) {
         Variant variant {};
-        if (std::sscanf(text.c_str(), "%lf,%lf,%d", &variant.threshold, &variant.lookAhead, &variant.spacing)
-            == 3)
+        if (std::sscanf(text.c_str(), "%lf,%lf,%d,%d,%d,%lf,%d,%d,%d", &variant.threshold, &variant.lookAhead,
+                        &variant.spacing, &variant.missSpacing, &variant.missFirst, &variant.missWeight,
+                        &variant.knownAfterMissDay, &variant.onceASitting, &variant.newFactEvery)
+            >= 3)
             tried.push_back(variant);
     }
     for (const simulation::Row &row : tuning) {
@@ -133,6 +145,12 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
             settings.memory.chooserThreshold = variant.threshold;
             settings.memory.lookAheadSeconds = variant.lookAhead;
             settings.memory.spacingProblems = variant.spacing;
+            settings.memory.missSpacing = variant.missSpacing;
+            settings.memory.missFirst = variant.missFirst != 0;
+            settings.memory.missWeight = variant.missWeight;
+            settings.memory.knownAfterMissDay = variant.knownAfterMissDay != 0;
+            settings.memory.onceASitting = variant.onceASitting != 0;
+            settings.memory.newFactEvery = variant.newFactEvery;
             const auto results = simulation::runRow(row, {simulation::ChooserKind::Model}, seedsA, children,
                                                     settings, defaultThreads());
             int measured = 0;
@@ -144,9 +162,13 @@ int tune(int children, const char *only, const std::vector<std::string> &given)
                 sessions += result.sessions;
             }
             std::printf(
-                "  model threshold %5.2f look-ahead %3.0f s spacing %2d | problems %8s | d5 %s d10 %s | "
-                "calib. %s (%d) | %.1f a session\n",
-                variant.threshold, variant.lookAhead, variant.spacing,
+                "  model threshold %5.2f look-ahead %3.0f s spacing %2d miss spacing %d%s miss weight "
+                "%.2f%s%s new every %d | "
+                "problems %8s | d5 %s d10 %s | calib. %s (%d) | %.1f a session\n",
+                variant.threshold, variant.lookAhead, variant.spacing, variant.missSpacing,
+                variant.missFirst ? " first" : "", variant.missWeight,
+                variant.knownAfterMissDay ? " known after miss day" : "",
+                variant.onceASitting ? " once a sitting" : "", variant.newFactEvery,
                 figure(simulation::medianProblems(results[0])).c_str(),
                 share(simulation::meanRecall(results[0], 0)).c_str(),
                 share(simulation::meanRecall(results[0], 1)).c_str(), share(calibration).c_str(), measured,

@@ -112,9 +112,12 @@ void AdaptiveTest::missedFactComesBackSoon_data()
     QTest::newRow("seed 3, with 1's") << 3u << false;
 }
 
-// A child who always misses one fact meets it again soon after the miss,
-// never twice in a row and with other problems between, and more often
-// than 1 problem in 100 (or 121 with the 1's), as a random choice asks it.
+// A child who always misses one fact meets it again soon after each miss:
+// the model keeps it under its threshold (each miss is a slow answer to
+// the fit), and the others, answered right, wait for another sitting, so
+// it comes as soon as the least spacing of ten other problems lets it;
+// never twice in a row, and so far more often than 1 problem in 100 (or
+// 121 with the 1's), as a random choice asks it.
 void AdaptiveTest::missedFactComesBackSoon()
 {
     QFETCH(unsigned, seed);
@@ -138,18 +141,17 @@ void AdaptiveTest::missedFactComesBackSoon()
         if (removeOnes)
             QVERIFY2(asked[k].first > 1 && asked[k].second > 1, qPrintable(text(asked[k])));
     }
-    // Spaced: ten other problems at least between two askings of one fact;
-    // and the first miss back within twenty, the weakest fact seen then.
+    // Each miss back after ten other problems, the least spacing.
     QVERIFY(places.size() >= 2);
-    QVERIFY2(places[1] - places[0] - 1 <= 20, qPrintable(QString::number(places[1] - places[0] - 1)));
     for (int k = 1; k < places.size(); ++k) {
         const int others = places[k] - places[k - 1] - 1;
-        QVERIFY2(others >= 10,
+        QVERIFY2(others == 10,
                  qPrintable(
                      QStringLiteral("%1 other problems before %2 came back").arg(others).arg(text(missed))));
     }
-    // A random choice would ask it 1.5 times in 150 problems.
-    QVERIFY2(places.size() >= 3, qPrintable(QString::number(places.size())));
+    // One problem in eleven from the first: 14 times in 150; a random
+    // choice would ask it 1.5 times.
+    QVERIFY2(places.size() == 14, qPrintable(QString::number(places.size())));
 }
 
 // A child who knows nothing yet, answering everything right, meets the
@@ -251,15 +253,18 @@ void AdaptiveTest::switchedOnTakesEffectFromTheNextProblem()
     option()->trigger();
     QVERIFY(option()->isChecked());
     m_fakes->random.draws = seededDraws(100, 11);
-    // The problem on screen was drawn before: its miss does not come back
-    // on purpose.
+    // The problem on screen was drawn before; its miss feeds the model too,
+    // so 3 x 4 comes back first, after the ten other problems of the least
+    // spacing (the next miss and nine more), and the model's own miss
+    // right after it.
     answerWrong(*m_window);
     const Problem missed = problem(*m_window);
     QVERIFY(missed != Problem(3, 4));
     answerWrong(*m_window);
     const QList<Problem> after = answerAll(25, {-1, -1});
+    QCOMPARE(after.indexOf(Problem(3, 4)), 9);
     const int back = int(after.indexOf(missed));
-    QVERIFY2(back >= 10 && back <= 20, qPrintable(QStringLiteral("came back at %1").arg(back)));
+    QVERIFY2(back == 10, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::optionIsKeptPerPlayer_data()
@@ -415,8 +420,10 @@ void AdaptiveTest::unreadableHistoryLeavesEveryFactNew()
     const Problem missed = problem(*m_window);
     answerWrong(*m_window);
     const QList<Problem> after = answerAll(25, {-1, -1});
+    // Back as soon as ten other problems have come: the only seen fact
+    // under the model's threshold and not answered right in the sitting.
     const int back = int(after.indexOf(missed));
-    QVERIFY2(back >= 10 && back <= 20, qPrintable(QStringLiteral("came back at %1").arg(back)));
+    QVERIFY2(back == 10, qPrintable(QStringLiteral("came back at %1").arg(back)));
 }
 
 void AdaptiveTest::entryIsLastInTheOptionsMenu()

@@ -67,6 +67,7 @@ private slots:
     void foldedTracesStayWithinTheirBounds();
     void chooserOrder();
     void chooserSpacing();
+    void chooserSittingsAndNewFacts();
     void chooserNeverRepeatsAndKeepsOnesOut();
     void chooserWithNoNewFact();
 };
@@ -250,6 +251,14 @@ void MemoryModelTest::knownNeedsTwoDays()
     MemoryModel missed = practised(5);
     missed.add(answer(3, 4, false, 4000, start + 4 * day + 700 * second));
     QCOMPARE(missed.state(3, 4, start + 4 * day + 701 * second), FactState::NeedsPractice);
+    // Right again the same day, however often: learning, until a later
+    // day shows it was kept.
+    for (int i = 0; i < 10; ++i)
+        missed.add(answer(3, 4, true, 1500, start + 4 * day + (760 + i * 60) * second));
+    QCOMPARE(missed.state(3, 4, start + 4 * day + 1400 * second), FactState::Learning);
+    for (int i = 0; i < 10; ++i)
+        missed.add(answer(3, 4, true, 1500, start + 5 * day + i * 60 * second));
+    QCOMPARE(missed.state(3, 4, start + 5 * day + 600 * second), FactState::Known);
 }
 
 void MemoryModelTest::knownUntilAndConfidence()
@@ -443,24 +452,120 @@ void MemoryModelTest::chooserOrder()
     QVERIFY(misses.next(zeros, true, now) == lowest);
 }
 
+void MemoryModelTest::chooserSittingsAndNewFacts()
+{
+    testing::ScriptedRandom zeros;
+    // Eight facts missed in a sitting an hour ago: all under the threshold
+    // now. A new fact still comes every fourth problem; without that rule,
+    // only once the seen facts are answered. (No spacing beyond "never
+    // twice in a row", which would hold the seen facts back.)
+    const auto newFacts = [&](MemorySettings settings) {
+        settings.spacingProblems = 1;
+        ModelChooser chooser(settings);
+        const Problem seen[] = {{3, 4}, {4, 6}, {6, 7}, {7, 8}, {8, 9}, {6, 9}, {7, 9}, {8, 8}};
+        for (int i = 0; i < 8; ++i)
+            chooser.record(answer(seen[i].first, seen[i].second, false, 4000, start + i * 10 * second));
+        std::vector<int> fresh;
+        const qint64 now = start + 3600 * second;
+        for (int i = 0; i < 8; ++i) {
+            const Problem problem = chooser.next(zeros, true, now + i * 5 * second);
+            if (chooser.model().answers(problem.first, problem.second) == 0)
+                fresh.push_back(i);
+            chooser.record(answer(problem.first, problem.second, true, 1000, now + i * 5 * second + second));
+        }
+        return fresh;
+    };
+    QCOMPARE(newFacts(MemorySettings {}), (std::vector<int> {0, 4}));
+    MemorySettings noNew;
+    noNew.newFactEvery = 0;
+    QCOMPARE(newFacts(noNew), std::vector<int> {});
+
+    // Answered right in this sitting, a fact is passed over while another
+    // may come; after a pause of more than ten minutes it is asked again
+    // (6 x 7, just asked, may not come twice in a row).
+    MemorySettings one;
+    one.newFactEvery = 0;
+    one.spacingProblems = 1;
+    ModelChooser chooser(one);
+    chooser.record(answer(7, 8, true, 1000, start));
+    chooser.record(answer(6, 7, true, 1000, start + 5 * second));
+    const Problem sameSitting = chooser.next(zeros, true, start + 60 * second);
+    QVERIFY(chooser.model().answers(sameSitting.first, sameSitting.second) == 0);
+    const Problem nextSitting = chooser.next(zeros, true, start + 20 * 60 * second);
+    QVERIFY(nextSitting == (Problem {7, 8}));
+    // An answer whose time could not be read neither begins nor ends a
+    // sitting: 7 x 8 is still passed over a minute later.
+    ModelChooser unreadableTime(one);
+    unreadableTime.record(answer(7, 8, true, 1000, start));
+    Answer unreadable = answer(6, 7, true, 1000, start);
+    unreadable.utcMs = Answer::unknownInstant;
+    unreadableTime.record(unreadable);
+    const Problem afterUnreadable = unreadableTime.next(zeros, true, start + 60 * second);
+    QVERIFY(unreadableTime.model().answers(afterUnreadable.first, afterUnreadable.second) == 0);
+}
+
 void MemoryModelTest::chooserSpacing()
 {
-    // A miss is the lowest under the threshold from the next problem on,
-    // but comes back only after 10 other problems (new facts, answered
-    // right at once), and then at once.
+    // A miss comes back when the model puts it lowest under the chooser's
+    // threshold 15 s ahead, and no sooner than the least spacing allows.
+    // Here the other problems are new facts answered right at once, passed
+    // over for the rest of the sitting, so the missed fact is the only seen
+    // one left; one trace (a miss, half weight) of a fact never answered
+    // is far under the threshold a minute on: it comes as soon as ten
+    // other problems have come, and again after each miss.
     testing::ScriptedRandom zeros;
-    ModelChooser chooser;
-    QCOMPARE(chooser.model().settings().spacingProblems, 10);
-    chooser.record(answer(3, 9, false, 4000, start));
-    int back = -1;
-    for (int i = 1; i <= 30 && back < 0; ++i) {
-        const qint64 at = start + i * 5 * second;
-        const Problem problem = chooser.next(zeros, true, at);
-        if (problem == (Problem {3, 9}))
-            back = i;
-        chooser.record(answer(problem.first, problem.second, true, 1000, at + second));
+    const auto comesBack = [&](ModelChooser &chooser, bool missAgain) {
+        chooser.record(answer(3, 9, false, 4000, start));
+        std::vector<int> back;
+        for (int i = 1; i <= 30; ++i) {
+            const qint64 at = start + i * 5 * second;
+            const Problem problem = chooser.next(zeros, true, at);
+            const bool missed = problem == (Problem {3, 9});
+            if (missed)
+                back.push_back(i);
+            chooser.record(answer(problem.first, problem.second, !(missed && missAgain), 1000, at + second));
+        }
+        return back;
+    };
+    ModelChooser returning;
+    QCOMPARE(returning.model().settings().spacingProblems, 10);
+    QCOMPARE(comesBack(returning, true), (std::vector<int> {11, 22}));
+    // Answered right when it came back, it is not asked again in this
+    // sitting while other facts may come.
+    ModelChooser once;
+    QCOMPARE(comesBack(once, false), (std::vector<int> {11}));
+
+    // A slip on a strong memory: 7 x 8, answered right eight times in this
+    // sitting, then missed, stays above the threshold for a while, so it
+    // waits for the model, while 3 x 9, missed beside it, comes back as
+    // soon as the spacing lets it. 7 x 8 comes only once the model puts it
+    // under the threshold 15 s ahead.
+    MemorySettings settings;
+    ModelChooser slip(settings);
+    qint64 at = start;
+    for (int i = 0; i < 8; ++i, at += 20 * second)
+        slip.record(answer(7, 8, true, 1200, at));
+    slip.record(answer(7, 8, false, 4000, at));
+    slip.record(answer(3, 9, false, 4000, at + 5 * second));
+    at += 10 * second;
+    int weakBack = -1;
+    int strongBack = -1;
+    for (int i = 0; i < 120 && strongBack < 0; ++i, at += 5 * second) {
+        const double ahead = slip.model().activation(7, 8, at + 15 * second);
+        const Problem problem = slip.next(zeros, true, at);
+        if (problem == (Problem {3, 9}) && weakBack < 0)
+            weakBack = i;
+        if (problem == (Problem {7, 8})) {
+            strongBack = i;
+            QVERIFY2(ahead < settings.chooserThreshold, qPrintable(QString::number(ahead)));
+        } else if (i >= 10 && problem == (Problem {3, 9})) {
+            // 3 x 9 is lower, or 7 x 8 is still above the threshold.
+            QVERIFY(slip.model().activation(3, 9, at + 15 * second) <= ahead);
+        }
+        slip.record(answer(problem.first, problem.second, true, 1000, at + second));
     }
-    QCOMPARE(back, 11);
+    QCOMPARE(weakBack, 10); // ten other problems after its miss: 0 to 9
+    QVERIFY2(strongBack > weakBack, qPrintable(QString::number(strongBack)));
 
     // A spacing longer than the facts allowed: never twice in a row still.
     MemorySettings wide;

@@ -79,15 +79,8 @@ void PracticeSimulationTest::modelAgainstOthers()
     // chooser.
     if (!model.reached && !uniform.reached)
         QVERIFY(modelFluent >= uniformFluent);
-    if (row.kind == simulation::LearnerKind::Child && !model.reached && !returns.reached) {
-        // Not met yet: on these seeds the model leaves the child 68.6 facts
-        // fluent against the deck with returns' 69.1 (see the README's
-        // table). Kept as a known failure so that it shows, and so that a
-        // chooser that meets it makes this test say so.
-        QEXPECT_FAIL("child", "the model is not yet ahead of the deck with returns under the child",
-                     Continue);
+    if (row.kind == simulation::LearnerKind::Child && !model.reached && !returns.reached)
         QVERIFY(modelFluent >= returnsFluent);
-    }
     // When the grid showed every fact known, the facts were recalled the
     // next day; within 20 days that moment may not come (it does not under
     // ACT-R and the child), so also: the facts the grid shows known after

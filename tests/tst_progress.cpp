@@ -342,9 +342,13 @@ void ProgressTest::gridStates_data()
     QTest::newRow("right in sittings on four days") << practisedOnDays() << known << notAsked;
     QTest::newRow("right on four days, then the last one wrong")
         << practisedOnDays() + QList<Given> {{false, 1000, 0, QTime(16, 29)}} << needs << notAsked;
+    // A miss today, then right again: not shown kept until a later day.
     QTest::newRow("right on four days, a wrong before the last")
         << practisedOnDays() + QList<Given> {{false, 1000, 0, QTime(16, 28)}, {true, 1000, 0, QTime(16, 29)}}
-        << known << notAsked;
+        << learning << notAsked;
+    QTest::newRow("right on four days, a wrong two days ago") << sitting(8, true, 3) + sitting(8, true, 2)
+            + QList<Given> {{false, 1000, 2, QTime(16, 10)}} + sitting(8, true, 1)
+            + sitting(4, true, 0) << known << notAsked;
     // Right on one day only, however often: not yet shown kept.
     QTest::newRow("many right today only") << sitting(30, true, 0, QTime(16, 10)) << learning << notAsked;
     // Answered long ago and not since: forgotten by now.

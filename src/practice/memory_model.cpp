@@ -270,12 +270,17 @@ void MemoryModel::add(const Answer &answer)
     const double ceiling = ceilingSeconds(t0);
 
     Fact &fact = m_facts[size_t(index(answer.first, answer.second))];
-    layTrace(fact, at, 1, answer.right ? std::min(seconds, ceiling) : ceiling);
+    const double weight = answer.right ? 1 : m_settings.missWeight;
+    layTrace(fact, at, weight, answer.right ? std::min(seconds, ceiling) : ceiling);
     if (answer.first != answer.second)
-        layTrace(m_facts[size_t(index(answer.second, answer.first))], at, commutedShare, -1);
+        layTrace(m_facts[size_t(index(answer.second, answer.first))], at, weight * commutedShare, -1);
 
     ++fact.answers;
     fact.lastRight = answer.right;
+    if (answer.right)
+        fact.lastRightDay = std::max(fact.lastRightDay, answer.localDate);
+    else
+        fact.lastMissDay = std::max(fact.lastMissDay, answer.localDate);
     if (answer.right) {
         if (!fact.firstRightDay.isValid())
             fact.firstRightDay = answer.localDate;
@@ -335,6 +340,11 @@ double MemoryModel::fluencySeconds(qint16 first, qint16 second) const
     return typingSeconds(digits(first, second)) + fluencyMarginSeconds;
 }
 
+double MemoryModel::ceilingSeconds(qint16 first, qint16 second) const
+{
+    return ceilingSeconds(typingSeconds(digits(first, second)));
+}
+
 double MemoryModel::expectedSeconds(qint16 first, qint16 second, qint64 utcMs) const
 {
     const double m = activation(first, second, utcMs);
@@ -344,6 +354,8 @@ double MemoryModel::expectedSeconds(qint16 first, qint16 second, qint64 utcMs) c
 bool MemoryModel::knownAt(const Fact &fact, qint64 nowUtcMs) const
 {
     const double ahead = psychologicalAt(std::max(nowUtcMs, m_lastInstant) + masteryAheadMs);
+    if (m_settings.knownAfterMissDay && fact.lastMissDay.isValid() && fact.lastRightDay <= fact.lastMissDay)
+        return false;
     return fact.rightOnTwoDays && logOrMinusInfinity(sum(fact, ahead)) >= m_settings.masteryThreshold;
 }
 

@@ -43,6 +43,24 @@ struct MemorySettings
     double chooserThreshold = memory::chooserThreshold;
     double lookAheadSeconds = memory::lookAheadSeconds;
     int spacingProblems = memory::spacingProblems;
+    // A fact missed in the present sitting (its latest answer wrong) needs
+    // only this many other problems before it may come again, instead of
+    // spacingProblems (0: the same as every fact); with missFirst, such a
+    // fact under the threshold at the look-ahead comes before the other
+    // seen facts. When it comes is the model's: only once it is under the
+    // threshold.
+    int missSpacing = memory::missSpacing;
+    bool missFirst = memory::missFirst;
+    // The weight of the trace a miss (with its correction) lays down.
+    double missWeight = memory::missWeight;
+    // "Known" also asks for a right answer on a later day than the last
+    // miss.
+    bool knownAfterMissDay = memory::knownAfterMissDay;
+    // Rule 1 of ModelChooser passes over a fact answered right within the
+    // present sitting; and a new fact comes at least every this many
+    // problems while there are any (0: only when rule 1 finds nothing).
+    bool onceASitting = memory::onceASitting;
+    int newFactEvery = memory::newFactEvery;
 };
 
 // A model of one child's memory of the facts 1 x 1 to 12 x 12 (7 x 8 and
@@ -113,12 +131,16 @@ public:
     // plus fluencyMarginSeconds.
     double typingSeconds(int digits) const;
     double fluencySeconds(qint16 first, qint16 second) const;
+    // The time the model gives a retrieval at the threshold, T0 + F e^-tau:
+    // a right answer slower than this was worked out, not recalled.
+    double ceilingSeconds(qint16 first, qint16 second) const;
 
     // The fact's state at `nowUtcMs`, in the order of these rules:
     // - NotYetAsked: no answer of its own;
     // - NeedsPractice: the last answer wrong, or P(recall) now below 0.5;
     // - Known: the activation predicted 24 hours after now at or above the
-    //   mastery threshold, and right answers on two different days or more;
+    //   mastery threshold, and right answers on two different days or more,
+    //   the latest on a later day than the latest miss;
     // - Learning: the rest.
     FactState state(qint16 first, qint16 second, qint64 nowUtcMs) const;
     // Until when a fact known now stays known without more practice: the
@@ -174,6 +196,8 @@ private:
         bool lastRight = false;
         QDate firstRightDay;
         bool rightOnTwoDays = false;
+        QDate lastRightDay;
+        QDate lastMissDay;
     };
     struct Typing
     {

@@ -114,26 +114,94 @@ inline constexpr double sessionPauseSeconds = 10 * 60;
 // The chooser looks this far ahead for a fact about to fall under the
 // retrieval threshold: van Rijn et al.'s 15 s.
 inline constexpr double lookAheadSeconds = 15;
-// A seen fact is asked again within a session when its activation at the
-// look-ahead falls under this threshold (rule 1 of ModelChooser): the
-// retrieval threshold itself, as van Rijn et al.'s. Lower thresholds were
-// tried, so that a fact just learnt, which sits near tau, would not hold
-// back new facts; on the Leitner learner with seed set A (96 children,
-// median problems to the endpoint; Leitner boxes 2,600, the deck with
-// returns 2,788, uniform 5,400 on the same children) they made no
-// difference beyond the scatter: 3,444 at tau, 3,494 at -1.2 and 3,438 at
-// -1.6 with no spacing; 3,364, 3,445 and 3,572 with the spacing below.
-// Nor did a look-ahead of 60 s (3,478 with the spacing below, against
-// 3,364 at 15 s).
-inline constexpr double chooserThreshold = retrievalThreshold;
+// The figures below are from `bench_practice tune` on the Leitner learner
+// with seed set A only (96 children, median problems to the endpoint; on
+// the same children Leitner's boxes need 2,600, the deck with returns
+// 2,788, uniform 5,400); the README keeps the whole tuning table. Runs of
+// near-identical settings differ by some 5%, so only larger steps count.
+//
+// A seen fact is asked again when its activation at the look-ahead falls
+// under this threshold (rule 1 of ModelChooser). It is the activation at
+// which the model expects the answer within the fluency time: F e^-m at
+// most fluencyMarginSeconds gives m >= -ln(1.5) = -0.405, a stated choice
+// from the latency equation above rather than van Rijn et al.'s retrieval
+// threshold (-0.8), which only asks that the fact be recalled at all.
+// With the rules below: 2,554 problems at -0.405 against 2,686 at tau and
+// 2,732 at -1.6; 0 and 1 gave 2,458 (every seen fact then counts as under
+// it), within the scatter of -0.405. Without passing over what was
+// answered right in the sitting (below), -0.405 makes the chooser ask the
+// same facts again and again: 3,584. The first version, tau with none of
+// the rules below, needed 3,364.
+inline constexpr double chooserThreshold = -0.405;
 // Between two askings of one fact come at least this many other problems
 // (van Rijn et al. space repeats by a least number of intervening trials);
 // 1 would be only "never twice in a row". Without it two weak facts can
-// take turns for minutes. On the same children: 3,444 problems with 1,
-// 3,567 with 5, 3,364 with 10, and 3,475 and 3,462 with 30 and 60 (48
-// children). 10 is kept, a gain of 2%, within the scatter between seed
-// sets.
+// take turns for minutes. First version: 3,444 problems with 1, 3,567 with
+// 5, 3,364 with 10, and 3,475 and 3,462 with 30 and 60 (48 children); with
+// the rules below 2,502 with 5, 2,476 with 10, 2,564 with 20. 10 is kept.
 inline constexpr int spacingProblems = 10;
+// A miss comes back when the model says, as in van Rijn et al.'s system:
+// the next problem is the seen fact lowest under the threshold at the
+// look-ahead, after the least spacing above; nothing brings a miss back at
+// a fixed slot. A miss is evidence of a weak memory: the fit takes it as an
+// answer of the ceiling time, so alpha rises, and the trace it lays down
+// is a lighter one (missWeight), so the activation falls under the
+// threshold sooner. A fact missed on a weak memory (a fresh half trace is
+// far under the threshold 15 s on) thus comes back as soon as the spacing
+// lets it, while a slip on a strong memory waits until the model puts it
+// under. Two further rules for a fact missed in the present sitting were
+// tried: a shorter spacing for it (missSpacing other problems instead of
+// spacingProblems; 0: none) and its coming before the other seen facts
+// under the threshold (missFirst). On the tuning children (README): with
+// a full miss trace, 2,854 without either, 2,996 and 3,044 with a spacing
+// of 1 and 2, 2,890 to 3,010 with missFirst and a spacing of 0 to 3; with a
+// miss trace of half weight, 2,410 without either, 2,494 with missFirst
+// (spacing 0 or 1), 2,560 with a spacing of 1, 2,625 and 2,668 with
+// missFirst and a spacing of 2 and 3. Neither gains beyond the scatter, so
+// both are off. The fixed return three problems after a miss that this
+// replaces needed 2,476.
+inline constexpr int missSpacing = 0;
+inline constexpr bool missFirst = false;
+// The weight of the trace a miss with its correction lays down. The
+// Whoops! box shows the right answer, a study trial, and Pavlik & Anderson
+// count a study or feedback presentation as a trace, so a miss lays one
+// down; Pavlik & Anderson (2008, "Using a model to compute the optimal
+// schedule of practice", JEP: Applied 14, 101-117) weigh a trace by the
+// kind of trial that laid it (as commonly cited; their table of weights
+// could not be read here), and a miss is the weaker trial: its answer had
+// to be read, not recalled. The value is a stated choice set on the
+// tuning children, with the chooser's
+// rules as they are: 2,410 problems at 0.5 against 2,569 at 0.25, 2,708 at
+// 0.75 and 2,854 at 1 (the calibration 0.990 to 0.992 for all). Before the
+// rules of "once a sitting" and the fluency threshold, with a fixed return,
+// 0.25 and 0.5 had shown no gain (3,071 and 2,925 against 2,944 at 1).
+inline constexpr double missWeight = 0.5;
+// "Known" also asks for a right answer on a later day than the last miss:
+// a fact missed today and answered right a minute later is not yet shown
+// kept. It changes no choice of problem; the calibration on the tuning
+// children rose from 0.971 to 0.990.
+inline constexpr bool knownAfterMissDay = true;
+// Rule 1 passes over a fact answered right in the present sitting (a pause
+// of sessionPauseSeconds begins a new one): a second practice of a fact in
+// the same sitting is laid down at a high activation, so its decay is high
+// and it adds little to tomorrow (the activation-dependent decay of
+// Pavlik & Anderson 2005: the spacing effect), while facts not yet met
+// today wait. 2,686 against 2,944 at tau; at -0.405, 2,554 against 3,584.
+inline constexpr bool onceASitting = true;
+// A new fact comes at least every this many problems while any is left,
+// before rule 1. With only van Rijn et al.'s rule (a new fact when nothing
+// seen is under the threshold), a sitting of 120 to 160 problems over up
+// to 121 seen facts, all under the threshold after a night, leaves room for
+// a few new facts a sitting: a child who knew half of them met the last
+// about day 5 to 12, and under the ACT-R learner and the child a fact never
+// shown is never recalled. Decided again on the tuning children alone,
+// with the present rules: 4 needs the fewest problems (2,410; 2,588,
+// 2,606, 2,604, 2,524, 2,616, 2,430 for 1, 2, 3, 6, 8, 12, and 2,554 for
+// none), so 4 stays, though 12 and none are within the scatter of it; the
+// recall after day 5 is lower only at 1 (0.893 against 0.918 to 0.928).
+// (The need for the rule was first seen on the small run in the tests,
+// seed set B; see the README.)
+inline constexpr int newFactEvery = 4;
 // "Known": the activation predicted 24 hours ahead at or above this
 // threshold, and right answers on two different days. It is the retrieval
 // threshold itself: the model then expects the fact recalled tomorrow at
@@ -144,7 +212,10 @@ inline constexpr int spacingProblems = 10;
 // all known is 0.98 for every threshold from -2.0 to -0.8 (the other
 // conditions of "known" bind), and above -0.8 the grid takes days longer
 // to show every fact known (day 19 at -0.6 against 15, never at -0.2);
-// it is reported on the other learners and seeds.
+// it is reported on the other learners and seeds. Checked again with the
+// chooser's present rules (96 children): 0.991 to 0.992 from -2.0 to -0.7,
+// every child's grid all known on day 12; above, the grid takes longer
+// (day 18 at -0.4, day 39 at -0.2, never at -0.1), so tau stays.
 inline constexpr double masteryThreshold = -0.8;
 inline constexpr qint64 masteryAheadMs = 24LL * 60 * 60 * 1000;
 inline constexpr int masteryDays = 2;

@@ -24,27 +24,32 @@ Problem problemAt(int fact)
 ModelChooser::ModelChooser(const MemorySettings &settings)
     : m_model(settings)
 {
+    forgetAsked();
+}
+
+void ModelChooser::forgetAsked()
+{
+    m_previous = -1;
+    m_asked = 0;
     m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
+    m_missedThisSitting.fill(false);
+    m_rightThisSitting.fill(false);
+    m_sittingLast = noInstant;
+    m_newAt = 0;
+    m_safeKnown.fill(false);
+    m_tomorrowKnown.fill(false);
 }
 
 void ModelChooser::clear()
 {
     m_model.clear();
-    m_previous = -1;
-    m_asked = 0;
-    m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
-    m_safeKnown.fill(false);
-    m_tomorrowKnown.fill(false);
+    forgetAsked();
 }
 
 void ModelChooser::load(const std::vector<Answer> &answers)
 {
     m_model.load(answers);
-    m_previous = -1;
-    m_asked = 0;
-    m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
-    m_safeKnown.fill(false);
-    m_tomorrowKnown.fill(false);
+    forgetAsked();
 }
 
 void ModelChooser::changed(int fact)
@@ -60,8 +65,25 @@ void ModelChooser::record(const Answer &answer)
         return;
     m_previous = MemoryModel::index(answer.first, answer.second);
     m_askedAt[size_t(m_previous)] = ++m_asked;
+    // An answer with an unreadable instant says nothing of the sitting.
+    if (answer.utcMs != Answer::unknownInstant) {
+        newSittingAt(answer.utcMs);
+        m_sittingLast = std::max(m_sittingLast, answer.utcMs);
+    }
+    // A miss undoes "answered right in this sitting": the fact is weak
+    // again, and rule 1 may bring it back when the model says.
+    m_rightThisSitting[size_t(m_previous)] = answer.right;
+    m_missedThisSitting[size_t(m_previous)] = !answer.right;
     changed(m_previous);
     changed(MemoryModel::index(answer.second, answer.first));
+}
+
+void ModelChooser::newSittingAt(qint64 utcMs)
+{
+    if (m_sittingLast != noInstant && double(utcMs - m_sittingLast) > memory::sessionPauseSeconds * 1000) {
+        m_rightThisSitting.fill(false);
+        m_missedThisSitting.fill(false);
+    }
 }
 
 double ModelChooser::safeUntil(int fact)
@@ -110,34 +132,54 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
     const qint16 lowest = removeOnes ? 2 : 1;
     // A clock put back counts as standing at the latest answer.
     const qint64 now = std::max(nowUtcMs, m_model.latestInstant());
-    const double soon = m_model.psychologicalAt(now) + m_model.settings().lookAheadSeconds;
+    const MemorySettings &settings = m_model.settings();
+    const double soon = m_model.psychologicalAt(now) + settings.lookAheadSeconds;
+    // A fact missed in this sitting may come after missSpacing other
+    // problems, any other after `spacing`; never twice in a row.
+    const int missSpacing = settings.missSpacing > 0 ? std::min(spacing, settings.missSpacing) : spacing;
     const auto eachAllowed = [&](auto &&visit) {
         for (qint16 first = lowest; first <= highest; ++first) {
             for (qint16 second = lowest; second <= highest; ++second) {
                 const int fact = MemoryModel::index(first, second);
-                if (m_asked - m_askedAt[size_t(fact)] >= spacing)
+                const int least = m_missedThisSitting[size_t(fact)] ? missSpacing : spacing;
+                if (m_asked - m_askedAt[size_t(fact)] >= least)
                     visit(first, second, fact);
             }
         }
     };
 
-    // 1. The seen fact lowest under the chooser's threshold, soon.
+    newSittingAt(now);
+
+    // 1. The seen fact lowest under the chooser's threshold, soon, of those
+    // not yet answered right in this sitting; with missFirst, one missed in
+    // this sitting and under it before any other (0.).
     int chosen = -1;
-    double lowestActivation = m_model.settings().chooserThreshold;
+    double lowestActivation = settings.chooserThreshold;
+    int missed = -1;
+    double lowestMissed = settings.chooserThreshold;
     bool anyNew = false;
     eachAllowed([&](qint16 first, qint16 second, int fact) {
         if (m_model.answers(first, second) == 0) {
             anyNew = true;
             return;
         }
-        if (safeUntil(fact) > soon)
+        if ((settings.onceASitting && m_rightThisSitting[size_t(fact)]) || safeUntil(fact) > soon)
             return;
         const double m = m_model.activationAt(fact, soon);
         if (m < lowestActivation) {
             lowestActivation = m;
             chosen = fact;
         }
+        if (m_missedThisSitting[size_t(fact)] && m < lowestMissed) {
+            lowestMissed = m;
+            missed = fact;
+        }
     });
+    if (settings.missFirst && missed >= 0)
+        return missed;
+    // A new fact at least every newFactEvery problems while there are any.
+    if (anyNew && settings.newFactEvery > 0 && m_asked - m_newAt >= settings.newFactEvery)
+        chosen = -1;
 
     // 2. A new fact, the easiest first.
     if (chosen < 0 && anyNew) {
@@ -156,6 +198,7 @@ int ModelChooser::choose(platform::RandomSource &random, bool removeOnes, qint64
                 easiest[size_t(count++)] = fact;
         });
         chosen = easiest[size_t(std::min(int(random.draw() * float(count)), count - 1))];
+        m_newAt = m_asked;
     }
 
     // 3. The lowest 24-hour prediction.
