@@ -39,7 +39,14 @@ void ModelChooser::clear()
 
 void ModelChooser::load(const std::vector<Answer> &answers)
 {
-    m_model.load(answers);
+    MemoryModel model(m_model.settings());
+    model.load(answers);
+    load(model);
+}
+
+void ModelChooser::load(const MemoryModel &model)
+{
+    m_model = model;
     m_previous = -1;
     m_asked = 0;
     m_askedAt.fill(std::numeric_limits<long long>::min() / 2);
