@@ -6,8 +6,11 @@
 // opened, as it is in the program by the time a player opens the window.
 // Prints the first opening (which loads the chart plugin and Qt Charts) and
 // the median of the openings after it, and when the tooltips' medians,
-// which the history counts after the rest, came. scripts/bench.sh runs it.
+// which the history counts after the rest, came; and how long after the
+// main window is shown the player's model is ready (it is read at the
+// login, on the history's thread). scripts/bench.sh runs it.
 
+#include "drill/adaptive_practice.h"
 #include "history/history.h"
 #include "main_window/frmMain.h"
 #include "progress/frmProgress.h"
@@ -48,9 +51,16 @@ int main(int argc, char *argv[])
     frmMain window(fakes.services());
     window.strName = QStringLiteral("Tiger");
     history::History &history = window.history();
+    QElapsedTimer login;
+    login.start();
     window.show();
     if (!QTest::qWaitForWindowExposed(&window))
         return 1;
+    // The login's reading of the player's model, for Practise What I Miss,
+    // which the history keeps from then on.
+    if (!QTest::qWaitFor([&] { return window.practice().ready(); }, 60000))
+        return 1;
+    const double modelReady = login.nsecsElapsed() / 1e6;
     // The history is open once a first read has come back.
     bool opened = false;
     history.readPlayer(QString(), &window, [&](const auto &) { opened = true; });
@@ -93,5 +103,7 @@ int main(int argc, char *argv[])
                 "then %.1f ms, median of %d; the tooltips' medians after %.1f ms (median)\n",
                 answers, first, rest[rest.size() / 2], runs - 1,
                 medianTimes[1 + (medianTimes.size() - 1) / 2]);
+    std::printf("The player's model ready for Practise What I Miss %.1f ms after the main window was shown\n",
+                modelReady);
     return 0;
 }

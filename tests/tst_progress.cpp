@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScatterSeries>
@@ -215,6 +216,7 @@ private slots:
     void onesGreyedWhileRemoved();
     void updatesWhileOpen();
     void knownFadesWhileOpen();
+    void everyOpeningHasEveryAnswerOnce();
     void confidenceBands_data();
     void confidenceBands();
     void unreadableTimesAreEvidenceOfNothing();
@@ -707,6 +709,108 @@ void ProgressTest::knownFadesWhileOpen()
     m_fakes->dates.date = today.addDays(60);
     QVERIFY(QMetaObject::invokeMethod(recompute, "timeout"));
     QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+}
+
+// The window's model is a copy of the one the history keeps on its thread:
+// an answer given while the window is open, one given while it is shut, one
+// that another program wrote to the file and Clear History all reach the
+// next opening, each answer once; and that model agrees with one built
+// again from every answer the file holds.
+void ProgressTest::everyOpeningHasEveryAnswerOnce()
+{
+    QVERIFY(start(*m_window, *m_fakes, {7, 8, 3, 4}));
+    Kept kept(*m_window);
+    const QDate today = m_fakes->dates.date;
+    const QList<Given> practised = practisedOnDays();
+    for (const Given &given : practised)
+        kept.answer(tiger, 7, 8, given, today);
+    const auto reopen = [&](QPointer<frmProgress> &window) {
+        if (window) {
+            window->close();
+            QTRY_VERIFY(!window);
+        }
+        window = kept.open();
+    };
+    QPointer<frmProgress> window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, known"));
+    QCOMPARE(window->model().answers(7, 8), practised.size());
+
+    // Given while it is open: the cell changes at once.
+    answerWrong(*m_window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+    // Given while it is shut, and not yet written when it opens again.
+    window->close();
+    QTRY_VERIFY(!window);
+    QCOMPARE(problem(*m_window), qMakePair(3, 4));
+    answerRight(*m_window);
+    window = kept.open();
+    QVERIFY(window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, needs practice"));
+    QCOMPARE(cellName(window, 3, 4), QStringLiteral("3 X 4, learning"));
+    QCOMPARE(window->model().answers(7, 8), practised.size() + 1);
+    QCOMPARE(window->model().answers(3, 4), 1);
+
+    // Once everything is written, the same, and the same as a model of the
+    // file's answers.
+    QVERIFY(kept.written(m_window));
+    reopen(window);
+    QVERIFY(window);
+    QCOMPARE(window->model().answers(7, 8), practised.size() + 1);
+    QCOMPARE(window->model().answers(3, 4), 1);
+    std::optional<practice::MemoryModel> rebuilt;
+    kept.history.readModelAnswers(tiger, m_window,
+                                  [&](const history::ReadResult<history::PlayerAnswers> &read) {
+                                      rebuilt.emplace();
+                                      if (read)
+                                          rebuilt->load(read->answers);
+                                  });
+    QTRY_VERIFY(rebuilt);
+    const qint64 tomorrow = QDateTime(today.addDays(1), QTime(16, 30)).toMSecsSinceEpoch();
+    for (qint16 first = 1; first <= 12; ++first) {
+        for (qint16 second = 1; second <= 12; ++second) {
+            const QByteArray fact = QByteArray::number(first) + " x " + QByteArray::number(second);
+            QVERIFY2(window->model().answers(first, second) == rebuilt->answers(first, second), fact);
+            QVERIFY2(window->model().state(first, second, tomorrow)
+                         == rebuilt->state(first, second, tomorrow),
+                     fact);
+            QVERIFY2(window->model().recallChance(first, second, tomorrow)
+                         == rebuilt->recallChance(first, second, tomorrow),
+                     fact);
+        }
+    }
+
+    // Another program writes to the file: the next opening has its answers.
+    {
+        history::History other(m_store->historyFile());
+        other.open();
+        for (int k = 0; k < 2; ++k) {
+            drill::AnswerEvent event;
+            event.first = 4;
+            event.second = 6;
+            event.right = true;
+            event.typed = 24;
+            event.milliseconds = 1200;
+            event.when = QDateTime(today, QTime(16, 31, 10 * k));
+            other.record(tiger, event);
+        }
+        QVERIFY(other.finish().whole());
+    }
+    reopen(window);
+    QVERIFY(window);
+    QCOMPARE(cellName(window, 4, 6), QStringLiteral("4 X 6, learning"));
+    QCOMPARE(window->model().answers(4, 6), 2);
+    QCOMPARE(window->model().answers(7, 8), practised.size() + 1);
+
+    // Clear History: nothing is left for the next opening either.
+    m_fakes->messages.answerYes = true;
+    window->findChild<QPushButton *>(QStringLiteral("cmdClear"))->click();
+    QTRY_COMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, not yet asked"));
+    reopen(window);
+    QVERIFY(window);
+    QCOMPARE(cellName(window, 7, 8), QStringLiteral("7 X 8, not yet asked"));
+    QCOMPARE(cellName(window, 4, 6), QStringLiteral("4 X 6, not yet asked"));
+    QCOMPARE(window->model().answers(3, 4), 0);
 }
 
 void ProgressTest::confidenceBands_data()

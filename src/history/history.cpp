@@ -243,11 +243,15 @@ public:
     }
 
     // Adds to `progress` what of `player` is recorded but not written, and
-    // how many answers and tests the reading holds.
-    void addUnwritten(const QString &player, PlayerProgress &progress)
+    // how many answers and tests the reading holds. `taken`: how many of
+    // those answers, the first ones, the writer has taken from the queue,
+    // so that the player's model (modelOf()) has them already.
+    void addUnwritten(const QString &player, PlayerProgress &progress, int *taken = nullptr)
     {
         QMutexLocker lock(&m_queue->mutex);
         for (const QList<Answer> *answers : {&m_batch, &m_queue->answers}) {
+            if (answers == &m_queue->answers && taken)
+                *taken = int(progress.unwrittenAnswers.size());
             for (const Answer &answer : *answers) {
                 if (answer.player == player)
                     progress.unwrittenAnswers.append(answer.event);
@@ -348,6 +352,9 @@ private:
         switch (m_store->open(m_path, busyWait)) {
         case Store::Opening::Opened:
             m_opening = Reading::Read;
+            // Perhaps another file than the last one: every model is loaded
+            // again from this one when next asked for.
+            m_models.clear();
             if (!m_store->keptAside().isEmpty()) {
                 const QString file = m_store->keptAside();
                 toHistory([history = m_history, file] { emit history->keptAside(file); });
@@ -573,6 +580,10 @@ private:
         practice::MemoryModel model;
         QHash<QPair<qint16, qint16>, QDate> firstRightDay;
         QSet<QPair<qint16, qint16>> rightOnTwoDays;
+        // Loaded from every answer the file held (or from memory alone,
+        // with a newer Kelvaro's file), at the file's data version then.
+        bool whole = false;
+        std::optional<qint64> version;
         void add(const drill::AnswerEvent &event) { add(modelAnswer(event)); }
         void add(const practice::Answer &answer)
         {
@@ -588,18 +599,36 @@ private:
         }
     };
 
-    // Loaded from every answer of the player once, the file's and those in
-    // memory; later answers are added as they are taken.
+    std::optional<qint64> fileVersion() const
+    {
+        if (!m_store || !m_store->isOpen() || m_notKept)
+            return std::nullopt;
+        return m_store->dataVersion();
+    }
+
+public:
+    // The player's model: loaded once from every answer of the player, the
+    // file's and those in memory, then fed each answer as the writer takes
+    // it from the queue (taken()), so that it holds the file's answers and
+    // those of m_batch, each once. Loaded again when the file was opened
+    // anew (a restored backup), another program wrote to it, or its answers
+    // could not be read last time; forgotten when the player is cleared.
+    // `whole` is false when the file's answers could not be read.
     PlayerModel &modelOf(const QString &player)
     {
+        const std::optional<qint64> version = fileVersion();
         auto found = m_models.find(player);
-        if (found != m_models.end())
+        if (found != m_models.end() && found->whole && found->version == version)
             return *found;
         PlayerModel &model = m_models[player];
+        model = PlayerModel();
+        model.version = version;
+        model.whole = m_notKept;
         if (m_store && m_store->isOpen() && !m_notKept) {
             if (const auto answers = m_store->readModelAnswers(player)) {
                 for (const practice::Answer &answer : *answers)
                     model.add(answer);
+                model.whole = true;
             }
         }
         for (const QList<Answer> *answers : {&m_rewriteAnswers, &m_batch}) {
@@ -611,6 +640,23 @@ private:
         return model;
     }
 
+    // A copy of the player's model with every answer of `unwritten` in it:
+    // those the writer has taken (the first `taken`) are in the kept model
+    // already, the rest are added to the copy. Nothing when the file's
+    // answers could not be read.
+    std::optional<practice::MemoryModel> modelSnapshot(const QString &player,
+                                                       const QList<drill::AnswerEvent> &unwritten, int taken)
+    {
+        const PlayerModel &kept = modelOf(player);
+        if (!kept.whole)
+            return std::nullopt;
+        practice::MemoryModel model = kept.model;
+        for (qsizetype i = taken; i < unwritten.size(); ++i)
+            model.add(modelAnswer(unwritten[i]));
+        return model;
+    }
+
+private:
     void sent(const school::BatchResult &result)
     {
         m_inFlight = false;
@@ -999,23 +1045,26 @@ void History::readProgress(const QString &player, const ProgressQuery &query, QO
             result.reading = reading;
             if (store) {
                 result = readResult(store->readProgress(player, query), store->reading());
-                // The grid's states come from the memory model of every
-                // answer the file holds.
-                if (result && query.withModel) {
-                    const std::optional<std::vector<practice::Answer>> answers
-                        = store->readModelAnswers(player);
-                    if (answers) {
-                        result->model.load(*answers);
-                    } else {
-                        result.reset();
-                        result.reading = store->reading();
-                    }
-                }
             } else if (reading == Reading::NotKept) {
                 result.emplace();
             }
-            if (result)
-                writer.addUnwritten(player, *result);
+            if (result) {
+                int taken = 0;
+                writer.addUnwritten(player, *result, &taken);
+                // The grid's states come from the memory model of every
+                // answer: a copy of the one the writer keeps up to date,
+                // not one built again from the whole history.
+                if (query.withModel) {
+                    std::optional<practice::MemoryModel> model
+                        = writer.modelSnapshot(player, result->unwrittenAnswers, taken);
+                    if (model) {
+                        result->model = std::move(*model);
+                    } else {
+                        result.reset();
+                        result.reading = store ? store->reading() : reading;
+                    }
+                }
+            }
             answerOnHistoryThread(writer, context, [done, result] { done(result); });
             if (!result || !store)
                 return;
@@ -1092,13 +1141,23 @@ void History::readMemory(const QString &player, QObject *context,
 {
     post([player, context = QPointer<QObject>(context), done = std::move(done)](Writer &writer) {
         writer.run([player, context, done, &writer](Store *store, Reading reading) {
-            const ReadResult<PlayerAnswers> answers = modelAnswers(writer, store, reading, player);
+            // The same model as the Progress window's, kept by the writer
+            // from now on: loaded here, at the login, once.
             ReadResult<PlayerMemory> result;
-            result.reading = answers.reading;
-            if (answers) {
-                result.emplace();
-                result->chooser.load(answers->answers);
-                result->answersHeld = answers->answersHeld;
+            result.reading = reading;
+            if (store || reading == Reading::NotKept) {
+                PlayerProgress unwritten;
+                int taken = 0;
+                writer.addUnwritten(player, unwritten, &taken);
+                const std::optional<practice::MemoryModel> model
+                    = writer.modelSnapshot(player, unwritten.unwrittenAnswers, taken);
+                if (store && !model)
+                    result.reading = store->reading();
+                if (model) {
+                    result.emplace();
+                    result->chooser.load(*model);
+                    result->answersHeld = unwritten.answersHeld;
+                }
             }
             answerOnHistoryThread(writer, context, [done, result] { done(result); });
         });

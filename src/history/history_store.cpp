@@ -1213,6 +1213,16 @@ practice::Answer modelAnswer(const drill::AnswerEvent &answer)
     return taken;
 }
 
+std::optional<qint64> Store::dataVersion()
+{
+    if (!isOpen())
+        return std::nullopt;
+    QSqlQuery version(m_database);
+    if (!version.exec(QStringLiteral("PRAGMA data_version")) || !version.next())
+        return std::nullopt;
+    return version.value(0).toLongLong();
+}
+
 std::optional<std::vector<practice::Answer>> Store::readModelAnswers(const QString &player)
 {
     m_reading = Reading::Unreadable;

@@ -114,6 +114,12 @@ public:
     // takes them (modelAnswer()); nothing when the history could not be
     // read. Reads no text and makes no QDateTime, for a long history.
     std::optional<std::vector<practice::Answer>> readModelAnswers(const QString &player);
+    // A number that changes whenever another connection (another program,
+    // or another Store on the same file) commits to the file, and never for
+    // this one's own writes (SQLite's data_version); nothing when it cannot
+    // be read. A model kept of the file's answers is still whole while it
+    // stays the same.
+    std::optional<qint64> dataVersion();
     // Removes the player's answers, timed tests and summaries, and notes
     // that the school's server owes the same deletion (see owedDeletions()).
     Writing clearPlayer(const QString &player);

@@ -130,8 +130,9 @@ struct PlayerProgress
     // apart: those recorded later are not in it.
     int answersHeld = 0;
     int testsHeld = 0;
-    // The memory model of the player, fed with the answers of `kept` (the
-    // file's), in the order given; the window feeds it the unwritten ones.
+    // The memory model of the player, fed with every answer of the reading,
+    // the file's and the unwritten ones, in the order given: a copy of the
+    // one the history keeps up to date on its thread.
     practice::MemoryModel model;
 };
 

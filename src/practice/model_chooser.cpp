@@ -48,7 +48,14 @@ void ModelChooser::clear()
 
 void ModelChooser::load(const std::vector<Answer> &answers)
 {
-    m_model.load(answers);
+    MemoryModel model(m_model.settings());
+    model.load(answers);
+    load(model);
+}
+
+void ModelChooser::load(const MemoryModel &model)
+{
+    m_model = model;
     forgetAsked();
 }
 

@@ -55,6 +55,9 @@ public:
     // order). An empty history leaves every fact new.
     void clear();
     void load(const std::vector<Answer> &answers);
+    // The same, from a model already fed with those answers, whose
+    // settings it takes.
+    void load(const MemoryModel &model);
 
     // The next problem at the instant `nowUtcMs`; at most one draw from
     // `random`, for a tie among new facts.

@@ -286,8 +286,9 @@ void frmProgress::readProgress(const std::optional<history::PlayerProgress> &pro
         if (keepModel)
             m_data.setModel(model);
         m_tests = progress->kept.timedTests + progress->unwrittenTests;
+        // The history's model has the unwritten answers already.
         for (const drill::AnswerEvent &answer : progress->unwrittenAnswers)
-            m_data.add(answer, !keepModel);
+            m_data.add(answer, false);
         // What was recorded after the reading took its view of the history.
         for (const Recorded<drill::AnswerEvent> &waiting : std::as_const(m_waitingAnswers)) {
             if (waiting.place > progress->answersHeld)
