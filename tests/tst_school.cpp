@@ -212,6 +212,9 @@ private slots:
     void aBatchWaitingOnALockFailsAndGoesAgain();
     void theEndCancelsABatchWaitingOnALock();
     void unreachableAtStartNeverHoldsTheCaller();
+    void libpqWaitsOnlyWhereTheServiceSetsNone_data();
+    void libpqWaitsOnlyWhereTheServiceSetsNone();
+    void aServerThatNeverAnswersTimesOutWithoutAServiceTimeout();
     void noSecretInFilesOutputOrProcess();
 };
 
@@ -919,6 +922,89 @@ void tst_school::unreachableAtStartNeverHoldsTheCaller()
     const auto result = sent.first().at(0).value<BatchResult>();
     QCOMPARE(result.outcome, BatchResult::Outcome::Failed);
     QCOMPARE(result.status, Status::Unreachable);
+}
+
+void tst_school::libpqWaitsOnlyWhereTheServiceSetsNone_data()
+{
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<QString>("systemFile");
+    QTest::addColumn<QByteArray>("connectTimeoutVariable");
+    QTest::addColumn<QString>("options");
+    const QString all = "service=kelvaro connect_timeout=10 keepalives_idle=30 keepalives_interval=10"
+                        " keepalives_count=3 tcp_user_timeout=30000";
+    QTest::newRow("nothing set") << "[kelvaro]\nhost=db.school.example\ndbname=kelvaro\n"
+                                 << QString() << QByteArray() << all;
+    QTest::newRow("the service's own")
+        << "# the school's\n[kelvaro]\nhost=db.school.example\n  connect_timeout=3\nkeepalives_idle=5\n"
+           "tcp_user_timeout=1000\n"
+        << QString() << QByteArray() << "service=kelvaro keepalives_interval=10 keepalives_count=3";
+    QTest::newRow("another service's") << "[other]\nconnect_timeout=3\n[kelvaro]\nhost=db\n[more]\n"
+                                          "keepalives_idle=5\n"
+                                       << QString() << QByteArray() << all;
+    QTest::newRow("libpq's environment") << "[kelvaro]\nhost=db\n"
+                                         << QString() << QByteArray("4")
+                                         << "service=kelvaro keepalives_idle=30 keepalives_interval=10 "
+                                            "keepalives_count=3 tcp_user_timeout=30000";
+    // libpq reads the system's file only where the user's lacks the service.
+    QTest::newRow("the system's file") << "[other]\nhost=db\n"
+                                       << "[kelvaro]\nhost=db\nconnect_timeout=3\n"
+                                       << QByteArray()
+                                       << "service=kelvaro keepalives_idle=30 keepalives_interval=10"
+                                          " keepalives_count=3 tcp_user_timeout=30000";
+    QTest::newRow("the user's file first") << "[kelvaro]\nhost=db\n"
+                                           << "[kelvaro]\nconnect_timeout=3\n"
+                                           << QByteArray() << all;
+}
+
+void tst_school::libpqWaitsOnlyWhereTheServiceSetsNone()
+{
+    QFETCH(QString, userFile);
+    QFETCH(QString, systemFile);
+    QFETCH(QByteArray, connectTimeoutVariable);
+    QFETCH(QString, options);
+    QTemporaryDir folder;
+    const auto write = [&](const QString &name, const QString &text) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    QVERIFY(write("user.conf", userFile));
+    QVERIFY(write("pg_service.conf", systemFile));
+    qputenv("PGSERVICEFILE", folder.filePath("user.conf").toLocal8Bit());
+    qputenv("PGSYSCONFDIR", folder.path().toLocal8Bit());
+    if (!connectTimeoutVariable.isEmpty())
+        qputenv("PGCONNECT_TIMEOUT", connectTimeoutVariable);
+    const auto restore = qScopeGuard([] {
+        qunsetenv("PGSYSCONFDIR");
+        qunsetenv("PGCONNECT_TIMEOUT");
+    });
+    QCOMPARE(school::connectOptions(), options);
+}
+
+void tst_school::aServerThatNeverAnswersTimesOutWithoutAServiceTimeout()
+{
+    // A service without connect_timeout, to a server that takes the
+    // connection and never says a word: libpq gives up by itself.
+    SilentServer server;
+    QVERIFY(server.port > 0);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("pg_service.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("[kelvaro]\nhost=127.0.0.1\nport=%1\ndbname=kelvaro\nuser=pupil_a\nsslmode=disable\n")
+            .arg(server.port)
+            .toUtf8());
+    file.close();
+    qputenv("PGSERVICEFILE", file.fileName().toLocal8Bit());
+    school::Link link;
+    QSignalSpy sent(&link, &school::Link::sent);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^Kelvaro: the school's server is unreachable: .*timeout expired"));
+    link.offer(answers(uniqueName("Ann"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 60000);
+    const auto result = sent.first().at(0).value<BatchResult>();
+    QCOMPARE(result.outcome, BatchResult::Outcome::Failed);
+    QCOMPARE(result.status, Status::Unreachable);
+    QVERIFY2(result.detail.contains("timeout expired"), qPrintable(result.detail));
 }
 
 void tst_school::noSecretInFilesOutputOrProcess()

@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -17,6 +19,7 @@
 #include <chrono>
 #include <dlfcn.h>
 #include <map>
+#include <optional>
 
 namespace school {
 
@@ -134,7 +137,75 @@ void *connectionOf(const QSqlDatabase &db)
     return *static_cast<void *const *>(handle.constData());
 }
 
+// The keys a service file's group `service` sets, read as libpq reads it;
+// none where the file or the group is not there.
+std::optional<QStringList> serviceKeysIn(const QString &path, const QString &service)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList keys;
+    bool inGroup = false;
+    bool found = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inGroup = line == u'[' + service + u']';
+            found = found || inGroup;
+            continue;
+        }
+        if (inGroup && line.contains(u'='))
+            keys += line.section(u'=', 0, 0);
+    }
+    if (!found)
+        return std::nullopt;
+    return keys;
+}
+
 } // namespace
+
+QStringList serviceKeys()
+{
+    const QString service = QStringLiteral("kelvaro");
+    const QString user = qEnvironmentVariableIsSet("PGSERVICEFILE")
+        ? qEnvironmentVariable("PGSERVICEFILE")
+        : QDir::homePath() + QStringLiteral("/.pg_service.conf");
+    if (const std::optional<QStringList> keys = serviceKeysIn(user, service))
+        return *keys;
+    const QString system = qEnvironmentVariableIsSet("PGSYSCONFDIR")
+        ? qEnvironmentVariable("PGSYSCONFDIR")
+        : QStringLiteral("/etc/postgresql-common");
+    return serviceKeysIn(system + QStringLiteral("/pg_service.conf"), service).value_or(QStringList());
+}
+
+QString connectOptions()
+{
+    // libpq's waits for a server that does not answer, or that went away
+    // while a batch was on its way (TCP only). The service's own settings,
+    // and libpq's environment, come first.
+    struct Default
+    {
+        const char *key;
+        const char *value;
+        const char *environment;
+    };
+    static constexpr Default defaults[] {
+        {"connect_timeout", "10", "PGCONNECT_TIMEOUT"}, {"keepalives_idle", "30", nullptr},
+        {"keepalives_interval", "10", nullptr},         {"keepalives_count", "3", nullptr},
+        {"tcp_user_timeout", "30000", nullptr},
+    };
+    const QStringList set = serviceKeys();
+    QStringList options {QStringLiteral("service=kelvaro")};
+    for (const Default &option : defaults) {
+        const QString key = QString::fromLatin1(option.key);
+        if (set.contains(key) || (option.environment && qEnvironmentVariableIsSet(option.environment)))
+            continue;
+        options += key + u'=' + QString::fromLatin1(option.value);
+    }
+    return options.join(u' ');
+}
 
 Canceller::~Canceller()
 {
@@ -249,7 +320,7 @@ bool Sender::open()
         : QSqlDatabase::addDatabase(driverName, m_connectionName);
     // Everything else comes from the service: the host, the database, the
     // user, TLS, and how the user is authenticated.
-    db.setConnectOptions(QStringLiteral("service=kelvaro"));
+    db.setConnectOptions(connectOptions());
     if (!db.open()) {
         const QString message = firstLine(db.lastError());
         db.close();

@@ -5,6 +5,7 @@
 #include "outbox.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -15,6 +16,16 @@ namespace school {
 // A monotonic clock in milliseconds; tests give one they step.
 using Clock = std::function<qint64()>;
 Clock steadyClock();
+
+// The keys the service "kelvaro" sets, from the file libpq takes it from:
+// the user's (PGSERVICEFILE, or ~/.pg_service.conf), else the system's
+// (PGSYSCONFDIR, or /etc/postgresql-common).
+QStringList serviceKeys();
+// The Sender's connection options: the service, and libpq's waits for a
+// server that does not answer (connect_timeout 10 s, TCP keepalives after
+// 30 s, unacknowledged data for 30 s) where neither the service nor
+// libpq's environment sets them.
+QString connectOptions();
 
 // Asks the server to cancel the statement a Sender's connection is
 // waiting on, from any thread (libpq's cancel request, on a connection of
@@ -49,7 +60,7 @@ private:
 // host, no user.
 //
 // Each call blocks its thread while it talks to the server, for at most the
-// service's connect_timeout when the server does not answer. Where neither
+// connect_timeout (the service's, or 10 s) when the server does not answer. Where neither
 // the service nor the server's administrator set them, a statement waits
 // at most lockTimeoutMs for a lock and runs at most statementTimeoutMs:
 // the batch then fails, is rolled back, and goes again after the back-off.
