@@ -116,13 +116,14 @@ struct CancelFunctions
 CancelFunctions cancelFunctions()
 {
     CancelFunctions functions;
-    // Kept open: the driver never unloads libpq while Kelvaro runs.
     void *libpq = ::dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
     if (!libpq)
         return functions;
     functions.get = reinterpret_cast<CancelFunctions::Get>(::dlsym(libpq, "PQgetCancel"));
     functions.cancel = reinterpret_cast<CancelFunctions::Cancel>(::dlsym(libpq, "PQcancel"));
     functions.free = reinterpret_cast<CancelFunctions::Free>(::dlsym(libpq, "PQfreeCancel"));
+    // The driver keeps libpq loaded for as long as the program runs.
+    ::dlclose(libpq);
     return functions;
 }
 
@@ -157,7 +158,7 @@ std::optional<QStringList> serviceKeysIn(const QString &path, const QString &ser
             continue;
         }
         if (inGroup && line.contains(u'='))
-            keys += line.section(u'=', 0, 0);
+            keys += line.section(u'=', 0, 0).trimmed();
     }
     if (!found)
         return std::nullopt;
