@@ -12,9 +12,12 @@
 #include "history/history_store.h"
 #include "school/status.h"
 
+#include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QSet>
 #include <QSignalSpy>
 #include <QSqlDatabase>
@@ -23,6 +26,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUuid>
+
+#include <sys/mount.h>
 
 using history::History;
 using school::Status;
@@ -51,10 +56,10 @@ int clusterPort()
     return 0;
 }
 
-// The test's own look at the server, as its superuser.
-QSqlDatabase admin()
+// The test's own look at the server, as its superuser; another `name`
+// for a session of its own.
+QSqlDatabase admin(const QString &name = QStringLiteral("admin"))
 {
-    const QString name = QStringLiteral("admin");
     QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
                                                    : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
     db.setHostName(clusterFolder());
@@ -151,6 +156,98 @@ void countSchoolLines(QtMsgType type, const QMessageLogContext &context, const Q
     previousHandler(type, context, message);
 }
 
+// The cluster's service `name` with `lines` added, in a file of `folder`;
+// used from now on.
+bool useServiceWith(const QTemporaryDir &folder, const QString &name, const QString &lines)
+{
+    QFile base(clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf"));
+    QFile file(folder.filePath(name + QStringLiteral("-with.conf")));
+    if (!base.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(base.readAll() + lines.toUtf8() + '\n');
+    file.close();
+    qputenv("PGSERVICEFILE", file.fileName().toLocal8Bit());
+    return true;
+}
+
+// A small file system of its own (tmpfs) mounted on `folder` for as long
+// as it lives; mounted() is false where this test may not mount one.
+class SmallDisk
+{
+public:
+    SmallDisk(const QString &folder, int kilobytes)
+        : m_folder(folder)
+    {
+        QDir().mkpath(folder);
+        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
+        m_mounted
+            = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
+    }
+    ~SmallDisk()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk &) = delete;
+    SmallDisk &operator=(const SmallDisk &) = delete;
+    bool mounted() const { return m_mounted; }
+
+private:
+    QString m_folder;
+    bool m_mounted = false;
+};
+
+// Fills the file system of `file` until nothing more fits.
+void fillDisk(const QString &file)
+{
+    QFile filler(file);
+    if (!filler.open(QIODevice::WriteOnly))
+        return;
+    const QByteArray block(4096, 'x');
+    while (filler.write(block) == block.size() && filler.flush()) { }
+}
+
+// The history's clock, whose waits (after a failed write) end only when
+// the test moves it on; the time of day stands still.
+class SteppedClock final : public history::Clock
+{
+public:
+    QDateTime now() const override { return m_start; }
+    void callAfter(int milliseconds, QObject *context, std::function<void()> due) override
+    {
+        QMutexLocker lock(&m_mutex);
+        m_pending.append({m_elapsed + milliseconds, context, std::move(due)});
+    }
+    void advance(int milliseconds)
+    {
+        QList<Pending> over;
+        {
+            QMutexLocker lock(&m_mutex);
+            m_elapsed += milliseconds;
+            for (qsizetype i = 0; i < m_pending.size();) {
+                if (m_pending[i].at <= m_elapsed)
+                    over.append(m_pending.takeAt(i));
+                else
+                    ++i;
+            }
+        }
+        for (Pending &pending : over)
+            QMetaObject::invokeMethod(pending.context, std::move(pending.due));
+    }
+
+private:
+    struct Pending
+    {
+        qint64 at;
+        QObject *context;
+        std::function<void()> due;
+    };
+    const QDateTime m_start = QDateTime::currentDateTime().addSecs(-3600);
+    QMutex m_mutex;
+    qint64 m_elapsed = 0;
+    QList<Pending> m_pending;
+};
+
 } // namespace
 
 class OutboxTest : public QObject
@@ -168,6 +265,8 @@ private slots:
     void clearingDeletesOnlyThatNameOnTheServer();
     void aClearOwedWhileAwayIsDoneLater();
     void aNewerFileStillSendsItsAnswers();
+    void aFullDiskStillSendsTheAnswersAndWritesThemSentLater();
+    void theEndDoesNotWaitForABatchOnALock();
 
 private:
     std::unique_ptr<QTemporaryDir> m_folder;
@@ -408,6 +507,132 @@ void OutboxTest::aNewerFileStillSendsItsAnswers()
     QVERIFY(outcome.newerFile);
     QCOMPARE(outcome.answersKept, 0);
     QCOMPARE(outcome.answersOnServer, 5);
+}
+
+void OutboxTest::aFullDiskStillSendsTheAnswersAndWritesThemSentLater()
+{
+    const QString folder = m_folder->filePath(QStringLiteral("disk"));
+    const SmallDisk disk(folder, 4096);
+    if (!disk.mounted())
+        QSKIP("this test may not mount a small file system here (needs root in a mount namespace)");
+    const QString file = QDir(folder).filePath(QStringLiteral("history.sqlite"));
+    useService(QStringLiteral("pupil_a"));
+    const QString name = uniqueName(QStringLiteral("Full"));
+    SteppedClock clock;
+    History history(file, clock);
+    history.sendToSchool(true);
+    history.open();
+    record(history, name, 1);
+    QTRY_COMPARE(history.outcome().answersKept, 1);
+    QTRY_COMPARE(serverAnswers(name), 1);
+
+    const QString filler = QDir(folder).filePath(QStringLiteral("filler"));
+    fillDisk(filler);
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot be written")));
+    const QDateTime start = QDateTime::currentDateTime().addSecs(-1800);
+    for (int n = 1; n < 800; ++n)
+        history.record(name, answerAt(n, start));
+    history.flush();
+    // The disk takes none of them; the server has each, once.
+    QTRY_COMPARE_WITH_TIMEOUT(serverAnswers(name), 800, 20000);
+    QCOMPARE(
+        onServer(QStringLiteral("SELECT count(DISTINCT uuid) FROM kelvaro.answers WHERE name = ?"), {name}),
+        800);
+    // What the message that they are not kept is made of, were the session
+    // to end now: 1 of 800 kept, and the school's server has all 800.
+    QTRY_COMPARE(history.outcome().answersOnServer, 800);
+    history::Outcome outcome = history.outcome();
+    QCOMPARE(outcome.answers, 800);
+    QCOMPARE(outcome.answersKept, 1);
+    QVERIFY(!outcome.whole());
+    QVERIFY(outcome.schoolReached);
+    QVERIFY(!outcome.newerFile);
+
+    // Room again: the next try writes them, already marked sent.
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("is written again")));
+    QVERIFY(QFile::remove(filler));
+    clock.advance(30000);
+    QTRY_COMPARE_WITH_TIMEOUT(history.outcome().answersKept, 800, 10000);
+    outcome = history.finish();
+    QVERIFY(outcome.whole());
+    QCOMPARE(outcome.answersOnServer, 800);
+    {
+        LocalFile local(file);
+        QCOMPARE(column(local.db, QStringLiteral("SELECT count(*) FROM answer")),
+                 QStringList {QStringLiteral("800")});
+        QCOMPARE(column(local.db, QStringLiteral("SELECT count(*) FROM answer WHERE sent = 0")),
+                 QStringList {QStringLiteral("0")});
+        const QStringList localUuids
+            = column(local.db, QStringLiteral("SELECT lower(hex(uuid)) FROM answer"));
+        const QStringList serverUuids = column(
+            admin(),
+            QStringLiteral("SELECT replace(uuid::text, '-', '') FROM kelvaro.answers WHERE name = ?"),
+            {name});
+        QCOMPARE(QSet<QString>(serverUuids.begin(), serverUuids.end()),
+                 QSet<QString>(localUuids.begin(), localUuids.end()));
+    }
+    // Opened again, nothing is sent twice.
+    History again(file);
+    again.sendToSchool(true);
+    again.open();
+    QTRY_COMPARE(again.schoolStatus(), Status::Connected);
+    again.finish();
+    QCOMPARE(serverAnswers(name), 800);
+}
+
+void OutboxTest::theEndDoesNotWaitForABatchOnALock()
+{
+    // A service that lets a statement wait on a lock without end, as an
+    // administrator may have it.
+    QTemporaryDir services;
+    QVERIFY(useServiceWith(services, QStringLiteral("pupil_a"),
+                           QStringLiteral("options=-c lock_timeout=0 -c statement_timeout=0")));
+    const QString name = uniqueName(QStringLiteral("Locked"));
+    // A session of its own: the test's look at the server, in a
+    // transaction, would see the activity of its start only.
+    QSqlDatabase holder = admin(QStringLiteral("holder"));
+    QVERIFY(holder.transaction());
+    QSqlQuery lock(holder);
+    QVERIFY(lock.exec(QStringLiteral("LOCK TABLE kelvaro.answers IN EXCLUSIVE MODE")));
+    const QString waiting
+        = QStringLiteral("SELECT count(*) FROM pg_stat_activity WHERE usename = 'pupil_a'"
+                         " AND wait_event_type = 'Lock' AND query LIKE '%kelvaro.answers%'");
+    {
+        History history(path());
+        history.sendToSchool(true);
+        history.open();
+        QTRY_COMPARE(history.schoolStatus(), Status::Connected);
+        record(history, name, 6);
+        QTRY_COMPARE_WITH_TIMEOUT(column(admin(), waiting), QStringList {QStringLiteral("1")}, 20000);
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("due to user request")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("did not answer in time")));
+        // The end gives the batch a moment, then cancels it: it is all
+        // written locally, and the writer's thread is not given up.
+        const history::Outcome outcome = history.finish();
+        QVERIFY(outcome.whole());
+        QCOMPARE(outcome.answersOnServer, 0);
+    }
+    QTRY_COMPARE(column(admin(), waiting), QStringList {QStringLiteral("0")});
+    lock.finish();
+    QVERIFY(holder.commit());
+    holder.close();
+    {
+        LocalFile local(path());
+        QCOMPARE(column(local.db, QStringLiteral("SELECT count(*) FROM answer WHERE sent = 0")),
+                 QStringList {QStringLiteral("6")});
+    }
+    QCOMPARE(serverAnswers(name), 0);
+    // The next start sends them, once.
+    useService(QStringLiteral("pupil_a"));
+    History history(path());
+    history.sendToSchool(true);
+    history.open();
+    QTRY_COMPARE(serverAnswers(name), 6);
+    history.finish();
+    QCOMPARE(serverAnswers(name), 6);
+    LocalFile local(path());
+    QCOMPARE(column(local.db, QStringLiteral("SELECT count(*) FROM answer WHERE sent = 0")),
+             QStringList {QStringLiteral("0")});
 }
 
 int main(int argc, char *argv[])

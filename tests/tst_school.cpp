@@ -24,6 +24,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <optional>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -48,6 +49,20 @@ QString serviceFile(const QString &name)
 void useService(const QString &name)
 {
     qputenv("PGSERVICEFILE", serviceFile(name).toLocal8Bit());
+}
+
+// The cluster's service `name` with `lines` added, as a school's
+// administrator writes them, in a file of `folder`; used from now on.
+bool useServiceWith(const QTemporaryDir &folder, const QString &name, const QString &lines)
+{
+    QFile base(serviceFile(name));
+    QFile file(folder.filePath(name + QStringLiteral("-with.conf")));
+    if (!base.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
+        return false;
+    file.write(base.readAll() + lines.toUtf8() + '\n');
+    file.close();
+    qputenv("PGSERVICEFILE", file.fileName().toLocal8Bit());
+    return true;
 }
 
 QString readText(const QString &path)
@@ -193,7 +208,13 @@ private slots:
     void refusalsGiveOneLine();
     void tlsChecksTheServersName();
     void connectionKilledMidBatch();
+    void aBatchWaitingOnALockFailsAndGoesAgain_data();
+    void aBatchWaitingOnALockFailsAndGoesAgain();
+    void theEndCancelsABatchWaitingOnALock();
     void unreachableAtStartNeverHoldsTheCaller();
+    void libpqWaitsOnlyWhereTheServiceSetsNone_data();
+    void libpqWaitsOnlyWhereTheServiceSetsNone();
+    void aServerThatNeverAnswersTimesOutWithoutAServiceTimeout();
     void noSecretInFilesOutputOrProcess();
 };
 
@@ -248,6 +269,10 @@ void tst_school::statusFromLibpqMessages_data()
                             << Status::Unreachable;
     QTest::newRow("lost") << "server closed the connection unexpectedly" << Status::Unreachable;
     QTest::newRow("starting") << "FATAL:  the database system is starting up" << Status::Unreachable;
+    QTest::newRow("lock timeout") << "ERROR:  canceling statement due to lock timeout" << Status::Unreachable;
+    QTest::newRow("statement timeout")
+        << "ERROR:  canceling statement due to statement timeout" << Status::Unreachable;
+    QTest::newRow("cancelled") << "ERROR:  canceling statement due to user request" << Status::Unreachable;
     QTest::newRow("unknown words") << "Verbindung zum Server fehlgeschlagen" << Status::Unreachable;
 }
 
@@ -770,6 +795,102 @@ void tst_school::connectionKilledMidBatch()
     holder.close();
 }
 
+void tst_school::aBatchWaitingOnALockFailsAndGoesAgain_data()
+{
+    QTest::addColumn<QString>("serviceLines");
+    QTest::addColumn<QString>("reason");
+    // Nothing set: the sender's own wait for a lock ends it.
+    QTest::newRow("the sender's wait") << QString() << "lock timeout";
+    // The service's own limit is kept, not replaced by the sender's.
+    QTest::newRow("the service's limit") << "options=-c statement_timeout=300"
+                                         << "statement timeout";
+}
+
+void tst_school::aBatchWaitingOnALockFailsAndGoesAgain()
+{
+    QFETCH(QString, serviceLines);
+    QFETCH(QString, reason);
+    QTemporaryDir folder;
+    if (!serviceLines.isEmpty())
+        QVERIFY(useServiceWith(folder, "pupil_a", serviceLines));
+    const QString name = uniqueName("Lena");
+    const ManualClock clock;
+    school::Link link(clock.clock());
+    QSignalSpy sent(&link, &school::Link::sent);
+    // Another session (the administrator's, say) holds a lock on the
+    // answers, and nobody kills anything: the server ends the wait itself.
+    QSqlDatabase holder = connectAs("holder", "postgres");
+    QVERIFY(holder.transaction());
+    QVERIFY(QSqlQuery(holder).exec("LOCK TABLE kelvaro.answers IN EXCLUSIVE MODE"));
+    const Batch batch = answers(name, 5);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression("^Kelvaro: the school's server is unreachable: .*canceling statement due to "
+                           + reason));
+    link.offer(batch);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 3 * school::Sender::lockTimeoutMs);
+    const auto failed = sent.takeFirst().at(0).value<BatchResult>();
+    QCOMPARE(failed.outcome, BatchResult::Outcome::Failed);
+    QCOMPARE(failed.status, Status::Unreachable);
+    QVERIFY2(failed.detail.contains(reason), qPrintable(failed.detail));
+    // Rolled back: nothing of it is there, and the session waits no more.
+    QCOMPARE(count("SELECT count(*) FROM kelvaro.answers WHERE name = ?", {name}), 0);
+    QVERIFY(holder.commit());
+    // Offered again meanwhile (a later write of the history's), it goes
+    // once the back-off is over, and lands once.
+    link.offer(batch);
+    clock.step(school::Backoff::firstDelayMs);
+    link.retry();
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 30000);
+    const auto committed = sent.takeFirst().at(0).value<BatchResult>();
+    QVERIFY2(committed.committed(), qPrintable(committed.detail));
+    QCOMPARE(committed.answers.size(), 5);
+    QCOMPARE(count("SELECT count(*) FROM kelvaro.answers WHERE name = ?", {name}), 5);
+    QCOMPARE(count("SELECT count(DISTINCT uuid) FROM kelvaro.answers WHERE name = ?", {name}), 5);
+    holder.close();
+}
+
+void tst_school::theEndCancelsABatchWaitingOnALock()
+{
+    // A service that lets a statement wait without end, as an administrator
+    // may have it: only the link's cancel ends the wait.
+    QTemporaryDir folder;
+    QVERIFY(useServiceWith(folder, "pupil_a", "options=-c lock_timeout=0 -c statement_timeout=0"));
+    const QString name = uniqueName("Otto");
+    QSqlDatabase holder = connectAs("holder", "postgres");
+    QVERIFY(holder.transaction());
+    QVERIFY(QSqlQuery(holder).exec("LOCK TABLE kelvaro.answers IN EXCLUSIVE MODE"));
+    const QString waiting = "SELECT count(*) FROM pg_stat_activity WHERE usename = 'pupil_a'"
+                            " AND wait_event_type = 'Lock' AND query LIKE '%kelvaro.answers%'";
+    const Batch batch = answers(name, 5);
+    std::optional<school::Link> link;
+    link.emplace();
+    link->offer(batch);
+    QTRY_COMPARE_WITH_TIMEOUT(count(waiting), 1, 30000);
+    QTest::ignoreMessage(
+        QtWarningMsg,
+        QRegularExpression("^Kelvaro: the school's server is unreachable: .*canceling statement "
+                           "due to user request"));
+    // The end, while the batch waits: it is cancelled, not waited for
+    // (without the cancel, the end would wait as long as the lock is held).
+    const QDeadlineTimer ending(20000);
+    link.reset();
+    QVERIFY2(!ending.hasExpired(), "the link's end waited for the lock");
+    // The lock is still held, and the link's session waits on it no more.
+    QTRY_COMPARE(count(waiting), 0);
+    QVERIFY(holder.commit());
+    QCOMPARE(count("SELECT count(*) FROM kelvaro.answers WHERE name = ?", {name}), 0);
+    // The next start sends it again, and it lands once.
+    useService("pupil_a");
+    school::Link again;
+    QSignalSpy sent(&again, &school::Link::sent);
+    again.offer(batch);
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 30000);
+    QVERIFY(sent.first().at(0).value<BatchResult>().committed());
+    QCOMPARE(count("SELECT count(*) FROM kelvaro.answers WHERE name = ?", {name}), 5);
+    holder.close();
+}
+
 void tst_school::unreachableAtStartNeverHoldsTheCaller()
 {
     SilentServer server;
@@ -801,6 +922,89 @@ void tst_school::unreachableAtStartNeverHoldsTheCaller()
     const auto result = sent.first().at(0).value<BatchResult>();
     QCOMPARE(result.outcome, BatchResult::Outcome::Failed);
     QCOMPARE(result.status, Status::Unreachable);
+}
+
+void tst_school::libpqWaitsOnlyWhereTheServiceSetsNone_data()
+{
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<QString>("systemFile");
+    QTest::addColumn<QByteArray>("connectTimeoutVariable");
+    QTest::addColumn<QString>("options");
+    const QString all = "service=kelvaro connect_timeout=10 keepalives_idle=30 keepalives_interval=10"
+                        " keepalives_count=3 tcp_user_timeout=30000";
+    QTest::newRow("nothing set") << "[kelvaro]\nhost=db.school.example\ndbname=kelvaro\n"
+                                 << QString() << QByteArray() << all;
+    QTest::newRow("the service's own")
+        << "# the school's\n[kelvaro]\nhost=db.school.example\n  connect_timeout=3\nkeepalives_idle=5\n"
+           "tcp_user_timeout=1000\n"
+        << QString() << QByteArray() << "service=kelvaro keepalives_interval=10 keepalives_count=3";
+    QTest::newRow("another service's") << "[other]\nconnect_timeout=3\n[kelvaro]\nhost=db\n[more]\n"
+                                          "keepalives_idle=5\n"
+                                       << QString() << QByteArray() << all;
+    QTest::newRow("libpq's environment") << "[kelvaro]\nhost=db\n"
+                                         << QString() << QByteArray("4")
+                                         << "service=kelvaro keepalives_idle=30 keepalives_interval=10 "
+                                            "keepalives_count=3 tcp_user_timeout=30000";
+    // libpq reads the system's file only where the user's lacks the service.
+    QTest::newRow("the system's file") << "[other]\nhost=db\n"
+                                       << "[kelvaro]\nhost=db\nconnect_timeout=3\n"
+                                       << QByteArray()
+                                       << "service=kelvaro keepalives_idle=30 keepalives_interval=10"
+                                          " keepalives_count=3 tcp_user_timeout=30000";
+    QTest::newRow("the user's file first") << "[kelvaro]\nhost=db\n"
+                                           << "[kelvaro]\nconnect_timeout=3\n"
+                                           << QByteArray() << all;
+}
+
+void tst_school::libpqWaitsOnlyWhereTheServiceSetsNone()
+{
+    QFETCH(QString, userFile);
+    QFETCH(QString, systemFile);
+    QFETCH(QByteArray, connectTimeoutVariable);
+    QFETCH(QString, options);
+    QTemporaryDir folder;
+    const auto write = [&](const QString &name, const QString &text) {
+        QFile file(folder.filePath(name));
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) == text.toUtf8().size();
+    };
+    QVERIFY(write("user.conf", userFile));
+    QVERIFY(write("pg_service.conf", systemFile));
+    qputenv("PGSERVICEFILE", folder.filePath("user.conf").toLocal8Bit());
+    qputenv("PGSYSCONFDIR", folder.path().toLocal8Bit());
+    if (!connectTimeoutVariable.isEmpty())
+        qputenv("PGCONNECT_TIMEOUT", connectTimeoutVariable);
+    const auto restore = qScopeGuard([] {
+        qunsetenv("PGSYSCONFDIR");
+        qunsetenv("PGCONNECT_TIMEOUT");
+    });
+    QCOMPARE(school::connectOptions(), options);
+}
+
+void tst_school::aServerThatNeverAnswersTimesOutWithoutAServiceTimeout()
+{
+    // A service without connect_timeout, to a server that takes the
+    // connection and never says a word: libpq gives up by itself.
+    SilentServer server;
+    QVERIFY(server.port > 0);
+    QTemporaryDir folder;
+    QFile file(folder.filePath("pg_service.conf"));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(
+        QStringLiteral("[kelvaro]\nhost=127.0.0.1\nport=%1\ndbname=kelvaro\nuser=pupil_a\nsslmode=disable\n")
+            .arg(server.port)
+            .toUtf8());
+    file.close();
+    qputenv("PGSERVICEFILE", file.fileName().toLocal8Bit());
+    school::Link link;
+    QSignalSpy sent(&link, &school::Link::sent);
+    QTest::ignoreMessage(
+        QtWarningMsg, QRegularExpression("^Kelvaro: the school's server is unreachable: .*timeout expired"));
+    link.offer(answers(uniqueName("Ann"), 1));
+    QTRY_COMPARE_WITH_TIMEOUT(sent.size(), 1, 60000);
+    const auto result = sent.first().at(0).value<BatchResult>();
+    QCOMPARE(result.outcome, BatchResult::Outcome::Failed);
+    QCOMPARE(result.status, Status::Unreachable);
+    QVERIFY2(result.detail.contains("timeout expired"), qPrintable(result.detail));
 }
 
 void tst_school::noSecretInFilesOutputOrProcess()

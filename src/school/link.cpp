@@ -15,8 +15,9 @@ class LinkWorker final : public QObject
     Q_OBJECT
 
 public:
-    explicit LinkWorker(Clock clock)
+    LinkWorker(Clock clock, std::shared_ptr<Canceller> canceller)
         : m_clock(std::move(clock))
+        , m_canceller(std::move(canceller))
     {
         m_timer.setSingleShot(true);
         connect(&m_timer, &QTimer::timeout, this, &LinkWorker::trySend);
@@ -67,12 +68,13 @@ private:
     void armTimer()
     {
         if (!m_sender)
-            m_sender.emplace(m_clock);
+            m_sender.emplace(m_clock, m_canceller);
         const qint64 wait = m_sender->dueAtMs() - m_clock();
         m_timer.start(int(std::clamp<qint64>(wait, 0, Backoff::longestDelayMs)));
     }
 
     Clock m_clock;
+    std::shared_ptr<Canceller> m_canceller;
     std::optional<Sender> m_sender;
     std::optional<Batch> m_waiting;
     QTimer m_timer {this};
@@ -81,7 +83,8 @@ private:
 Link::Link(Clock clock, QObject *parent)
     : QObject(parent)
     , m_thread(new QThread(this))
-    , m_worker(new LinkWorker(std::move(clock)))
+    , m_canceller(std::make_shared<Canceller>())
+    , m_worker(new LinkWorker(std::move(clock), m_canceller))
 {
     qRegisterMetaType<school::Batch>();
     qRegisterMetaType<school::BatchResult>();
@@ -96,10 +99,24 @@ Link::Link(Clock clock, QObject *parent)
 
 Link::~Link()
 {
+    // The thread ends once the connection is closed, after the batch on its
+    // way. A batch still on its way after a moment (waiting on a lock, or
+    // on a server that does not answer) is cancelled at the server: it is
+    // rolled back, and its rows stay unsent, for the next start.
     QMetaObject::invokeMethod(
-        m_worker, [worker = m_worker] { worker->stop(); }, Qt::BlockingQueuedConnection);
-    m_thread->quit();
-    m_thread->wait();
+        m_worker,
+        [worker = m_worker, thread = m_thread] {
+            worker->stop();
+            thread->quit();
+        },
+        Qt::QueuedConnection);
+    // Asked again while it waits: a request that came between two
+    // statements cancels nothing.
+    int wait = stopGraceMs;
+    while (!m_thread->wait(QDeadlineTimer(wait))) {
+        m_canceller->cancel();
+        wait = 100;
+    }
 }
 
 void Link::offer(const Batch &batch)

@@ -29,9 +29,14 @@ class Link final : public QObject
     Q_OBJECT
 
 public:
+    // How long the end waits for a batch on its way before it cancels it.
+    static constexpr int stopGraceMs = 1000;
+
     explicit Link(Clock clock = steadyClock(), QObject *parent = nullptr);
-    // Ends the link's thread, waiting for a batch on its way (at most the
-    // service's connect_timeout when the server does not answer).
+    // Ends the link's thread, waiting a moment (stopGraceMs) for a batch on
+    // its way, then cancelling it at the server: the statement that waits
+    // on a lock there ends at once. Still bound by the service's
+    // connect_timeout while a connection is being opened.
     ~Link() override;
 
     void offer(const school::Batch &batch);
@@ -49,6 +54,7 @@ signals:
 
 private:
     QThread *m_thread = nullptr;
+    std::shared_ptr<Canceller> m_canceller;
     LinkWorker *m_worker = nullptr;
 };
 

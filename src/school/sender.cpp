@@ -5,6 +5,8 @@
 
 #include <QCoreApplication>
 #include <QDebug>
+#include <QDir>
+#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -15,7 +17,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <dlfcn.h>
 #include <map>
+#include <optional>
 
 namespace school {
 
@@ -96,7 +100,146 @@ bool onGuiThread()
     return app && app->inherits("QGuiApplication") && QThread::currentThread() == app->thread();
 }
 
+// libpq's cancel functions, from the libpq the driver loaded; none where
+// it is not loaded. Nothing is loaded here.
+struct CancelFunctions
+{
+    using Get = void *(*)(void *);
+    using Cancel = int (*)(void *, char *, int);
+    using Free = void (*)(void *);
+    Get get = nullptr;
+    Cancel cancel = nullptr;
+    Free free = nullptr;
+    bool valid() const { return get && cancel && free; }
+};
+
+CancelFunctions cancelFunctions()
+{
+    CancelFunctions functions;
+    void *libpq = ::dlopen("libpq.so.5", RTLD_LAZY | RTLD_NOLOAD);
+    if (!libpq)
+        return functions;
+    functions.get = reinterpret_cast<CancelFunctions::Get>(::dlsym(libpq, "PQgetCancel"));
+    functions.cancel = reinterpret_cast<CancelFunctions::Cancel>(::dlsym(libpq, "PQcancel"));
+    functions.free = reinterpret_cast<CancelFunctions::Free>(::dlsym(libpq, "PQfreeCancel"));
+    // The driver keeps libpq loaded for as long as the program runs.
+    ::dlclose(libpq);
+    return functions;
+}
+
+// The driver's connection: a PGconn behind its handle.
+void *connectionOf(const QSqlDatabase &db)
+{
+    const QVariant handle = db.driver() ? db.driver()->handle() : QVariant();
+    // Qt 6.4 names its type by libpq's struct: "pg_conn*".
+    if (!handle.isValid()
+        || (qstrcmp(handle.typeName(), "pg_conn*") != 0 && qstrcmp(handle.typeName(), "PGconn*") != 0))
+        return nullptr;
+    return *static_cast<void *const *>(handle.constData());
+}
+
+// The keys a service file's group `service` sets, read as libpq reads it;
+// none where the file or the group is not there.
+std::optional<QStringList> serviceKeysIn(const QString &path, const QString &service)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    QStringList keys;
+    bool inGroup = false;
+    bool found = false;
+    while (!file.atEnd()) {
+        const QString line = QString::fromUtf8(file.readLine()).trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[')) {
+            inGroup = line == u'[' + service + u']';
+            found = found || inGroup;
+            continue;
+        }
+        if (inGroup && line.contains(u'='))
+            keys += line.section(u'=', 0, 0).trimmed();
+    }
+    if (!found)
+        return std::nullopt;
+    return keys;
+}
+
 } // namespace
+
+QStringList serviceKeys()
+{
+    const QString service = QStringLiteral("kelvaro");
+    const QString user = qEnvironmentVariableIsSet("PGSERVICEFILE")
+        ? qEnvironmentVariable("PGSERVICEFILE")
+        : QDir::homePath() + QStringLiteral("/.pg_service.conf");
+    if (const std::optional<QStringList> keys = serviceKeysIn(user, service))
+        return *keys;
+    const QString system = qEnvironmentVariableIsSet("PGSYSCONFDIR")
+        ? qEnvironmentVariable("PGSYSCONFDIR")
+        : QStringLiteral("/etc/postgresql-common");
+    return serviceKeysIn(system + QStringLiteral("/pg_service.conf"), service).value_or(QStringList());
+}
+
+QString connectOptions()
+{
+    // libpq's waits for a server that does not answer, or that went away
+    // while a batch was on its way (TCP only). The service's own settings,
+    // and libpq's environment, come first.
+    struct Default
+    {
+        const char *key;
+        const char *value;
+        const char *environment;
+    };
+    static constexpr Default defaults[] {
+        {"connect_timeout", "10", "PGCONNECT_TIMEOUT"}, {"keepalives_idle", "30", nullptr},
+        {"keepalives_interval", "10", nullptr},         {"keepalives_count", "3", nullptr},
+        {"tcp_user_timeout", "30000", nullptr},
+    };
+    const QStringList set = serviceKeys();
+    QStringList options {QStringLiteral("service=kelvaro")};
+    for (const Default &option : defaults) {
+        const QString key = QString::fromLatin1(option.key);
+        if (set.contains(key) || (option.environment && qEnvironmentVariableIsSet(option.environment)))
+            continue;
+        options += key + u'=' + QString::fromLatin1(option.value);
+    }
+    return options.join(u' ');
+}
+
+Canceller::~Canceller()
+{
+    disarm();
+}
+
+void Canceller::arm(void *connection)
+{
+    disarm();
+    const CancelFunctions functions = cancelFunctions();
+    if (!connection || !functions.valid())
+        return;
+    const std::lock_guard lock(m_mutex);
+    m_cancel = functions.get(connection);
+}
+
+void Canceller::disarm()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_cancel)
+        return;
+    cancelFunctions().free(m_cancel);
+    m_cancel = nullptr;
+}
+
+bool Canceller::cancel()
+{
+    const std::lock_guard lock(m_mutex);
+    if (!m_cancel)
+        return false;
+    char error[256] = {};
+    return cancelFunctions().cancel(m_cancel, error, int(sizeof error)) == 1;
+}
 
 Clock steadyClock()
 {
@@ -107,9 +250,10 @@ Clock steadyClock()
     };
 }
 
-Sender::Sender(Clock clock)
+Sender::Sender(Clock clock, std::shared_ptr<Canceller> canceller)
     : m_clock(std::move(clock))
     , m_connectionName(nextConnectionName())
+    , m_canceller(std::move(canceller))
 {
 }
 
@@ -120,6 +264,8 @@ Sender::~Sender()
 
 void Sender::close()
 {
+    if (m_canceller)
+        m_canceller->disarm();
     m_statements.reset();
     if (!QSqlDatabase::contains(m_connectionName))
         return;
@@ -175,7 +321,7 @@ bool Sender::open()
         : QSqlDatabase::addDatabase(driverName, m_connectionName);
     // Everything else comes from the service: the host, the database, the
     // user, TLS, and how the user is authenticated.
-    db.setConnectOptions(QStringLiteral("service=kelvaro"));
+    db.setConnectOptions(connectOptions());
     if (!db.open()) {
         const QString message = firstLine(db.lastError());
         db.close();
@@ -184,8 +330,33 @@ bool Sender::open()
     }
     // The server's notices and warnings (a shutdown's, say) would reach
     // standard error through libpq; what matters, Kelvaro says itself.
-    QSqlQuery quiet(db);
-    quiet.exec(QStringLiteral("SET client_min_messages = error"));
+    QString error;
+    {
+        QSqlQuery quiet(db);
+        quiet.exec(QStringLiteral("SET client_min_messages = error"));
+        // A batch that waits on a lock held at the server (a long
+        // transaction of the administrator's, say) would hold this thread
+        // without end: where nothing set how long to wait (the service's
+        // options, the role, the database, the server's configuration), the
+        // server gives up after a while, and the batch goes again after the
+        // back-off.
+        QSqlQuery waits(db);
+        waits.prepare(
+            QStringLiteral("SELECT set_config(name, CASE name WHEN 'lock_timeout' THEN ? ELSE ? END,"
+                           " false) FROM pg_settings WHERE name IN ('lock_timeout',"
+                           " 'statement_timeout') AND source = 'default'"));
+        waits.addBindValue(QStringLiteral("%1ms").arg(lockTimeoutMs));
+        waits.addBindValue(QStringLiteral("%1ms").arg(statementTimeoutMs));
+        if (!waits.exec())
+            error = firstLine(waits.lastError());
+    }
+    if (!error.isEmpty()) {
+        close();
+        fail(error);
+        return false;
+    }
+    if (m_canceller)
+        m_canceller->arm(connectionOf(db));
     return true;
 }
 

@@ -5,15 +5,52 @@
 #include "outbox.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
+#include <mutex>
 
 namespace school {
 
 // A monotonic clock in milliseconds; tests give one they step.
 using Clock = std::function<qint64()>;
 Clock steadyClock();
+
+// The keys the service "kelvaro" sets, from the file libpq takes it from:
+// the user's (PGSERVICEFILE, or ~/.pg_service.conf), else the system's
+// (PGSYSCONFDIR, or /etc/postgresql-common).
+QStringList serviceKeys();
+// The Sender's connection options: the service, and libpq's waits for a
+// server that does not answer (connect_timeout 10 s, TCP keepalives after
+// 30 s, unacknowledged data for 30 s) where neither the service nor
+// libpq's environment sets them.
+QString connectOptions();
+
+// Asks the server to cancel the statement a Sender's connection is
+// waiting on, from any thread (libpq's cancel request, on a connection of
+// its own). Nothing happens where no connection is open, or where libpq is
+// not loaded (no driver).
+class Canceller
+{
+public:
+    Canceller() = default;
+    ~Canceller();
+    Canceller(const Canceller &) = delete;
+    Canceller &operator=(const Canceller &) = delete;
+
+    // Any thread. Whether the request reached the server.
+    bool cancel();
+
+    // The Sender's thread: the connection opened (the driver's handle), and
+    // closed.
+    void arm(void *connection);
+    void disarm();
+
+private:
+    std::mutex m_mutex;
+    void *m_cancel = nullptr;
+};
 
 // The connection to the school's server and the sending of batches, on the
 // one thread that calls it (never the GUI thread: the PostgreSQL driver,
@@ -23,11 +60,18 @@ Clock steadyClock();
 // host, no user.
 //
 // Each call blocks its thread while it talks to the server, for at most the
-// service's connect_timeout when the server does not answer.
+// connect_timeout (the service's, or 10 s) when the server does not answer. Where neither
+// the service nor the server's administrator set them, a statement waits
+// at most lockTimeoutMs for a lock and runs at most statementTimeoutMs:
+// the batch then fails, is rolled back, and goes again after the back-off.
 class Sender
 {
 public:
-    explicit Sender(Clock clock = steadyClock());
+    // The server's waits where nobody configured them (see above).
+    static constexpr int lockTimeoutMs = 5000;
+    static constexpr int statementTimeoutMs = 15000;
+
+    explicit Sender(Clock clock = steadyClock(), std::shared_ptr<Canceller> canceller = {});
     ~Sender();
     Sender(const Sender &) = delete;
     Sender &operator=(const Sender &) = delete;
@@ -61,6 +105,7 @@ private:
     Status m_status = Status::NotTried;
     QString m_detail;
     std::unique_ptr<Statements> m_statements;
+    std::shared_ptr<Canceller> m_canceller;
 };
 
 } // namespace school

@@ -48,6 +48,9 @@ constexpr std::array phrases {
     Phrase {"terminating connection", Status::Unreachable},
     Phrase {"no connection to the server", Status::Unreachable},
     Phrase {"connection to server", Status::Unreachable},
+    // A lock held at the server, a statement that ran too long, or the
+    // program's end: nothing of the batch was kept, and it goes again.
+    Phrase {"canceling statement due to", Status::Unreachable},
 };
 
 } // namespace
