@@ -636,8 +636,8 @@ Guardado: %2 y %3 de esta sesión.</translation>
         <source>%1 of the %n timed tests</source>
         <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
-            <numerusform>%1 de %n prueba cronometrada</numerusform>
-            <numerusform>%1 de las %n pruebas cronometradas</numerusform>
+            <numerusform>%1 de %n prueba contrarreloj</numerusform>
+            <numerusform>%1 de las %n pruebas contrarreloj</numerusform>
         </translation>
     </message>
     <message>
@@ -933,11 +933,11 @@ Last answered: %4</source>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>mañana todavía lo sabrás: bien en dos días distintos, y bien recordado</translation>
+        <translation>mañana todavía la sabrás: bien en dos días distintos, y bien recordada</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>preguntado, pero aún no es seguro que dure hasta mañana</translation>
+        <translation>preguntada, pero aún no es seguro que dure hasta mañana</translation>
     </message>
     <message>
         <source>never asked</source>

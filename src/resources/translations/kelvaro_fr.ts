@@ -929,15 +929,15 @@ Dernière réponse : %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>la dernière réponse était fausse, ou elle est en train de s’oublier</translation>
+        <translation>la dernière réponse était fausse, ou il est en train de s’oublier</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>tu la sauras encore demain : juste deux jours différents, et bien retenue</translation>
+        <translation>tu le sauras encore demain : juste deux jours différents, et bien retenu</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>posée, mais pas encore sûre de tenir jusqu’à demain</translation>
+        <translation>demandé, mais pas encore sûr de tenir jusqu’à demain</translation>
     </message>
     <message>
         <source>never asked</source>

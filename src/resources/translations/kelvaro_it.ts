@@ -641,7 +641,7 @@ Conservate: %2 e %3 di questa sessione.</translation>
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>La tua cronologia di esercizio è stata salvata da una versione più recente di Kelvaro. Questa versione la lascia com’è, quindi le risposte che dai ora non vengono conservate su questo computer. Il server della scuola le conserva.</translation>
+        <translation>Lo storico dei tuoi esercizi è stato salvato da una versione più recente di Kelvaro. Questa versione lo lascia com’è, quindi le risposte che dai ora non vengono conservate su questo computer. Il server della scuola le conserva.</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -790,7 +790,7 @@ Conservate: %2 e %3 di questa sessione.</translation>
     </message>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
-        <translation>La cronologia è stata cancellata su questo computer, ma non ancora sul server della scuola. Kelvaro riproverà più tardi.</translation>
+        <translation>Lo storico è stato cancellato su questo computer, ma non ancora sul server della scuola. Kelvaro riproverà più tardi.</translation>
     </message>
     <message>
         <source>%1: %2, %3
@@ -932,11 +932,11 @@ Ultima risposta: %4</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>domani lo saprai ancora: giusto in due giorni diversi, e ricordato bene</translation>
+        <translation>domani la saprai ancora: giusta in due giorni diversi, e ricordata bene</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>chiesto, ma non è ancora sicuro che duri fino a domani</translation>
+        <translation>chiesta, ma non è ancora sicuro che duri fino a domani</translation>
     </message>
     <message>
         <source>never asked</source>

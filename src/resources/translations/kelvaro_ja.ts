@@ -26,7 +26,7 @@
         <source>%n right</source>
         <extracomment>count of a timed test&apos;s right answers</extracomment>
         <translation>
-            <numerusform>せいかい %n</numerusform>
+            <numerusform>正答 %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -86,12 +86,12 @@
     <message>
         <source>Timed tests</source>
         <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>時間をはかるテスト</translation>
+        <translation>タイムテスト</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
         <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>時間をはかるテストはまだありません。</translation>
+        <translation>タイムテストはまだありません。</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
@@ -202,11 +202,11 @@
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>いちばんよいテスト</translation>
+        <translation>いちばんよいタイムテスト</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>前回のテスト</translation>
+        <translation>前回のタイムテスト</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
@@ -627,7 +627,7 @@ Kelvaro は %1 に書きこめませんでした。
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>れんしゅうのきろくは、あたらしいKelvaroでほぞんされました。このKelvaroはきろくをそのままにするので、いまこたえたものはこのコンピューターにはのこりません。学校のサーバーがとっておきます。</translation>
+        <translation>練習のきろくは、新しい Kelvaro でほぞんされました。この Kelvaro はきろくをそのままにするので、いま答えたものはこのコンピューターにはのこりません。学校のサーバーがとっておきます。</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -774,7 +774,7 @@ Kelvaro は %1 に書きこめませんでした。
     </message>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
-        <translation>きろくはこのコンピューターではけしましたが、学校のサーバーではまだけしていません。Kelvaroがあとでもう一どやってみます。</translation>
+        <translation>きろくはこのコンピューターではけしましたが、学校のサーバーではまだけしていません。Kelvaro があとでもう一度やってみます。</translation>
     </message>
     <message>
         <source>%1: %2, %3
@@ -942,23 +942,23 @@ Last answered: %4</source>
     <name>school</name>
     <message>
         <source>Your answers reach the school&apos;s server.</source>
-        <translation>こたえは学校のサーバーにとどいています。</translation>
+        <translation>答えは学校のサーバーにとどいています。</translation>
     </message>
     <message>
         <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
-        <translation>こたえは学校のサーバーにとどいていません。このコンピューターはkelvaroという名前の学校のサーバーを知りません。</translation>
+        <translation>答えは学校のサーバーにとどいていません。このコンピューターは kelvaro という名前の学校のサーバーを知りません。</translation>
     </message>
     <message>
         <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
-        <translation>こたえは学校のサーバーにとどいていません。サーバーがこのコンピューターからのこたえをうけとりません。先生にきいてね。</translation>
+        <translation>答えは学校のサーバーにとどいていません。サーバーがこのコンピューターからの答えをうけとりません。先生にきいてね。</translation>
     </message>
     <message>
         <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
-        <translation>こたえはいま学校のサーバーにとどいていません。サーバーにつながりません。Kelvaroがこたえをとっておいて、あとでおくります。</translation>
+        <translation>答えはいま学校のサーバーにとどいていません。サーバーにつながりません。Kelvaro が答えをとっておいて、あとでおくります。</translation>
     </message>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
-        <translation>こたえを学校のサーバーにおくれません。Kelvaroにはlibqt6sql6-psqlというパッケージがひつようです。</translation>
+        <translation>答えを学校のサーバーにおくれません。Kelvaro には libqt6sql6-psql というパッケージがひつようです。</translation>
     </message>
 </context>
 </TS>

@@ -282,7 +282,7 @@ Administrator szkoły ją ustawia: adres serwera w sekcji [kelvaro] pliku /etc/p
     </message>
     <message>
         <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Na serwerze szkoły nie uczysz żadnej klasy. Poproś administratora, aby wpisał Cię jako nauczyciela Twojej klasy.</translation>
+        <translation>Na serwerze szkoły nie uczysz żadnej klasy. Poproś administratora o wpisanie Cię jako osoby uczącej Twoją klasę.</translation>
     </message>
     <message>
         <source>This class has no pupils yet.</source>

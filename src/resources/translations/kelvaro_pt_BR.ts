@@ -642,7 +642,7 @@ Guardado desta sessão: %2 e %3.</translation>
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>Seu histórico de prática foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não ficam guardadas neste computador. O servidor da escola as guarda.</translation>
+        <translation>Seu histórico de treino foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não ficam guardadas neste computador. O servidor da escola as guarda.</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -929,15 +929,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>a última resposta estava errada, ou está sendo esquecido agora</translation>
+        <translation>a última resposta estava errada, ou está sendo esquecida agora</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>amanhã você ainda vai saber: certo em dois dias diferentes, e bem lembrado</translation>
+        <translation>amanhã você ainda vai saber: certa em dois dias diferentes, e bem lembrada</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>perguntado, mas ainda sem certeza de durar até amanhã</translation>
+        <translation>perguntada, mas ainda sem certeza de durar até amanhã</translation>
     </message>
     <message>
         <source>never asked</source>

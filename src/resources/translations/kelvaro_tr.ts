@@ -86,12 +86,12 @@
     <message>
         <source>Timed tests</source>
         <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Zamana karşı testler</translation>
+        <translation>Süreli testler</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
         <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Henüz zamana karşı test yok.</translation>
+        <translation>Henüz süreli test yok.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
@@ -202,11 +202,11 @@
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>En iyi zamana karşı test</translation>
+        <translation>En iyi süreli test</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>Son zamana karşı test</translation>
+        <translation>Son süreli test</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
@@ -626,7 +626,7 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>Alıştırma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakıyor, bu yüzden şimdi verdiğin cevaplar bu bilgisayarda saklanmıyor. Okulun sunucusu onları saklıyor.</translation>
+        <translation>Çalışma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakıyor, bu yüzden şimdi verdiğin cevaplar bu bilgisayarda saklanmıyor. Okulun sunucusu onları saklıyor.</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>

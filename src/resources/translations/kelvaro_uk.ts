@@ -633,7 +633,7 @@ Kelvaro could not write to %1.
 Kept: %2 and %3 of this session.</source>
         <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
         <translation>Не вдалося зберегти історію твоїх вправ.
-Kelvaro не може записати в %1.
+Kelvaro не зміг записати в %1.
 Збережено з цього сеансу: %2, %3.</translation>
     </message>
     <message numerus="yes">

@@ -101,12 +101,12 @@
     <message>
         <source>Best</source>
         <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>最好</translation>
+        <translation>最佳</translation>
     </message>
     <message>
         <source>Latest</source>
         <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>最近</translation>
+        <translation>上次</translation>
     </message>
 </context>
 <context>
@@ -202,11 +202,11 @@
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>最好的限时测验</translation>
+        <translation>最佳限时成绩</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>最近的限时测验</translation>
+        <translation>上次限时成绩</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
