@@ -217,7 +217,7 @@
     <message>
         <source>Reading from the school&apos;s server…</source>
         <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Liest vom Schulserver…</translation>
+        <translation>Daten werden vom Schulserver gelesen…</translation>
     </message>
     <message>
         <source>Connected to the school&apos;s server: answers show as they come.</source>

@@ -160,7 +160,7 @@
     <message>
         <source>&amp;Facts</source>
         <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>&amp;Operazioni</translation>
+        <translation>&amp;Moltiplicazioni</translation>
     </message>
     <message>
         <source>&amp;Sort:</source>
@@ -314,7 +314,7 @@ L’amministratore della scuola lo configura: l’indirizzo del server nella sez
     </message>
     <message>
         <source>No fact was missed this week.</source>
-        <translation>Questa settimana nessuna operazione è stata sbagliata.</translation>
+        <translation>Questa settimana nessuna moltiplicazione è stata sbagliata.</translation>
     </message>
     <message>
         <source>The sheets could not be printed.</source>
