@@ -9,6 +9,7 @@
 #include "class_window/printing.h"
 #include "grid/facts_grid.h"
 #include "platform/date_source.h"
+#include "platform/translations.h"
 #include "school/class_feed.h"
 #include "test_support.h"
 
@@ -23,6 +24,8 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -302,6 +305,7 @@ private slots:
     void schemaStep_data();
     void schemaStep();
     void serverGoesAwayAndComesBack();
+    void arabicWindowWritesWesternDigits();
 
 private:
     QDateTime m_now;
@@ -622,6 +626,39 @@ void tst_class_window::serverGoesAwayAndComesBack()
     const int before = w.weekCell("Ann", 2).toInt();
     QVERIFY(runWriter("Ann", 1));
     QTRY_COMPARE_WITH_TIMEOUT(w.weekCell("Ann", 2).toInt(), before + 1, 20000);
+}
+
+// In Arabic the window's counts and dates are in the Western digits the
+// child's program writes, not the Arabic-Indic ones of Qt's Arabic locale,
+// and each count takes the form of its number.
+void tst_class_window::arabicWindowWritesWesternDigits()
+{
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is missing");
+    const auto english = qScopeGuard([] { platform::loadTranslations(QLocale(QLocale::English)); });
+    QCOMPARE(platform::loadTranslations(QLocale(QStringLiteral("ar"))), QStringLiteral("ar"));
+    useService("teacher");
+    Window w(m_now);
+    QCOMPARE(w.window.layoutDirection(), Qt::RightToLeft);
+    QTRY_COMPARE_WITH_TIMEOUT(w.rows().size(), 3, 20000);
+    // The answers of this week: a Western number, whatever the suite added before.
+    QVERIFY2(QRegularExpression(QStringLiteral("^[0-9]+$")).match(w.weekCell("Ann", 2)).hasMatch(),
+             qPrintable(w.weekCell("Ann", 2)));
+    QCOMPARE(w.weekCell("Ann", 3), "الصحيحة 27، الخاطئة 2");
+    const int ann = int(w.rows().indexOf("Ann"));
+    QVERIFY(ann >= 0);
+    QCOMPARE(w.grid()->cell(ann, 5).accessibleName, "Ann، جدول 7، المحفوظ 1 من 11");
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("sheets.pdf");
+    w.printing.saved = path;
+    w.child<QPushButton>("cmdSavePdf")->click();
+    QVERIFY(w.messages.boxes.isEmpty());
+    const QString text = pdfText(path);
+    QVERIFY2(text.contains("27") && text.contains(QString::number(m_now.toLocalTime().date().year())),
+             qPrintable(text));
+    static const QRegularExpression arabicIndic(QStringLiteral("[\\x{0660}-\\x{0669}\\x{06F0}-\\x{06F9}]"));
+    QVERIFY2(!text.contains(arabicIndic), qPrintable(text));
 }
 
 QTEST_MAIN(tst_class_window)

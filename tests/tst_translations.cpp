@@ -109,6 +109,10 @@ const QStringList countTexts = {
     "%1 of the %n answers",
     "%1 of the %n timed tests",
     "%n timed tests",
+    "Facts known: %1 of %n asked",
+    "Answers this week: %n",
+    "%n of %1 known",
+    "%1, the %2s, %n of %3 known",
 };
 
 // The plural forms of each language as lupdate and Qt count them: one in
@@ -717,6 +721,34 @@ void TranslationsTest::countsAreWrittenAsTheLanguageDoes_data()
                                     << "frmMain"
                                     << "%n seconds"
                                     << "" << 30 << "30 ثانية";
+    const QString factRight = QStringLiteral("count of a fact's right answers");
+    const QString factWrong = QStringLiteral("count of a fact's wrong answers");
+    const QString asked = QStringLiteral("count of the facts asked");
+    QTest::newRow("en: a fact, 1 right") << "en"
+                                         << "frmProgress"
+                                         << "%n right" << factRight << 1 << "1 right";
+    QTest::newRow("it: a fact, 1 sbagliata") << "it"
+                                             << "frmProgress"
+                                             << "%n wrong" << factWrong << 1 << "1 sbagliata";
+    QTest::newRow("ar: a fact, 2 wrong") << "ar"
+                                         << "frmProgress"
+                                         << "%n wrong" << factWrong << 2 << "إجابتان خاطئتان";
+    QTest::newRow("pl: 1 fact asked")
+        << "pl"
+        << "frmProgress"
+        << "Facts known: %1 of %n asked" << asked << 1 << "Umiesz %1 z 1 działania, które już było";
+    QTest::newRow("uk: 5 facts asked")
+        << "uk"
+        << "frmProgress"
+        << "Facts known: %1 of %n asked" << asked << 5 << "Знаєш %1 з 5 прикладів, які вже були";
+    QTest::newRow("it: 1 of 11 saputa") << "it"
+                                        << "ClassPupils"
+                                        << "%n of %1 known"
+                                        << "" << 1 << "1 su %1 saputa";
+    QTest::newRow("fr: 2 justes in a timed test") << "fr"
+                                                  << "ClassPupils"
+                                                  << "%n right"
+                                                  << "" << 2 << "2 justes";
     QTest::newRow("ja: one form") << "ja"
                                   << "frmMain"
                                   << "%n seconds"

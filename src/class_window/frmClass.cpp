@@ -6,7 +6,6 @@
 #include "grid/facts_key.h"
 #include "platform/date_source.h"
 #include "platform/message_box.h"
-#include "platform/text_number.h"
 #include "platform/translations.h"
 #include "printing.h"
 
@@ -205,8 +204,7 @@ void frmClass::showStatus(school::FeedStatus status, const QString &detail)
     using school::FeedStatus;
     // In Western digits, as every number on the windows.
     const QString readAt = m_class
-        ? platform::westernDigits(platform::uiLocale().toString(
-            QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat))
+        ? platform::uiText(QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat)
         : QString();
     switch (status) {
     case FeedStatus::NotTried:

@@ -75,25 +75,28 @@ QList<int> orderOf(const QList<school::PupilData> &pupils, PupilOrder order)
 
 QString tableCellName(const QString &pupil, const school::TableShare &share)
 {
-    //: A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil's name,
-    //: %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts
-    return ClassPupils::tr("%1, the %2s, %3 of %4 known")
-        .arg(pupil)
-        .arg(share.table)
-        .arg(share.known)
-        .arg(share.facts);
+    //: count of a table's facts known, in a cell of the grid of pupils by tables, read by a
+    //: screen reader: %1 the pupil's name, %2 the table (7 for the 7s), %n the facts of it
+    //: known, %3 its facts
+    return ClassPupils::tr("%1, the %2s, %n of %3 known", "", share.known)
+        .arg(pupil, QString::number(share.table), QString::number(share.facts));
 }
 
 QString shareText(const school::TableShare &share)
 {
-    //: %1 facts of a table known, of %2
-    return ClassPupils::tr("%1 of %2 known").arg(share.known).arg(share.facts);
+    //: count of a table's facts known (%n), of its facts (%1)
+    return ClassPupils::tr("%n of %1 known", "", share.known).arg(share.facts);
 }
 
 QString timedText(const school::TimedScore &score)
 {
-    //: A timed test's result: %1 right answers, %2 wrong ones
-    return ClassPupils::tr("%1 right, %2 wrong").arg(score.right).arg(score.wrong);
+    //: A timed test's result: %1 its right answers, %2 its wrong ones, each written by a
+    //: text of its own
+    return ClassPupils::tr("%1, %2").arg(
+        //: count of a timed test's right answers
+        ClassPupils::tr("%n right", "", score.right),
+        //: count of a timed test's wrong answers
+        ClassPupils::tr("%n wrong", "", score.wrong));
 }
 
 qint64 weekMinutes(const school::PupilData &pupil)

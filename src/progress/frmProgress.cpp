@@ -374,11 +374,12 @@ void frmProgress::showGrid()
             if (summary.asked() == 0) {
                 tip = name;
             } else {
-                tip = tr("%1: %2 right, %3 wrong\nLast answered: %4")
-                          .arg(name)
-                          .arg(summary.right)
-                          .arg(summary.wrong)
-                          .arg(platform::uiText(summary.lastWhen.date(), QLocale::ShortFormat));
+                //: A fact's tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each
+                //: written by a text of its own, %4 the date of its last answer
+                tip = tr("%1: %2, %3\nLast answered: %4")
+                          .arg(name, tr("%n right", "count of a fact's right answers", summary.right),
+                               tr("%n wrong", "count of a fact's wrong answers", summary.wrong),
+                               platform::uiText(summary.lastWhen.date(), QLocale::ShortFormat));
                 // Answers whose time cannot be read tell the model nothing.
                 const qint16 one = qint16(first);
                 const qint16 other = qint16(second);
@@ -415,12 +416,13 @@ void frmProgress::showSummary()
     }
     lblSummary->show();
     const progress::Week week = m_data.week();
-    lblSummary->setText(
-        tr("Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.")
-            .arg(m_data.known(m_services.dates.now().toMSecsSinceEpoch()))
-            .arg(m_data.asked())
-            .arg(week.answers)
-            .arg(durationText(week.milliseconds)));
+    //: The summary under the grid: %1 the facts known, %2 this week's answers, %3 this week's
+    //: time, each written by a text of its own
+    lblSummary->setText(tr("%1. %2. %3.")
+                            .arg(tr("Facts known: %1 of %n asked", "count of the facts asked", m_data.asked())
+                                     .arg(m_data.known(m_services.dates.now().toMSecsSinceEpoch())),
+                                 tr("Answers this week: %n", "count of this week's answers", week.answers),
+                                 tr("Time practised this week: %1").arg(durationText(week.milliseconds))));
     // What a screen reader says of the grid, after its name.
     grdFacts->setAccessibleDescription(lblSummary->text());
     if (m_notKept)

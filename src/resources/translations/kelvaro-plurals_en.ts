@@ -2,6 +2,41 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en">
 <context>
+    <name>ClassPupils</name>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, the %2s, %n of %3 known</numerusform>
+            <numerusform>%1, the %2s, %n of %3 known</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n of %1 known</numerusform>
+            <numerusform>%n of %1 known</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n wrong</numerusform>
+            <numerusform>%n wrong</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>ClassSheet</name>
     <message numerus="yes">
         <source>Practised this week: %n min</source>
@@ -106,6 +141,38 @@
         <translation>
             <numerusform>%n right</numerusform>
             <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n right</numerusform>
+            <numerusform>%n right</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n wrong</numerusform>
+            <numerusform>%n wrong</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Facts known: %1 of %n asked</numerusform>
+            <numerusform>Facts known: %1 of %n asked</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Answers this week: %n</numerusform>
+            <numerusform>Answers this week: %n</numerusform>
         </translation>
     </message>
 </context>

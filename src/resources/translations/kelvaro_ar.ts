@@ -3,20 +3,58 @@
 <TS version="2.1" language="ar">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1، جدول %2، المحفوظ %3 من %4</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1، جدول %2، المحفوظ %n من %3</numerusform>
+            <numerusform>%1، جدول %2، المحفوظ %n من %3</numerusform>
+            <numerusform>%1، جدول %2، المحفوظ %n من %3</numerusform>
+            <numerusform>%1، جدول %2، المحفوظ %n من %3</numerusform>
+            <numerusform>%1، جدول %2، المحفوظ %n من %3</numerusform>
+            <numerusform>%1، جدول %2، المحفوظ %n من %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>المحفوظ %n من %1</numerusform>
+            <numerusform>المحفوظ %n من %1</numerusform>
+            <numerusform>المحفوظ %n من %1</numerusform>
+            <numerusform>المحفوظ %n من %1</numerusform>
+            <numerusform>المحفوظ %n من %1</numerusform>
+            <numerusform>المحفوظ %n من %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>المحفوظ %1 من %2</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1، %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>الصحيحة %1، الخاطئة %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>الصحيحة %n</numerusform>
+            <numerusform>الصحيحة %n</numerusform>
+            <numerusform>الصحيحة %n</numerusform>
+            <numerusform>الصحيحة %n</numerusform>
+            <numerusform>الصحيحة %n</numerusform>
+            <numerusform>الصحيحة %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>الخاطئة %n</numerusform>
+            <numerusform>الخاطئة %n</numerusform>
+            <numerusform>الخاطئة %n</numerusform>
+            <numerusform>الخاطئة %n</numerusform>
+            <numerusform>الخاطئة %n</numerusform>
+            <numerusform>الخاطئة %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -724,10 +762,6 @@ Kept: %2 and %3 of this session.</source>
         <translation>تتعذّر قراءة سجل الإجابات، فلا شيء يُعرض. ويستمر التدريب من دونه.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>المحفوظ: %1 من المسائل التي سُئلت (%2). إجابات هذا الأسبوع: %3. وقت التدريب هذا الأسبوع: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>لا إجابات بعد: لم تُسأل أي مسألة بعد، والتدريب يملأ الجدول.</translation>
     </message>
@@ -770,12 +804,6 @@ Kept: %2 and %3 of this session.</source>
     <message>
         <source>The history could not be cleared.</source>
         <translation>تعذّر مسح السجل.</translation>
-    </message>
-    <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: صح %2، خطأ %3
-آخر إجابة: %4</translation>
     </message>
     <message>
         <source>Median time: %1 s</source>
@@ -825,6 +853,70 @@ Last answered: %4</source>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>مُسح السجل على هذا الحاسوب، لكن ليس على خادم المدرسة بعد. سيحاول Kelvaro مرة أخرى لاحقًا.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2، %3
+آخر إجابة: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>لا إجابات صحيحة</numerusform>
+            <numerusform>إجابة صحيحة واحدة</numerusform>
+            <numerusform>إجابتان صحيحتان</numerusform>
+            <numerusform>%n إجابات صحيحة</numerusform>
+            <numerusform>%n إجابة صحيحة</numerusform>
+            <numerusform>%n إجابة صحيحة</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>لا إجابات خاطئة</numerusform>
+            <numerusform>إجابة خاطئة واحدة</numerusform>
+            <numerusform>إجابتان خاطئتان</numerusform>
+            <numerusform>%n إجابات خاطئة</numerusform>
+            <numerusform>%n إجابة خاطئة</numerusform>
+            <numerusform>%n إجابة خاطئة</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>المحفوظ: %1 من المسائل التي سُئلت (%n)</numerusform>
+            <numerusform>المحفوظ: %1 من المسائل التي سُئلت (%n)</numerusform>
+            <numerusform>المحفوظ: %1 من المسائل التي سُئلت (%n)</numerusform>
+            <numerusform>المحفوظ: %1 من المسائل التي سُئلت (%n)</numerusform>
+            <numerusform>المحفوظ: %1 من المسائل التي سُئلت (%n)</numerusform>
+            <numerusform>المحفوظ: %1 من المسائل التي سُئلت (%n)</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>إجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>إجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>إجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>إجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>إجابات هذا الأسبوع: %n</numerusform>
+            <numerusform>إجابات هذا الأسبوع: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>وقت التدريب هذا الأسبوع: %1</translation>
     </message>
 </context>
 <context>

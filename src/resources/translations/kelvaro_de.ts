@@ -3,20 +3,42 @@
 <TS version="2.1" language="de">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, die %2er-Reihe, %3 von %4 gekonnt</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, die %2er-Reihe, %n von %3 gekonnt</numerusform>
+            <numerusform>%1, die %2er-Reihe, %n von %3 gekonnt</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n von %1 gekonnt</numerusform>
+            <numerusform>%n von %1 gekonnt</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 von %2 gekonnt</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>%1 richtig, %2 falsch</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n falsch</numerusform>
+            <numerusform>%n falsch</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -195,7 +217,7 @@
     <message>
         <source>Reading from the school&apos;s server…</source>
         <extracomment>The status line before the school&apos;s server has answered</extracomment>
-        <translation>Liest vom Schulserver…</translation>
+        <translation>Daten werden vom Schulserver gelesen…</translation>
     </message>
     <message>
         <source>Connected to the school&apos;s server: answers show as they come.</source>
@@ -679,12 +701,6 @@ Behalten: %2 und %3 dieser Sitzung.</translation>
         <translation>%1, ausgelassen</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: %2 richtig, %3 falsch
-Zuletzt beantwortet: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Mittlere Zeit: %1 s</translation>
     </message>
@@ -695,10 +711,6 @@ Zuletzt beantwortet: %4</translation>
     <message>
         <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
         <translation>Der Verlauf der Antworten kann nicht gelesen werden, darum gibt es nichts zu zeigen. Das Üben geht ohne ihn weiter.</translation>
-    </message>
-    <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Gekonnte Aufgaben: %1 von %2 gefragten. Antworten diese Woche: %3. Übungszeit diese Woche: %4.</translation>
     </message>
     <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
@@ -780,6 +792,54 @@ Zuletzt beantwortet: %4</translation>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>Der Verlauf wurde auf diesem Computer gelöscht, aber noch nicht auf dem Server der Schule. Kelvaro versucht es später noch einmal.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Zuletzt beantwortet: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n richtig</numerusform>
+            <numerusform>%n richtig</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n falsch</numerusform>
+            <numerusform>%n falsch</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Gekonnte Aufgaben: %1 von %n gefragten</numerusform>
+            <numerusform>Gekonnte Aufgaben: %1 von %n gefragten</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Antworten diese Woche: %n</numerusform>
+            <numerusform>Antworten diese Woche: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Übungszeit diese Woche: %1</translation>
     </message>
 </context>
 <context>

@@ -3,20 +3,42 @@
 <TS version="2.1" language="es">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, la tabla del %2, %3 de %4 sabidas</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, la tabla del %2, %n de %3 sabida</numerusform>
+            <numerusform>%1, la tabla del %2, %n de %3 sabidas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n de %1 sabida</numerusform>
+            <numerusform>%n de %1 sabidas</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 de %2 sabidas</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>%1 bien, %2 mal</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n bien</numerusform>
+            <numerusform>%n bien</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n mal</numerusform>
+            <numerusform>%n mal</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -614,8 +636,8 @@ Guardado: %2 y %3 de esta sesión.</translation>
         <source>%1 of the %n timed tests</source>
         <extracomment>count of this session&apos;s timed tests (%n), of which %1 were kept (or reached the school&apos;s server)</extracomment>
         <translation>
-            <numerusform>%1 de %n prueba cronometrada</numerusform>
-            <numerusform>%1 de las %n pruebas cronometradas</numerusform>
+            <numerusform>%1 de %n prueba contrarreloj</numerusform>
+            <numerusform>%1 de las %n pruebas contrarreloj</numerusform>
         </translation>
     </message>
     <message>
@@ -679,12 +701,6 @@ Guardado: %2 y %3 de esta sesión.</translation>
         <translation>%1, omitida</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: %2 correctas, %3 incorrectas
-Última respuesta: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Tiempo mediano: %1 s</translation>
     </message>
@@ -695,10 +711,6 @@ Last answered: %4</source>
     <message>
         <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
         <translation>No se puede leer el historial de respuestas, así que no hay nada que mostrar. La práctica sigue sin él.</translation>
-    </message>
-    <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Operaciones sabidas: %1 de %2 preguntadas. Respuestas esta semana: %3. Tiempo de práctica esta semana: %4.</translation>
     </message>
     <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
@@ -780,6 +792,54 @@ Last answered: %4</source>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>El historial se borró en este ordenador, pero todavía no en el servidor de la escuela. Kelvaro lo intentará de nuevo más tarde.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Última respuesta: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n correcta</numerusform>
+            <numerusform>%n correctas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n incorrecta</numerusform>
+            <numerusform>%n incorrectas</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Operaciones sabidas: %1 de %n preguntada</numerusform>
+            <numerusform>Operaciones sabidas: %1 de %n preguntadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Respuestas esta semana: %n</numerusform>
+            <numerusform>Respuestas esta semana: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Tiempo de práctica esta semana: %1</translation>
     </message>
 </context>
 <context>
@@ -873,11 +933,11 @@ Last answered: %4</source>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>mañana todavía lo sabrás: bien en dos días distintos, y bien recordado</translation>
+        <translation>mañana todavía la sabrás: bien en dos días distintos, y bien recordada</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>preguntado, pero aún no es seguro que dure hasta mañana</translation>
+        <translation>preguntada, pero aún no es seguro que dure hasta mañana</translation>
     </message>
     <message>
         <source>never asked</source>

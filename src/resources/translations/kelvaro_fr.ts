@@ -3,20 +3,42 @@
 <TS version="2.1" language="fr">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, table de %2, %3 sur %4 sus</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, table de %2, %n sur %3 su</numerusform>
+            <numerusform>%1, table de %2, %n sur %3 sus</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n sur %1 su</numerusform>
+            <numerusform>%n sur %1 sus</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 sur %2 sus</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>%1 justes, %2 fausses</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n fausse</numerusform>
+            <numerusform>%n fausses</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -679,12 +701,6 @@ Conservé&#xa0;: %2 et %3 de cette séance.</translation>
         <translation>%1, laissé de côté</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1 : %2 justes, %3 fausses
-Dernière réponse : %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Temps médian : %1 s</translation>
     </message>
@@ -695,10 +711,6 @@ Dernière réponse : %4</translation>
     <message>
         <source>The history of answers cannot be read, so there is nothing to show. The practice goes on without it.</source>
         <translation>L&apos;historique des réponses ne peut pas être lu : il n&apos;y a rien à montrer. L&apos;entraînement continue sans lui.</translation>
-    </message>
-    <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Calculs sus : %1 sur %2 demandés. Réponses cette semaine : %3. Temps d&apos;entraînement cette semaine : %4.</translation>
     </message>
     <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
@@ -780,6 +792,54 @@ Dernière réponse : %4</translation>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>L’historique a été effacé sur cet ordinateur, mais pas encore sur le serveur de l’école. Kelvaro réessaiera plus tard.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1 : %2, %3
+Dernière réponse : %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n juste</numerusform>
+            <numerusform>%n justes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n fausse</numerusform>
+            <numerusform>%n fausses</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Calculs sus : %1 sur %n demandé</numerusform>
+            <numerusform>Calculs sus : %1 sur %n demandés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Réponse cette semaine : %n</numerusform>
+            <numerusform>Réponses cette semaine : %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Temps d&apos;entraînement cette semaine : %1</translation>
     </message>
 </context>
 <context>
@@ -869,15 +929,15 @@ Dernière réponse : %4</translation>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>la dernière réponse était fausse, ou elle est en train de s’oublier</translation>
+        <translation>la dernière réponse était fausse, ou il est en train de s’oublier</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>tu la sauras encore demain : juste deux jours différents, et bien retenue</translation>
+        <translation>tu le sauras encore demain : juste deux jours différents, et bien retenu</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>posée, mais pas encore sûre de tenir jusqu’à demain</translation>
+        <translation>demandé, mais pas encore sûr de tenir jusqu’à demain</translation>
     </message>
     <message>
         <source>never asked</source>

@@ -3,20 +3,42 @@
 <TS version="2.1" language="it">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, la tabellina del %2, %3 su %4 sapute</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, la tabellina del %2, %n su %3 saputa</numerusform>
+            <numerusform>%1, la tabellina del %2, %n su %3 sapute</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n su %1 saputa</numerusform>
+            <numerusform>%n su %1 sapute</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 su %2 sapute</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>giuste %1, sbagliate %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n giusta</numerusform>
+            <numerusform>%n giuste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n sbagliata</numerusform>
+            <numerusform>%n sbagliate</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -138,7 +160,7 @@
     <message>
         <source>&amp;Facts</source>
         <extracomment>The grid shows each pupil&apos;s every fact</extracomment>
-        <translation>&amp;Operazioni</translation>
+        <translation>&amp;Moltiplicazioni</translation>
     </message>
     <message>
         <source>&amp;Sort:</source>
@@ -292,7 +314,7 @@ L’amministratore della scuola lo configura: l’indirizzo del server nella sez
     </message>
     <message>
         <source>No fact was missed this week.</source>
-        <translation>Questa settimana nessuna operazione è stata sbagliata.</translation>
+        <translation>Questa settimana nessuna moltiplicazione è stata sbagliata.</translation>
     </message>
     <message>
         <source>The sheets could not be printed.</source>
@@ -619,7 +641,7 @@ Conservate: %2 e %3 di questa sessione.</translation>
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>La tua cronologia di esercizio è stata salvata da una versione più recente di Kelvaro. Questa versione la lascia com’è, quindi le risposte che dai ora non vengono conservate su questo computer. Il server della scuola le conserva.</translation>
+        <translation>Lo storico dei tuoi esercizi è stato salvato da una versione più recente di Kelvaro. Questa versione lo lascia com’è, quindi le risposte che dai ora non vengono conservate su questo computer. Il server della scuola le conserva.</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -686,10 +708,6 @@ Conservate: %2 e %3 di questa sessione.</translation>
         <translation>Non è possibile leggere lo storico delle risposte, quindi non c&apos;è niente da mostrare. Gli esercizi continuano lo stesso.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Moltiplicazioni che sai: %1 su %2 chieste. Risposte questa settimana: %3. Tempo di esercizio questa settimana: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>Ancora nessuna risposta: nessuna moltiplicazione è stata chiesta, e gli esercizi riempiranno la tabella.</translation>
     </message>
@@ -734,12 +752,6 @@ Conservate: %2 e %3 di questa sessione.</translation>
         <translation>Non è stato possibile cancellare lo storico.</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: giuste %2, sbagliate %3
-Ultima risposta: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Tempo mediano: %1 s</translation>
     </message>
@@ -778,7 +790,55 @@ Ultima risposta: %4</translation>
     </message>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
-        <translation>La cronologia è stata cancellata su questo computer, ma non ancora sul server della scuola. Kelvaro riproverà più tardi.</translation>
+        <translation>Lo storico è stato cancellato su questo computer, ma non ancora sul server della scuola. Kelvaro riproverà più tardi.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Ultima risposta: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n giusta</numerusform>
+            <numerusform>%n giuste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n sbagliata</numerusform>
+            <numerusform>%n sbagliate</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Moltiplicazioni che sai: %1 su %n chiesta</numerusform>
+            <numerusform>Moltiplicazioni che sai: %1 su %n chieste</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Risposte questa settimana: %n</numerusform>
+            <numerusform>Risposte questa settimana: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Tempo di esercizio questa settimana: %1</translation>
     </message>
 </context>
 <context>
@@ -872,11 +932,11 @@ Ultima risposta: %4</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>domani lo saprai ancora: giusto in due giorni diversi, e ricordato bene</translation>
+        <translation>domani la saprai ancora: giusta in due giorni diversi, e ricordata bene</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>chiesto, ma non è ancora sicuro che duri fino a domani</translation>
+        <translation>chiesta, ma non è ancora sicuro che duri fino a domani</translation>
     </message>
     <message>
         <source>never asked</source>

@@ -3,20 +3,38 @@
 <TS version="2.1" language="ja">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1、%2 のだん、%4 こ中 %3 こおぼえた</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1、%2 のだん、%3 こ中 %n こおぼえた</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%1 こ中 %n こおぼえた</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%2 こ中 %1 こおぼえた</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1、%2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>せいかい %1、まちがい %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>正答 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>まちがい %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -68,12 +86,12 @@
     <message>
         <source>Timed tests</source>
         <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>時間をはかるテスト</translation>
+        <translation>タイムテスト</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
         <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>時間をはかるテストはまだありません。</translation>
+        <translation>タイムテストはまだありません。</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
@@ -184,11 +202,11 @@
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>いちばんよいテスト</translation>
+        <translation>いちばんよいタイムテスト</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>前回のテスト</translation>
+        <translation>前回のタイムテスト</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
@@ -609,7 +627,7 @@ Kelvaro は %1 に書きこめませんでした。
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>れんしゅうのきろくは、あたらしいKelvaroでほぞんされました。このKelvaroはきろくをそのままにするので、いまこたえたものはこのコンピューターにはのこりません。学校のサーバーがとっておきます。</translation>
+        <translation>練習のきろくは、新しい Kelvaro でほぞんされました。この Kelvaro はきろくをそのままにするので、いま答えたものはこのコンピューターにはのこりません。学校のサーバーがとっておきます。</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -676,10 +694,6 @@ Kelvaro は %1 に書きこめませんでした。
         <translation>答えのきろくを読みこめないので、見せられるものがありません。練習はきろくなしでつづけられます。</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>おぼえた問題：出題ずみ %2 問中 %1 問。今週答えた数：%3。今週の練習時間：%4。</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>まだ答えがありません。どの問題もまだ出ていません。練習すると表がうまっていきます。</translation>
     </message>
@@ -724,12 +738,6 @@ Kelvaro は %1 に書きこめませんでした。
         <translation>きろくを消せませんでした。</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1：正答 %2 回、まちがい %3 回
-さいごに答えた日：%4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>まん中の時間：%1 秒</translation>
     </message>
@@ -766,7 +774,51 @@ Last answered: %4</source>
     </message>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
-        <translation>きろくはこのコンピューターではけしましたが、学校のサーバーではまだけしていません。Kelvaroがあとでもう一どやってみます。</translation>
+        <translation>きろくはこのコンピューターではけしましたが、学校のサーバーではまだけしていません。Kelvaro があとでもう一度やってみます。</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1：%2、%3
+さいごに答えた日：%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>正答 %n 回</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>まちがい %n 回</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1。%2。%3。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>おぼえた問題：出題ずみ %n 問中 %1 問</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>今週答えた数：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>今週の練習時間：%1</translation>
     </message>
 </context>
 <context>
@@ -890,23 +942,23 @@ Last answered: %4</source>
     <name>school</name>
     <message>
         <source>Your answers reach the school&apos;s server.</source>
-        <translation>こたえは学校のサーバーにとどいています。</translation>
+        <translation>答えは学校のサーバーにとどいています。</translation>
     </message>
     <message>
         <source>Your answers do not reach the school&apos;s server: this computer knows no school&apos;s server by the name kelvaro.</source>
-        <translation>こたえは学校のサーバーにとどいていません。このコンピューターはkelvaroという名前の学校のサーバーを知りません。</translation>
+        <translation>答えは学校のサーバーにとどいていません。このコンピューターは kelvaro という名前の学校のサーバーを知りません。</translation>
     </message>
     <message>
         <source>Your answers do not reach the school&apos;s server: it does not accept them from this computer. Ask your teacher.</source>
-        <translation>こたえは学校のサーバーにとどいていません。サーバーがこのコンピューターからのこたえをうけとりません。先生にきいてね。</translation>
+        <translation>答えは学校のサーバーにとどいていません。サーバーがこのコンピューターからの答えをうけとりません。先生にきいてね。</translation>
     </message>
     <message>
         <source>Your answers do not reach the school&apos;s server now: it cannot be reached. Kelvaro keeps them and sends them later.</source>
-        <translation>こたえはいま学校のサーバーにとどいていません。サーバーにつながりません。Kelvaroがこたえをとっておいて、あとでおくります。</translation>
+        <translation>答えはいま学校のサーバーにとどいていません。サーバーにつながりません。Kelvaro が答えをとっておいて、あとでおくります。</translation>
     </message>
     <message>
         <source>Your answers cannot reach a school&apos;s server: Kelvaro needs the package libqt6sql6-psql for it.</source>
-        <translation>こたえを学校のサーバーにおくれません。Kelvaroにはlibqt6sql6-psqlというパッケージがひつようです。</translation>
+        <translation>答えを学校のサーバーにおくれません。Kelvaro には libqt6sql6-psql というパッケージがひつようです。</translation>
     </message>
 </context>
 </TS>

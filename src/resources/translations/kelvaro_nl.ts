@@ -3,20 +3,42 @@
 <TS version="2.1" language="nl">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, de tafel van %2, %3 van %4 gekend</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, de tafel van %2, %n van %3 gekend</numerusform>
+            <numerusform>%1, de tafel van %2, %n van %3 gekend</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n van %1 gekend</numerusform>
+            <numerusform>%n van %1 gekend</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 van %2 gekend</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>%1 goed, %2 fout</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n goed</numerusform>
+            <numerusform>%n goed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fout</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -686,10 +708,6 @@ Bewaard: %2 en %3 van deze sessie.</translation>
         <translation>De geschiedenis van de antwoorden kan niet worden gelezen, dus er is niets te laten zien. Het oefenen gaat gewoon door.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Sommen die je kent: %1 van de %2 gevraagde. Antwoorden deze week: %3. Oefentijd deze week: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>Nog geen antwoorden: er is nog geen som gevraagd, en door te oefenen vult de tabel zich.</translation>
     </message>
@@ -734,12 +752,6 @@ Bewaard: %2 en %3 van deze sessie.</translation>
         <translation>De geschiedenis kon niet worden gewist.</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: %2 goed, %3 fout
-Laatste antwoord: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Mediane tijd: %1 s</translation>
     </message>
@@ -779,6 +791,54 @@ Laatste antwoord: %4</translation>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>De geschiedenis is op deze computer gewist, maar nog niet op de server van school. Kelvaro probeert het later opnieuw.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Laatste antwoord: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n goed</numerusform>
+            <numerusform>%n goed</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n fout</numerusform>
+            <numerusform>%n fout</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Sommen die je kent: %1 van de %n gevraagde</numerusform>
+            <numerusform>Sommen die je kent: %1 van de %n gevraagde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Antwoorden deze week: %n</numerusform>
+            <numerusform>Antwoorden deze week: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Oefentijd deze week: %1</translation>
     </message>
 </context>
 <context>

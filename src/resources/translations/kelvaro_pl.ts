@@ -3,20 +3,46 @@
 <TS version="2.1" language="pl">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, mnożenie przez %2, umie %3 z %4</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, mnożenie przez %2, umie %n z %3</numerusform>
+            <numerusform>%1, mnożenie przez %2, umie %n z %3</numerusform>
+            <numerusform>%1, mnożenie przez %2, umie %n z %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>umie %n z %1</numerusform>
+            <numerusform>umie %n z %1</numerusform>
+            <numerusform>umie %n z %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>umie %1 z %2</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>dobrze: %1, źle: %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>dobrze: %n</numerusform>
+            <numerusform>dobrze: %n</numerusform>
+            <numerusform>dobrze: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>źle: %n</numerusform>
+            <numerusform>źle: %n</numerusform>
+            <numerusform>źle: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -256,7 +282,7 @@ Administrator szkoły ją ustawia: adres serwera w sekcji [kelvaro] pliku /etc/p
     </message>
     <message>
         <source>You teach no class on the school&apos;s server. Ask the administrator to name you as your class&apos;s teacher.</source>
-        <translation>Na serwerze szkoły nie uczysz żadnej klasy. Poproś administratora, aby wpisał Cię jako nauczyciela Twojej klasy.</translation>
+        <translation>Na serwerze szkoły nie uczysz żadnej klasy. Poproś administratora o wpisanie Cię jako osoby uczącej Twoją klasę.</translation>
     </message>
     <message>
         <source>This class has no pupils yet.</source>
@@ -697,10 +723,6 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
         <translation>Nie można odczytać historii odpowiedzi, więc nie ma czego pokazać. Ćwiczenie trwa dalej bez niej.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Umiesz %1 z %2 działań, które już były. Odpowiedzi w tym tygodniu: %3. Czas ćwiczeń w tym tygodniu: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>Nie ma jeszcze odpowiedzi: żadnego działania jeszcze nie było, a ćwiczenie wypełni tabelę.</translation>
     </message>
@@ -745,12 +767,6 @@ Zachowano z tej sesji: %2 oraz %3.</translation>
         <translation>Nie udało się wyczyścić historii.</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: dobrze %2, źle %3
-Ostatnia odpowiedź: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Mediana czasu: %1 s</translation>
     </message>
@@ -792,6 +808,58 @@ Ostatnia odpowiedź: %4</translation>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>Historia została wyczyszczona na tym komputerze, ale jeszcze nie na serwerze szkoły. Kelvaro spróbuje ponownie później.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Ostatnia odpowiedź: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n dobra odpowiedź</numerusform>
+            <numerusform>%n dobre odpowiedzi</numerusform>
+            <numerusform>%n dobrych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n błędna odpowiedź</numerusform>
+            <numerusform>%n błędne odpowiedzi</numerusform>
+            <numerusform>%n błędnych odpowiedzi</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Umiesz %1 z %n działania, które już było</numerusform>
+            <numerusform>Umiesz %1 z %n działań, które już były</numerusform>
+            <numerusform>Umiesz %1 z %n działań, które już były</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
+            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
+            <numerusform>Odpowiedzi w tym tygodniu: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Czas ćwiczeń w tym tygodniu: %1</translation>
     </message>
 </context>
 <context>

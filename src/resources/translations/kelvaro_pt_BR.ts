@@ -3,20 +3,42 @@
 <TS version="2.1" language="pt_BR">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, tabuada do %2, %3 de %4 que já sabe</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, tabuada do %2, %n de %3 que já sabe</numerusform>
+            <numerusform>%1, tabuada do %2, %n de %3 que já sabe</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%n de %1 que já sabe</numerusform>
+            <numerusform>%n de %1 que já sabe</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%1 de %2 que já sabe</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>acertos %1, erros %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>%n erro</numerusform>
+            <numerusform>%n erros</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -620,7 +642,7 @@ Guardado desta sessão: %2 e %3.</translation>
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>Seu histórico de prática foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não ficam guardadas neste computador. O servidor da escola as guarda.</translation>
+        <translation>Seu histórico de treino foi salvo por uma versão mais nova do Kelvaro. Esta versão o deixa como está, então as respostas que você der agora não ficam guardadas neste computador. O servidor da escola as guarda.</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -687,10 +709,6 @@ Guardado desta sessão: %2 e %3.</translation>
         <translation>Não é possível ler o histórico de respostas, então não há nada para mostrar. O treino continua sem ele.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Contas que você já sabe: %1 de %2 perguntadas. Respostas nesta semana: %3. Tempo de treino nesta semana: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>Nenhuma resposta ainda: nenhuma conta foi perguntada, e o treino vai preenchendo a tabela.</translation>
     </message>
@@ -735,12 +753,6 @@ Guardado desta sessão: %2 e %3.</translation>
         <translation>Não foi possível limpar o histórico.</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: acertos %2, erros %3
-Última resposta: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Tempo mediano: %1 s</translation>
     </message>
@@ -780,6 +792,54 @@ Last answered: %4</source>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>O histórico foi apagado neste computador, mas ainda não no servidor da escola. O Kelvaro vai tentar de novo mais tarde.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Última resposta: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n acerto</numerusform>
+            <numerusform>%n acertos</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n erro</numerusform>
+            <numerusform>%n erros</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Contas que você já sabe: %1 de %n perguntada</numerusform>
+            <numerusform>Contas que você já sabe: %1 de %n perguntadas</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Respostas nesta semana: %n</numerusform>
+            <numerusform>Respostas nesta semana: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Tempo de treino nesta semana: %1</translation>
     </message>
 </context>
 <context>
@@ -869,15 +929,15 @@ Last answered: %4</source>
     </message>
     <message>
         <source>the last answer was wrong, or it is being forgotten now</source>
-        <translation>a última resposta estava errada, ou está sendo esquecido agora</translation>
+        <translation>a última resposta estava errada, ou está sendo esquecida agora</translation>
     </message>
     <message>
         <source>you will still know it tomorrow: right on two different days, and well remembered</source>
-        <translation>amanhã você ainda vai saber: certo em dois dias diferentes, e bem lembrado</translation>
+        <translation>amanhã você ainda vai saber: certa em dois dias diferentes, e bem lembrada</translation>
     </message>
     <message>
         <source>asked, but not yet sure to last until tomorrow</source>
-        <translation>perguntado, mas ainda sem certeza de durar até amanhã</translation>
+        <translation>perguntada, mas ainda sem certeza de durar até amanhã</translation>
     </message>
     <message>
         <source>never asked</source>

@@ -3,20 +3,38 @@
 <TS version="2.1" language="tr">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, %2 ile çarpma, %4 işlemden %3 tanesi biliniyor</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, %2 ile çarpma, %3 işlemden %n tanesi biliniyor</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>%1 işlemden %n tanesi biliniyor</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>%2 işlemden %1 tanesi biliniyor</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>doğru: %1, yanlış: %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>doğru: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>yanlış: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -68,12 +86,12 @@
     <message>
         <source>Timed tests</source>
         <extracomment>A parent&apos;s page: the heading of the timed tests</extracomment>
-        <translation>Zamana karşı testler</translation>
+        <translation>Süreli testler</translation>
     </message>
     <message>
         <source>No timed test yet.</source>
         <extracomment>A parent&apos;s page, where the child has not taken a timed test</extracomment>
-        <translation>Henüz zamana karşı test yok.</translation>
+        <translation>Henüz süreli test yok.</translation>
     </message>
     <message>
         <source>%1 (%2): %3</source>
@@ -184,11 +202,11 @@
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>En iyi zamana karşı test</translation>
+        <translation>En iyi süreli test</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>Son zamana karşı test</translation>
+        <translation>Son süreli test</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
@@ -608,7 +626,7 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
     </message>
     <message>
         <source>Your practice history was saved by a newer version of Kelvaro. This version leaves it as it is, so the answers you give now are not kept on this computer. The school&apos;s server keeps them.</source>
-        <translation>Alıştırma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakıyor, bu yüzden şimdi verdiğin cevaplar bu bilgisayarda saklanmıyor. Okulun sunucusu onları saklıyor.</translation>
+        <translation>Çalışma geçmişin Kelvaro’nun daha yeni bir sürümüyle kaydedilmiş. Bu sürüm onu olduğu gibi bırakıyor, bu yüzden şimdi verdiğin cevaplar bu bilgisayarda saklanmıyor. Okulun sunucusu onları saklıyor.</translation>
     </message>
     <message>
         <source>The school&apos;s server has %1 and %2 of this session.</source>
@@ -675,10 +693,6 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
         <translation>Cevap geçmişi okunamıyor, bu yüzden gösterilecek bir şey yok. Çalışma onsuz devam ediyor.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Bilinen işlemler: sorulan %2 işlemden %1. Bu haftaki cevaplar: %3. Bu haftaki çalışma süresi: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>Henüz cevap yok: hiçbir işlem sorulmadı; çalıştıkça tablo dolacak.</translation>
     </message>
@@ -723,12 +737,6 @@ Bu oturumdan saklananlar: %2 ve %3.</translation>
         <translation>Geçmiş temizlenemedi.</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: %2 doğru, %3 yanlış
-Son cevap: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Ortanca süre: %1 sn</translation>
     </message>
@@ -766,6 +774,50 @@ Son cevap: %4</translation>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>Geçmiş bu bilgisayarda silindi ama okulun sunucusunda henüz silinmedi. Kelvaro daha sonra yeniden deneyecek.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Son cevap: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n doğru</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n yanlış</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Bilinen işlemler: sorulan %n işlemden %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Bu haftaki cevaplar: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Bu haftaki çalışma süresi: %1</translation>
     </message>
 </context>
 <context>

@@ -3,20 +3,46 @@
 <TS version="2.1" language="uk">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1, множення на %2, знає %3 з %4</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1, множення на %2, знає %n з %3</numerusform>
+            <numerusform>%1, множення на %2, знає %n з %3</numerusform>
+            <numerusform>%1, множення на %2, знає %n з %3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>знає %n з %1</numerusform>
+            <numerusform>знає %n з %1</numerusform>
+            <numerusform>знає %n з %1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>знає %1 з %2</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1, %2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>правильно: %1, помилок: %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>правильно: %n</numerusform>
+            <numerusform>правильно: %n</numerusform>
+            <numerusform>правильно: %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>помилок: %n</numerusform>
+            <numerusform>помилок: %n</numerusform>
+            <numerusform>помилок: %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -607,7 +633,7 @@ Kelvaro could not write to %1.
 Kept: %2 and %3 of this session.</source>
         <extracomment>%1 the file; %2 the answers kept and %3 the timed tests kept, each written by a text of its own</extracomment>
         <translation>Не вдалося зберегти історію твоїх вправ.
-Kelvaro не може записати в %1.
+Kelvaro не зміг записати в %1.
 Збережено з цього сеансу: %2, %3.</translation>
     </message>
     <message numerus="yes">
@@ -697,10 +723,6 @@ Kelvaro не може записати в %1.
         <translation>Не вдається прочитати історію відповідей, тож показати нічого. Вправи тривають і без неї.</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>Знаєш %1 з %2 прикладів, які вже були. Відповідей цього тижня: %3. Час вправ цього тижня: %4.</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>Ще немає відповідей: жодного прикладу ще не було, а вправи заповнять таблицю.</translation>
     </message>
@@ -745,12 +767,6 @@ Kelvaro не може записати в %1.
         <translation>Не вдалося очистити історію.</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1: правильно — %2, помилок — %3
-Остання відповідь: %4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>Медіана часу: %1 с</translation>
     </message>
@@ -792,6 +808,58 @@ Last answered: %4</source>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>Історію очищено на цьому комп’ютері, але ще не на сервері школи. Kelvaro спробує ще раз пізніше.</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1: %2, %3
+Остання відповідь: %4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>%n правильна відповідь</numerusform>
+            <numerusform>%n правильні відповіді</numerusform>
+            <numerusform>%n правильних відповідей</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>%n помилка</numerusform>
+            <numerusform>%n помилки</numerusform>
+            <numerusform>%n помилок</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1. %2. %3.</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>Знаєш %1 з %n прикладу, який уже був</numerusform>
+            <numerusform>Знаєш %1 з %n прикладів, які вже були</numerusform>
+            <numerusform>Знаєш %1 з %n прикладів, які вже були</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>Відповідей цього тижня: %n</numerusform>
+            <numerusform>Відповідей цього тижня: %n</numerusform>
+            <numerusform>Відповідей цього тижня: %n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>Час вправ цього тижня: %1</translation>
     </message>
 </context>
 <context>

@@ -3,20 +3,38 @@
 <TS version="2.1" language="zh_CN">
 <context>
     <name>ClassPupils</name>
-    <message>
-        <source>%1, the %2s, %3 of %4 known</source>
-        <extracomment>A cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %3 the facts of it known, %4 its facts</extracomment>
-        <translation>%1，%2 的乘法，已掌握 %3/%4</translation>
+    <message numerus="yes">
+        <source>%1, the %2s, %n of %3 known</source>
+        <extracomment>count of a table&apos;s facts known, in a cell of the grid of pupils by tables, read by a screen reader: %1 the pupil&apos;s name, %2 the table (7 for the 7s), %n the facts of it known, %3 its facts</extracomment>
+        <translation>
+            <numerusform>%1，%2 的乘法，已掌握 %n/%3</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n of %1 known</source>
+        <extracomment>count of a table&apos;s facts known (%n), of its facts (%1)</extracomment>
+        <translation>
+            <numerusform>已掌握 %n/%1</numerusform>
+        </translation>
     </message>
     <message>
-        <source>%1 of %2 known</source>
-        <extracomment>%1 facts of a table known, of %2</extracomment>
-        <translation>已掌握 %1/%2</translation>
+        <source>%1, %2</source>
+        <extracomment>A timed test&apos;s result: %1 its right answers, %2 its wrong ones, each written by a text of its own</extracomment>
+        <translation>%1，%2</translation>
     </message>
-    <message>
-        <source>%1 right, %2 wrong</source>
-        <extracomment>A timed test&apos;s result: %1 right answers, %2 wrong ones</extracomment>
-        <translation>对 %1，错 %2</translation>
+    <message numerus="yes">
+        <source>%n right</source>
+        <extracomment>count of a timed test&apos;s right answers</extracomment>
+        <translation>
+            <numerusform>对 %n</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <extracomment>count of a timed test&apos;s wrong answers</extracomment>
+        <translation>
+            <numerusform>错 %n</numerusform>
+        </translation>
     </message>
 </context>
 <context>
@@ -83,12 +101,12 @@
     <message>
         <source>Best</source>
         <extracomment>The best timed test of all, on a parent&apos;s page</extracomment>
-        <translation>最好</translation>
+        <translation>最佳</translation>
     </message>
     <message>
         <source>Latest</source>
         <extracomment>The latest timed test, on a parent&apos;s page</extracomment>
-        <translation>最近</translation>
+        <translation>上次</translation>
     </message>
 </context>
 <context>
@@ -184,11 +202,11 @@
     </message>
     <message>
         <source>Best timed test</source>
-        <translation>最好的限时测验</translation>
+        <translation>最佳限时成绩</translation>
     </message>
     <message>
         <source>Last timed test</source>
-        <translation>最近的限时测验</translation>
+        <translation>上次限时成绩</translation>
     </message>
     <message>
         <source>Reading from the school&apos;s server…</source>
@@ -672,10 +690,6 @@ Kelvaro 无法写入 %1。
         <translation>答题记录无法读取，所以没有可显示的内容。练习照常进行。</translation>
     </message>
     <message>
-        <source>Facts known: %1 of %2 asked. Answers this week: %3. Time practised this week: %4.</source>
-        <translation>已掌握：出过的 %2 道算式中的 %1 道。本周答题：%3。本周练习时间：%4。</translation>
-    </message>
-    <message>
         <source>No answers yet: every fact is not yet asked, and practice fills the grid.</source>
         <translation>还没有答案：所有算式都还没出过，练习后表格会慢慢填满。</translation>
     </message>
@@ -720,12 +734,6 @@ Kelvaro 无法写入 %1。
         <translation>记录无法清除。</translation>
     </message>
     <message>
-        <source>%1: %2 right, %3 wrong
-Last answered: %4</source>
-        <translation>%1：对 %2 次，错 %3 次
-最近一次：%4</translation>
-    </message>
-    <message>
         <source>Median time: %1 s</source>
         <translation>用时中位数：%1 秒</translation>
     </message>
@@ -763,6 +771,50 @@ Last answered: %4</source>
     <message>
         <source>The history was cleared on this computer, but not yet on the school&apos;s server. Kelvaro tries again later.</source>
         <translation>记录已在这台电脑上清除，但还没有在学校的服务器上清除。Kelvaro 稍后会再试一次。</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3
+Last answered: %4</source>
+        <extracomment>A fact&apos;s tooltip: %1 the fact, %2 its right answers and %3 its wrong ones, each written by a text of its own, %4 the date of its last answer</extracomment>
+        <translation>%1：%2，%3
+最近一次：%4</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n right</source>
+        <comment>count of a fact&apos;s right answers</comment>
+        <translation>
+            <numerusform>对 %n 次</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n wrong</source>
+        <comment>count of a fact&apos;s wrong answers</comment>
+        <translation>
+            <numerusform>错 %n 次</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1. %2. %3.</source>
+        <extracomment>The summary under the grid: %1 the facts known, %2 this week&apos;s answers, %3 this week&apos;s time, each written by a text of its own</extracomment>
+        <translation>%1。%2。%3。</translation>
+    </message>
+    <message numerus="yes">
+        <source>Facts known: %1 of %n asked</source>
+        <comment>count of the facts asked</comment>
+        <translation>
+            <numerusform>已掌握：出过的 %n 道算式中的 %1 道</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Answers this week: %n</source>
+        <comment>count of this week&apos;s answers</comment>
+        <translation>
+            <numerusform>本周答题：%n</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Time practised this week: %1</source>
+        <translation>本周练习时间：%1</translation>
     </message>
 </context>
 <context>
