@@ -239,6 +239,7 @@ private slots:
     void teacherReadsOnlyTheirClasses();
     void aClassAsItsTeacherSeesIt();
     void weekTimeCapsEachAnswer();
+    void timedTestsOverTime();
     void namesComeBackExactly_data();
     void namesComeBackExactly();
     void classWithoutPupils();
@@ -403,6 +404,14 @@ void tst_class_feed::aClassAsItsTeacherSeesIt()
     QCOMPARE(ann.lastTimed->right, 12);
     QCOMPARE(ann.lastTimed->wrong, 0);
     QCOMPARE(ann.lastTimed->instantMs, nowMs - day);
+    // All four over time, oldest first.
+    QStringList series;
+    for (const school::TimedScore &score : ann.timedSeries)
+        series += QStringLiteral("%1/%2 %3")
+                      .arg(score.right)
+                      .arg(score.wrong)
+                      .arg((nowMs - score.instantMs) / day);
+    QCOMPARE(series.join(", "), "20/1 4, 25/5 3, 20/2 2, 12/0 1");
 
     const PupilData &ben = data.pupils.at(1);
     QCOMPARE(ben.id, m_benId);
@@ -442,6 +451,59 @@ void tst_class_feed::weekTimeCapsEachAnswer()
     QCOMPARE(data.pupils.size(), 1);
     QCOMPARE(data.pupils.at(0).weekAnswers, 5);
     QCOMPARE(data.pupils.at(0).weekMilliseconds, 1500 + 59999 + 60000 + 60000 + 60000);
+}
+
+void tst_class_feed::timedTestsOverTime()
+{
+    // A keen pupil's 33 timed tests, one an hour, written in a shuffled
+    // order: test i has i right answers and i % 3 wrong.
+    const QString keen = uniqueName("Keen");
+    const QUuid keenId = addPupil(keen);
+    const qint32 own = addClass(uniqueName("5A"), {"teacher_t"});
+    addMember(own, keen);
+    const int tests = 33;
+    const auto at = [](int i) { return nowMs - 2 * day + i * hour; };
+    for (int k = 0; k < tests; ++k) {
+        const int i = (k * 7) % tests;
+        addTimedTest(keen, i, i % 3, at(i));
+    }
+    const auto expected = [&](int from, int to) {
+        QStringList lines;
+        for (int i = from; i <= to; ++i)
+            lines += QStringLiteral("%1/%2 @%3").arg(i).arg(i % 3).arg(at(i));
+        return lines.join(", ");
+    };
+    const auto seriesOf = [](const PupilData &pupil) {
+        QStringList lines;
+        for (const school::TimedScore &score : pupil.timedSeries)
+            lines += QStringLiteral("%1/%2 @%3").arg(score.right).arg(score.wrong).arg(score.instantMs);
+        return lines.join(", ");
+    };
+
+    useService("teacher");
+    Feed f;
+    f.feed.chooseClass(own);
+    QTRY_COMPARE_WITH_TIMEOUT(f.classRead.size(), 1, 20000);
+    const PupilData *read = pupilNamed(f.lastClass(), keen);
+    QVERIFY(read);
+    // The latest 30, oldest first: the three first tests are left out.
+    QCOMPARE(read->timedSeries.size(), school::timedSeriesLimit);
+    QCOMPARE(seriesOf(*read), expected(3, 32));
+    QVERIFY(read->lastTimed);
+    QCOMPARE(read->lastTimed->right, 32);
+    QCOMPARE(read->lastTimed->instantMs, at(32));
+
+    // A new test, announced: the pupil read again has it last, and the
+    // oldest one goes.
+    addTimedTest(keen, tests, 0, at(tests));
+    EXEC("SELECT pg_notify('kelvaro_answers', ?)", {keenId.toString(QUuid::WithoutBraces)});
+    QTRY_COMPARE_WITH_TIMEOUT(f.pupilRead.size(), 1, 20000);
+    const PupilData again = f.pupilAt(0);
+    QCOMPARE(again.name, keen);
+    QCOMPARE(again.timedSeries.size(), school::timedSeriesLimit);
+    QCOMPARE(seriesOf(again), expected(4, 33));
+    QCOMPARE(again.lastTimed->right, tests);
+    QCOMPARE(f.classRead.size(), 1);
 }
 
 void tst_class_feed::namesComeBackExactly_data()
