@@ -6,6 +6,7 @@
 // another process.
 #include "platform/date_source.h"
 #include "school/class_feed.h"
+#include "school/service_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -247,6 +248,8 @@ private slots:
     void roleThatIsNoTeacher();
     void noService_data();
     void noService();
+    void serviceLookedUpAsLibpqDoes_data();
+    void serviceLookedUpAsLibpqDoes();
     void noDriver();
     void schemaStep_data();
     void schemaStep();
@@ -320,6 +323,7 @@ void tst_class_feed::initTestCase()
 void tst_class_feed::cleanup()
 {
     qunsetenv("PGSERVICEFILE");
+    qunsetenv("PGSYSCONFDIR");
 }
 
 void tst_class_feed::teacherReadsOnlyTheirClasses()
@@ -629,6 +633,59 @@ void tst_class_feed::noService()
     QVERIFY2(f.feed.statusDetail().contains(detail), qPrintable(f.feed.statusDetail()));
     QCOMPARE(f.status.size(), 1);
     QVERIFY(f.classes.isEmpty());
+}
+
+void tst_class_feed::serviceLookedUpAsLibpqDoes_data()
+{
+    // What the user's file and the system's file hold (none: no such
+    // file), and whether the service "kelvaro" is set up.
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<QString>("systemFile");
+    QTest::addColumn<bool>("defined");
+    const QString kelvaro = QStringLiteral("# the school\n  [kelvaro]  \nhost=127.0.0.1\n");
+    const QString other = QStringLiteral("[elsewhere]\nhost=127.0.0.1\n[kelvaro_old]\nhost=127.0.0.1\n");
+    QTest::newRow("in the user's file") << kelvaro << "none" << true;
+    QTest::newRow("in the system's file") << other << kelvaro << true;
+    // A user's file named in PGSERVICEFILE must be there; ~/.pg_service.conf
+    // need not.
+    QTest::newRow("named user's file missing") << "none" << kelvaro << false;
+    QTest::newRow("in neither") << other << other << false;
+    QTest::newRow("no files") << "none"
+                              << "none" << false;
+    QTest::newRow("another case") << "[Kelvaro]\nhost=127.0.0.1\n"
+                                  << "none" << false;
+    QTest::newRow("commented out") << "#[kelvaro]\nhost=127.0.0.1\n"
+                                   << "none" << false;
+}
+
+void tst_class_feed::serviceLookedUpAsLibpqDoes()
+{
+    QFETCH(QString, userFile);
+    QFETCH(QString, systemFile);
+    QFETCH(bool, defined);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The service points at a port where nothing listens, and gives up at
+    // once: libpq's own verdict comes without a wait.
+    const auto write = [&](const QString &path, QString text) {
+        if (text == QStringLiteral("none"))
+            return true;
+        text.replace(QStringLiteral("host=127.0.0.1\n"),
+                     QStringLiteral("host=127.0.0.1\nport=9\nconnect_timeout=2\n"));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+    };
+    QVERIFY(write(dir.filePath("user.conf"), userFile));
+    QVERIFY(QDir(dir.path()).mkdir("etc"));
+    QVERIFY(write(dir.filePath("etc/pg_service.conf"), systemFile));
+    qputenv("PGSERVICEFILE", dir.filePath("user.conf").toLocal8Bit());
+    qputenv("PGSYSCONFDIR", dir.filePath("etc").toLocal8Bit());
+    QCOMPARE(school::serviceDefined(QStringLiteral("kelvaro")), defined);
+    // libpq agrees: without the service, it says so; with it, it tries
+    // the server.
+    Feed f;
+    QTRY_VERIFY_WITH_TIMEOUT(f.feed.status() != FeedStatus::NotTried, 20000);
+    QCOMPARE(f.feed.status(), defined ? FeedStatus::Unreachable : FeedStatus::NoService);
 }
 
 void tst_class_feed::noDriver()

@@ -15,6 +15,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -32,6 +33,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using class_window::frmClass;
@@ -233,18 +235,39 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// The window as the program makes it, shown and reading.
+// How often a widget was shown.
+class ShowCounter final : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The window as the program makes it, opened and reading.
 struct Window
 {
-    explicit Window(const QDateTime &now)
+    explicit Window(const QDateTime &now, const std::function<void(Window &)> &beforeOpen = {})
         : dates(now)
         , window(dates, messages, printing)
         , classRead(&window.feed(), &ClassFeed::classRead)
         , pupilRead(&window.feed(), &ClassFeed::pupilRead)
         , ended(&window, &frmClass::ended)
     {
-        window.show();
-        window.load();
+        if (beforeOpen)
+            beforeOpen(*this);
+        window.open();
     }
     template<typename T>
     T *child(const char *name)
@@ -297,6 +320,7 @@ private slots:
     void sheetsReadBack_data();
     void sheetsReadBack();
     void noService();
+    void unreachableServerShowsTheWindowAtOnce();
     void noClassTaught();
     void classWithoutPupils();
     void schemaStep_data();
@@ -346,6 +370,7 @@ void tst_class_window::initTestCase()
 void tst_class_window::cleanup()
 {
     qunsetenv("PGSERVICEFILE");
+    qunsetenv("PGSYSCONFDIR");
 }
 
 void tst_class_window::teacherSeesOnlyTheirClasses()
@@ -514,14 +539,52 @@ void tst_class_window::sheetsReadBack()
 
 void tst_class_window::noService()
 {
+    // Neither the user's file nor the system's has the service.
+    QTemporaryDir etc;
+    QVERIFY(etc.isValid());
+    qputenv("PGSYSCONFDIR", etc.path().toLocal8Bit());
     qputenv("PGSERVICEFILE", serviceFile("none").toLocal8Bit());
-    Window w(m_now);
+    std::optional<bool> visibleAtBox;
+    std::optional<int> shownAtBox;
+    ShowCounter *shows = nullptr;
+    Window w(m_now, [&](Window &opening) {
+        shows = new ShowCounter(&opening.window);
+        opening.messages.whileOpen = [&] {
+            visibleAtBox = opening.window.isVisible();
+            shownAtBox = shows->shown;
+        };
+    });
+    // Not even for a moment before the box.
+    QVERIFY(!w.window.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(w.ended.size(), 1, 20000);
     QCOMPARE(w.messages.boxes.size(), 1);
     const QString text = w.messages.boxes.first().text;
     QVERIFY2(text.contains("“kelvaro”") && text.contains("/etc/postgresql-common/pg_service.conf"),
              qPrintable(text));
+    QCOMPARE(visibleAtBox, std::optional<bool>(false));
+    QCOMPARE(shownAtBox, std::optional<int>(0));
     QVERIFY(!w.window.isVisible());
+    QCOMPARE(shows->shown, 0);
+}
+
+void tst_class_window::unreachableServerShowsTheWindowAtOnce()
+{
+    // A service whose server does not answer: nothing listens on its port.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile service(dir.filePath("pg_service.conf"));
+    QVERIFY(service.open(QIODevice::WriteOnly));
+    service.write("[kelvaro]\nhost=127.0.0.1\nport=9\nconnect_timeout=2\n");
+    service.close();
+    qputenv("PGSERVICEFILE", service.fileName().toLocal8Bit());
+    Window w(m_now);
+    // Shown before the feed has said anything.
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.window.feed().status(), school::FeedStatus::NotTried);
+    QTRY_VERIFY_WITH_TIMEOUT(w.status().startsWith("The school's server cannot be reached"), 20000);
+    QVERIFY(w.window.isVisible());
+    QVERIFY(w.messages.boxes.isEmpty());
+    QCOMPARE(w.ended.size(), 0);
 }
 
 void tst_class_window::noClassTaught()
