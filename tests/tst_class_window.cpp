@@ -7,7 +7,9 @@
 // seam.
 #include "class_window/frmClass.h"
 #include "class_window/printing.h"
+#include "class_window/timed_chart.h"
 #include "grid/facts_grid.h"
+#include "grid/palette.h"
 #include "platform/date_source.h"
 #include "school/class_feed.h"
 #include "test_support.h"
@@ -18,8 +20,10 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -319,6 +323,8 @@ private slots:
     void anAnswerShowsWithoutReadingTheClass();
     void sheetsReadBack_data();
     void sheetsReadBack();
+    void timedChartRunsAsTheLanguage_data();
+    void timedChartRunsAsTheLanguage();
     void noService();
     void unreachableServerShowsTheWindowAtOnce();
     void noClassTaught();
@@ -360,6 +366,10 @@ void tst_class_window::initTestCase()
     addVerdict("Ann", 7, 3, nowMs - hour, true);
     addAnswer("Ann", 7, 8, true, nowMs - 2 * minute);
     addAnswer("Ann", 9, 9, false, nowMs - minute);
+    // Her timed tests over three days: only the last is at least 90
+    // percent right, so it is both her best and her latest.
+    addTimedTest("Ann", 20, 5, nowMs - 3 * day);
+    addTimedTest("Ann", 24, 3, nowMs - 2 * day);
     addTimedTest("Ann", 27, 2, nowMs - day);
     // Ben missed 6 x 7 three times in the last five minutes.
     for (int i = 0; i < 3; ++i)
@@ -530,11 +540,71 @@ void tst_class_window::sheetsReadBack()
              qPrintable(pages[1]));
     QVERIFY2(pages[2].contains("Ben") && pages[2].contains("No timed test yet."), qPrintable(pages[2]));
     QVERIFY2(pages[3].contains("Cleo"), qPrintable(pages[3]));
+    // Her tests over time, each under its date in the short form.
+    QVERIFY2(pages[1].contains("Right answers, test by test"), qPrintable(pages[1]));
+    for (int daysAgo : {3, 2, 1}) {
+        const QString date
+            = QLocale(QLocale::English)
+                  .toString(m_now.toLocalTime().date().addDays(-daysAgo), QLocale::ShortFormat);
+        QVERIFY2(pages[1].contains(date), qPrintable(date + QStringLiteral(" in ") + pages[1]));
+    }
+    QVERIFY2(!pages[2].contains("Right answers, test by test"), qPrintable(pages[2]));
     // The date in the teacher's language: English here.
     QVERIFY2(
         pages[1].contains(
             QLocale(QLocale::English).toString(m_now.toLocalTime().date().addDays(-1), QLocale::LongFormat)),
         qPrintable(pages[1]));
+}
+
+void tst_class_window::timedChartRunsAsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("English") << "en" << Qt::LeftToRight;
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+}
+
+void tst_class_window::timedChartRunsAsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    const QLocale locale(language);
+    // Two tests: 5 right, then 30 the next day.
+    const qint64 first = QDateTime(QDate(2027, 3, 14), QTime(10, 0)).toMSecsSinceEpoch();
+    const QList<school::TimedScore> series {{5, 1, first}, {30, 0, first + day}};
+    QImage image(400, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        class_window::paintTimedChart(painter, QRectF(0, 0, 400, 200), 400, 1, series, locale, direction);
+    }
+    const QRgb bar = grid::statePalette(grid::Shade::Known).background.rgb();
+    const auto barColumns = [&](int y) {
+        QList<int> xs;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == bar)
+                xs += x;
+        return xs;
+    };
+    // High up, only the taller bar, the later test's; low down, both.
+    const QList<int> tall = barColumns(45);
+    const QList<int> both = barColumns(image.height() - 25);
+    QVERIFY(!tall.isEmpty());
+    QVERIFY(both.size() > tall.size());
+    const int tallCentre = (tall.first() + tall.last()) / 2;
+    if (direction == Qt::LeftToRight) {
+        // From the leading edge: the earlier test first.
+        QVERIFY2(tallCentre < image.width() / 2, qPrintable(QString::number(tallCentre)));
+        QVERIFY(both.first() < tall.first());
+    } else {
+        QVERIFY2(tallCentre > image.width() / 2, qPrintable(QString::number(tallCentre)));
+        QVERIFY(both.last() > tall.last());
+    }
+    // The dates in the language's short form, with Western digits.
+    const QString date = class_window::timedChartDate(first, locale);
+    QVERIFY2(date.contains(QStringLiteral("14")), qPrintable(date));
+    for (const QChar c : date)
+        QVERIFY2(!c.isDigit() || (c >= u'0' && c <= u'9'), qPrintable(date));
 }
 
 void tst_class_window::noService()
