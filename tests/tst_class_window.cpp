@@ -5,6 +5,7 @@
 // pupil (school_writer) answering from another process, the sheets saved
 // as a PDF and read back with pdftotext, and the print dialog behind its
 // seam.
+#include "class_window/class_sheet.h"
 #include "class_window/frmClass.h"
 #include "class_window/printing.h"
 #include "class_window/timed_chart.h"
@@ -24,10 +25,12 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -325,6 +328,8 @@ private slots:
     void sheetsReadBack();
     void timedChartRunsAsTheLanguage_data();
     void timedChartRunsAsTheLanguage();
+    void parentsPageRunsAsTheLanguage_data();
+    void parentsPageRunsAsTheLanguage();
     void noService();
     void unreachableServerShowsTheWindowAtOnce();
     void noClassTaught();
@@ -572,11 +577,11 @@ void tst_class_window::timedChartRunsAsTheLanguage()
     // Two tests: 5 right, then 30 the next day.
     const qint64 first = QDateTime(QDate(2027, 3, 14), QTime(10, 0)).toMSecsSinceEpoch();
     const QList<school::TimedScore> series {{5, 1, first}, {30, 0, first + day}};
-    QImage image(400, 200, QImage::Format_RGB32);
+    QImage image(600, 200, QImage::Format_RGB32);
     image.fill(Qt::white);
     {
         QPainter painter(&image);
-        class_window::paintTimedChart(painter, QRectF(0, 0, 400, 200), 400, 1, series, locale, direction);
+        class_window::paintTimedChart(painter, QRectF(0, 0, 600, 200), 600, 1, series, locale, direction);
     }
     const QRgb bar = grid::statePalette(grid::Shade::Known).background.rgb();
     const auto barColumns = [&](int y) {
@@ -592,6 +597,22 @@ void tst_class_window::timedChartRunsAsTheLanguage()
     QVERIFY(!tall.isEmpty());
     QVERIFY(both.size() > tall.size());
     const int tallCentre = (tall.first() + tall.last()) / 2;
+    // The heading starts at the language's leading edge.
+    int inkFrom = image.width();
+    int inkTo = -1;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                inkFrom = std::min(inkFrom, x);
+                inkTo = std::max(inkTo, x);
+            }
+    QVERIFY(inkTo >= 0);
+    if (direction == Qt::LeftToRight)
+        QVERIFY2(inkFrom < 10 && inkTo < image.width() / 2,
+                 qPrintable(QStringLiteral("%1-%2").arg(inkFrom).arg(inkTo)));
+    else
+        QVERIFY2(inkTo > image.width() - 10 && inkFrom > image.width() / 2,
+                 qPrintable(QStringLiteral("%1-%2").arg(inkFrom).arg(inkTo)));
     if (direction == Qt::LeftToRight) {
         // From the leading edge: the earlier test first.
         QVERIFY2(tallCentre < image.width() / 2, qPrintable(QString::number(tallCentre)));
@@ -605,6 +626,55 @@ void tst_class_window::timedChartRunsAsTheLanguage()
     QVERIFY2(date.contains(QStringLiteral("14")), qPrintable(date));
     for (const QChar c : date)
         QVERIFY2(!c.isDigit() || (c >= u'0' && c <= u'9'), qPrintable(date));
+}
+
+void tst_class_window::parentsPageRunsAsTheLanguage_data()
+{
+    timedChartRunsAsTheLanguage_data();
+}
+
+// Where the words of the parent's page stand in the PDF, as pdftotext
+// finds them: Arabic's page mirrored, its texts from the right edge.
+void tst_class_window::parentsPageRunsAsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is missing");
+    school::ClassData data;
+    data.className = QStringLiteral("4B");
+    school::PupilData pupil;
+    pupil.name = QStringLiteral("Annabel");
+    for (int table = school::lowestTable; table <= school::highestTable; ++table)
+        pupil.tables.append({table, 0, school::factsPerTable});
+    data.pupils.append(pupil);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("sheets.pdf");
+    {
+        QPdfWriter pdf(path);
+        QVERIFY(class_window::paintSheets(pdf, data, {0}, QLocale(language), direction));
+    }
+    QProcess pdftotext;
+    pdftotext.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"), path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const QRegularExpression name(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>Annabel</word>"));
+    const QRegularExpressionMatch pageMatch = page.match(html);
+    const QRegularExpressionMatch nameMatch = name.match(html);
+    QVERIFY2(pageMatch.hasMatch() && nameMatch.hasMatch(), qPrintable(html.left(2000)));
+    const double width = pageMatch.captured(1).toDouble();
+    const double from = nameMatch.captured(1).toDouble();
+    const double to = nameMatch.captured(2).toDouble();
+    // The heading within the page's margins, at the leading edge.
+    if (direction == Qt::LeftToRight)
+        QVERIFY2(from < width / 4, qPrintable(QStringLiteral("%1 to %2 of %3").arg(from).arg(to).arg(width)));
+    else
+        QVERIFY2(to > width * 3 / 4,
+                 qPrintable(QStringLiteral("%1 to %2 of %3").arg(from).arg(to).arg(width)));
 }
 
 void tst_class_window::noService()

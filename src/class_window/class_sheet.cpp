@@ -64,7 +64,9 @@ public:
             alignment = m_direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
         else if (horizontal == Qt::AlignTrailing)
             alignment = m_direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
-        m_painter.drawText(place(rect), int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+        // Absolute: the painter's direction would swap left and right again.
+        m_painter.drawText(place(rect),
+                           int(alignment | Qt::AlignAbsolute | Qt::AlignVCenter) | Qt::TextSingleLine, text);
     }
 
     // A child's timed tests over time in `rect`.

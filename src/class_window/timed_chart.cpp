@@ -22,13 +22,14 @@ struct TimedChart
 };
 
 // The top of the chart's scale: the most right answers, up to a multiple
-// of 5 (and at least 5), so that its lines fall on round numbers.
+// of 10 (and at least 10), so that its lines, at the top and half way,
+// fall on round numbers.
 int scaleTop(const QList<school::TimedScore> &series)
 {
     int most = 0;
     for (const school::TimedScore &score : series)
         most = std::max(most, score.right);
-    return std::max(5, (most + 4) / 5 * 5);
+    return std::max(10, (most + 9) / 10 * 10);
 }
 
 } // namespace
@@ -57,11 +58,13 @@ void paintTimedChart(QPainter &painter, const QRectF &area, double pageWidth, do
         font.setBold(bold);
         painter.setFont(font);
     };
-    // Leading and trailing as the language reads.
+    // Leading and trailing as the language reads, on the page as it
+    // stands: absolute, or the painter's direction would swap them again.
     const Qt::Alignment leading = mirrored ? Qt::AlignRight : Qt::AlignLeft;
     const Qt::Alignment trailing = mirrored ? Qt::AlignLeft : Qt::AlignRight;
     const auto text = [&](const QRectF &rect, const QString &line, Qt::Alignment horizontal) {
-        painter.drawText(place(rect), int(horizontal | Qt::AlignVCenter) | Qt::TextSingleLine, line);
+        painter.drawText(place(rect),
+                         int(horizontal | Qt::AlignAbsolute | Qt::AlignVCenter) | Qt::TextSingleLine, line);
     };
 
     painter.save();
@@ -91,8 +94,8 @@ void paintTimedChart(QPainter &painter, const QRectF &area, double pageWidth, do
         text({area.x(), y - 6, scaleWidth - 4, 12}, QString::number(value), trailing);
     }
 
-    // The bars, no wider than a finger's width for a few tests.
-    const double slot = std::min(plot.width() / double(series.size()), 36.0);
+    // The bars, not too wide for a few tests, whose dates then all show.
+    const double slot = std::min(plot.width() / double(series.size()), 56.0);
     const double barWidth = slot * 0.64;
     const grid::Swatch swatch = grid::statePalette(grid::Shade::Known);
     const QFontMetricsF numbers(painter.font());
