@@ -186,8 +186,8 @@ int main(int argc, char *argv[])
     qint64 shownNs = 0;
     QObject::connect(&window.feed(), &school::ClassFeed::classRead, &app, [&] { filledNs = bootNs(); });
     QObject::connect(&window.feed(), &school::ClassFeed::pupilRead, &app, [&] { shownNs = bootNs(); });
-    window.show();
-    window.load();
+    // As kelvaro-class opens it: shown at once, the service being set up.
+    window.open();
 
     // 1. The grid filled and painted.
     if (!waitFor([&] { return filledNs && grid->rows() > 0 && watch.lastPaintNs > filledNs; })) {

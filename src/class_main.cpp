@@ -32,7 +32,6 @@ int main(int argc, char *argv[])
     class_window::frmClass window(dates, messages, printing);
     QObject::connect(&window, &class_window::frmClass::ended, &app, &QCoreApplication::quit,
                      Qt::QueuedConnection);
-    window.show();
-    window.load();
+    window.open();
     return app.exec();
 }

@@ -6,6 +6,7 @@
 // another process.
 #include "platform/date_source.h"
 #include "school/class_feed.h"
+#include "school/service_file.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -239,6 +240,7 @@ private slots:
     void teacherReadsOnlyTheirClasses();
     void aClassAsItsTeacherSeesIt();
     void weekTimeCapsEachAnswer();
+    void timedTestsOverTime();
     void namesComeBackExactly_data();
     void namesComeBackExactly();
     void classWithoutPupils();
@@ -246,6 +248,8 @@ private slots:
     void roleThatIsNoTeacher();
     void noService_data();
     void noService();
+    void serviceLookedUpAsLibpqDoes_data();
+    void serviceLookedUpAsLibpqDoes();
     void noDriver();
     void schemaStep_data();
     void schemaStep();
@@ -319,6 +323,7 @@ void tst_class_feed::initTestCase()
 void tst_class_feed::cleanup()
 {
     qunsetenv("PGSERVICEFILE");
+    qunsetenv("PGSYSCONFDIR");
 }
 
 void tst_class_feed::teacherReadsOnlyTheirClasses()
@@ -403,6 +408,14 @@ void tst_class_feed::aClassAsItsTeacherSeesIt()
     QCOMPARE(ann.lastTimed->right, 12);
     QCOMPARE(ann.lastTimed->wrong, 0);
     QCOMPARE(ann.lastTimed->instantMs, nowMs - day);
+    // All four over time, oldest first.
+    QStringList series;
+    for (const school::TimedScore &score : ann.timedSeries)
+        series += QStringLiteral("%1/%2 %3")
+                      .arg(score.right)
+                      .arg(score.wrong)
+                      .arg((nowMs - score.instantMs) / day);
+    QCOMPARE(series.join(", "), "20/1 4, 25/5 3, 20/2 2, 12/0 1");
 
     const PupilData &ben = data.pupils.at(1);
     QCOMPARE(ben.id, m_benId);
@@ -442,6 +455,59 @@ void tst_class_feed::weekTimeCapsEachAnswer()
     QCOMPARE(data.pupils.size(), 1);
     QCOMPARE(data.pupils.at(0).weekAnswers, 5);
     QCOMPARE(data.pupils.at(0).weekMilliseconds, 1500 + 59999 + 60000 + 60000 + 60000);
+}
+
+void tst_class_feed::timedTestsOverTime()
+{
+    // A keen pupil's 33 timed tests, one an hour, written in a shuffled
+    // order: test i has i right answers and i % 3 wrong.
+    const QString keen = uniqueName("Keen");
+    const QUuid keenId = addPupil(keen);
+    const qint32 own = addClass(uniqueName("5A"), {"teacher_t"});
+    addMember(own, keen);
+    const int tests = 33;
+    const auto at = [](int i) { return nowMs - 2 * day + i * hour; };
+    for (int k = 0; k < tests; ++k) {
+        const int i = (k * 7) % tests;
+        addTimedTest(keen, i, i % 3, at(i));
+    }
+    const auto expected = [&](int from, int to) {
+        QStringList lines;
+        for (int i = from; i <= to; ++i)
+            lines += QStringLiteral("%1/%2 @%3").arg(i).arg(i % 3).arg(at(i));
+        return lines.join(", ");
+    };
+    const auto seriesOf = [](const PupilData &pupil) {
+        QStringList lines;
+        for (const school::TimedScore &score : pupil.timedSeries)
+            lines += QStringLiteral("%1/%2 @%3").arg(score.right).arg(score.wrong).arg(score.instantMs);
+        return lines.join(", ");
+    };
+
+    useService("teacher");
+    Feed f;
+    f.feed.chooseClass(own);
+    QTRY_COMPARE_WITH_TIMEOUT(f.classRead.size(), 1, 20000);
+    const PupilData *read = pupilNamed(f.lastClass(), keen);
+    QVERIFY(read);
+    // The latest 30, oldest first: the three first tests are left out.
+    QCOMPARE(read->timedSeries.size(), school::timedSeriesLimit);
+    QCOMPARE(seriesOf(*read), expected(3, 32));
+    QVERIFY(read->lastTimed);
+    QCOMPARE(read->lastTimed->right, 32);
+    QCOMPARE(read->lastTimed->instantMs, at(32));
+
+    // A new test, announced: the pupil read again has it last, and the
+    // oldest one goes.
+    addTimedTest(keen, tests, 0, at(tests));
+    EXEC("SELECT pg_notify('kelvaro_answers', ?)", {keenId.toString(QUuid::WithoutBraces)});
+    QTRY_COMPARE_WITH_TIMEOUT(f.pupilRead.size(), 1, 20000);
+    const PupilData again = f.pupilAt(0);
+    QCOMPARE(again.name, keen);
+    QCOMPARE(again.timedSeries.size(), school::timedSeriesLimit);
+    QCOMPARE(seriesOf(again), expected(4, 33));
+    QCOMPARE(again.lastTimed->right, tests);
+    QCOMPARE(f.classRead.size(), 1);
 }
 
 void tst_class_feed::namesComeBackExactly_data()
@@ -567,6 +633,59 @@ void tst_class_feed::noService()
     QVERIFY2(f.feed.statusDetail().contains(detail), qPrintable(f.feed.statusDetail()));
     QCOMPARE(f.status.size(), 1);
     QVERIFY(f.classes.isEmpty());
+}
+
+void tst_class_feed::serviceLookedUpAsLibpqDoes_data()
+{
+    // What the user's file and the system's file hold (none: no such
+    // file), and whether the service "kelvaro" is set up.
+    QTest::addColumn<QString>("userFile");
+    QTest::addColumn<QString>("systemFile");
+    QTest::addColumn<bool>("defined");
+    const QString kelvaro = QStringLiteral("# the school\n  [kelvaro]  \nhost=127.0.0.1\n");
+    const QString other = QStringLiteral("[elsewhere]\nhost=127.0.0.1\n[kelvaro_old]\nhost=127.0.0.1\n");
+    QTest::newRow("in the user's file") << kelvaro << "none" << true;
+    QTest::newRow("in the system's file") << other << kelvaro << true;
+    // A user's file named in PGSERVICEFILE must be there; ~/.pg_service.conf
+    // need not.
+    QTest::newRow("named user's file missing") << "none" << kelvaro << false;
+    QTest::newRow("in neither") << other << other << false;
+    QTest::newRow("no files") << "none"
+                              << "none" << false;
+    QTest::newRow("another case") << "[Kelvaro]\nhost=127.0.0.1\n"
+                                  << "none" << false;
+    QTest::newRow("commented out") << "#[kelvaro]\nhost=127.0.0.1\n"
+                                   << "none" << false;
+}
+
+void tst_class_feed::serviceLookedUpAsLibpqDoes()
+{
+    QFETCH(QString, userFile);
+    QFETCH(QString, systemFile);
+    QFETCH(bool, defined);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // The service points at a port where nothing listens, and gives up at
+    // once: libpq's own verdict comes without a wait.
+    const auto write = [&](const QString &path, QString text) {
+        if (text == QStringLiteral("none"))
+            return true;
+        text.replace(QStringLiteral("host=127.0.0.1\n"),
+                     QStringLiteral("host=127.0.0.1\nport=9\nconnect_timeout=2\n"));
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write(text.toUtf8()) > 0;
+    };
+    QVERIFY(write(dir.filePath("user.conf"), userFile));
+    QVERIFY(QDir(dir.path()).mkdir("etc"));
+    QVERIFY(write(dir.filePath("etc/pg_service.conf"), systemFile));
+    qputenv("PGSERVICEFILE", dir.filePath("user.conf").toLocal8Bit());
+    qputenv("PGSYSCONFDIR", dir.filePath("etc").toLocal8Bit());
+    QCOMPARE(school::serviceDefined(QStringLiteral("kelvaro")), defined);
+    // libpq agrees: without the service, it says so; with it, it tries
+    // the server.
+    Feed f;
+    QTRY_VERIFY_WITH_TIMEOUT(f.feed.status() != FeedStatus::NotTried, 20000);
+    QCOMPARE(f.feed.status(), defined ? FeedStatus::Unreachable : FeedStatus::NoService);
 }
 
 void tst_class_feed::noDriver()

@@ -5,9 +5,12 @@
 // pupil (school_writer) answering from another process, the sheets saved
 // as a PDF and read back with pdftotext, and the print dialog behind its
 // seam.
+#include "class_window/class_sheet.h"
 #include "class_window/frmClass.h"
 #include "class_window/printing.h"
+#include "class_window/timed_chart.h"
 #include "grid/facts_grid.h"
+#include "grid/palette.h"
 #include "platform/date_source.h"
 #include "platform/translations.h"
 #include "school/class_feed.h"
@@ -16,10 +19,14 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -35,6 +42,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <functional>
 #include <optional>
 
 using class_window::frmClass;
@@ -236,18 +244,39 @@ QString pdfText(const QString &path)
     return QString::fromUtf8(pdftotext.readAllStandardOutput());
 }
 
-// The window as the program makes it, shown and reading.
+// How often a widget was shown.
+class ShowCounter final : public QObject
+{
+public:
+    explicit ShowCounter(QWidget *widget)
+        : QObject(widget)
+    {
+        widget->installEventFilter(this);
+    }
+    int shown = 0;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show)
+            ++shown;
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The window as the program makes it, opened and reading.
 struct Window
 {
-    explicit Window(const QDateTime &now)
+    explicit Window(const QDateTime &now, const std::function<void(Window &)> &beforeOpen = {})
         : dates(now)
         , window(dates, messages, printing)
         , classRead(&window.feed(), &ClassFeed::classRead)
         , pupilRead(&window.feed(), &ClassFeed::pupilRead)
         , ended(&window, &frmClass::ended)
     {
-        window.show();
-        window.load();
+        if (beforeOpen)
+            beforeOpen(*this);
+        window.open();
     }
     template<typename T>
     T *child(const char *name)
@@ -299,7 +328,12 @@ private slots:
     void anAnswerShowsWithoutReadingTheClass();
     void sheetsReadBack_data();
     void sheetsReadBack();
+    void timedChartRunsAsTheLanguage_data();
+    void timedChartRunsAsTheLanguage();
+    void parentsPageRunsAsTheLanguage_data();
+    void parentsPageRunsAsTheLanguage();
     void noService();
+    void unreachableServerShowsTheWindowAtOnce();
     void noClassTaught();
     void classWithoutPupils();
     void schemaStep_data();
@@ -340,6 +374,10 @@ void tst_class_window::initTestCase()
     addVerdict("Ann", 7, 3, nowMs - hour, true);
     addAnswer("Ann", 7, 8, true, nowMs - 2 * minute);
     addAnswer("Ann", 9, 9, false, nowMs - minute);
+    // Her timed tests over three days: only the last is at least 90
+    // percent right, so it is both her best and her latest.
+    addTimedTest("Ann", 20, 5, nowMs - 3 * day);
+    addTimedTest("Ann", 24, 3, nowMs - 2 * day);
     addTimedTest("Ann", 27, 2, nowMs - day);
     // Ben missed 6 x 7 three times in the last five minutes.
     for (int i = 0; i < 3; ++i)
@@ -350,6 +388,7 @@ void tst_class_window::initTestCase()
 void tst_class_window::cleanup()
 {
     qunsetenv("PGSERVICEFILE");
+    qunsetenv("PGSYSCONFDIR");
 }
 
 void tst_class_window::teacherSeesOnlyTheirClasses()
@@ -509,6 +548,15 @@ void tst_class_window::sheetsReadBack()
              qPrintable(pages[1]));
     QVERIFY2(pages[2].contains("Ben") && pages[2].contains("No timed test yet."), qPrintable(pages[2]));
     QVERIFY2(pages[3].contains("Cleo"), qPrintable(pages[3]));
+    // Her tests over time, each under its date in the short form.
+    QVERIFY2(pages[1].contains("Right answers, test by test"), qPrintable(pages[1]));
+    for (int daysAgo : {3, 2, 1}) {
+        const QString date
+            = QLocale(QLocale::English)
+                  .toString(m_now.toLocalTime().date().addDays(-daysAgo), QLocale::ShortFormat);
+        QVERIFY2(pages[1].contains(date), qPrintable(date + QStringLiteral(" in ") + pages[1]));
+    }
+    QVERIFY2(!pages[2].contains("Right answers, test by test"), qPrintable(pages[2]));
     // The date in the teacher's language: English here.
     QVERIFY2(
         pages[1].contains(
@@ -516,16 +564,170 @@ void tst_class_window::sheetsReadBack()
         qPrintable(pages[1]));
 }
 
+void tst_class_window::timedChartRunsAsTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<Qt::LayoutDirection>("direction");
+    QTest::newRow("English") << "en" << Qt::LeftToRight;
+    QTest::newRow("Arabic") << "ar" << Qt::RightToLeft;
+}
+
+void tst_class_window::timedChartRunsAsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    const QLocale locale(language);
+    // Two tests: 5 right, then 30 the next day.
+    const qint64 first = QDateTime(QDate(2027, 3, 14), QTime(10, 0)).toMSecsSinceEpoch();
+    const QList<school::TimedScore> series {{5, 1, first}, {30, 0, first + day}};
+    QImage image(600, 200, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        class_window::paintTimedChart(painter, QRectF(0, 0, 600, 200), 600, 1, series, locale, direction);
+    }
+    const QRgb bar = grid::statePalette(grid::Shade::Known).background.rgb();
+    const auto barColumns = [&](int y) {
+        QList<int> xs;
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == bar)
+                xs += x;
+        return xs;
+    };
+    // High up, only the taller bar, the later test's; low down, both.
+    const QList<int> tall = barColumns(45);
+    const QList<int> both = barColumns(image.height() - 25);
+    QVERIFY(!tall.isEmpty());
+    QVERIFY(both.size() > tall.size());
+    const int tallCentre = (tall.first() + tall.last()) / 2;
+    // The heading starts at the language's leading edge.
+    int inkFrom = image.width();
+    int inkTo = -1;
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != QColor(Qt::white).rgb()) {
+                inkFrom = std::min(inkFrom, x);
+                inkTo = std::max(inkTo, x);
+            }
+    QVERIFY(inkTo >= 0);
+    if (direction == Qt::LeftToRight)
+        QVERIFY2(inkFrom < 10 && inkTo < image.width() / 2,
+                 qPrintable(QStringLiteral("%1-%2").arg(inkFrom).arg(inkTo)));
+    else
+        QVERIFY2(inkTo > image.width() - 10 && inkFrom > image.width() / 2,
+                 qPrintable(QStringLiteral("%1-%2").arg(inkFrom).arg(inkTo)));
+    if (direction == Qt::LeftToRight) {
+        // From the leading edge: the earlier test first.
+        QVERIFY2(tallCentre < image.width() / 2, qPrintable(QString::number(tallCentre)));
+        QVERIFY(both.first() < tall.first());
+    } else {
+        QVERIFY2(tallCentre > image.width() / 2, qPrintable(QString::number(tallCentre)));
+        QVERIFY(both.last() > tall.last());
+    }
+    // The dates in the language's short form, with Western digits.
+    const QString date = class_window::timedChartDate(first, locale);
+    QVERIFY2(date.contains(QStringLiteral("14")), qPrintable(date));
+    for (const QChar c : date)
+        QVERIFY2(!c.isDigit() || (c >= u'0' && c <= u'9'), qPrintable(date));
+}
+
+void tst_class_window::parentsPageRunsAsTheLanguage_data()
+{
+    timedChartRunsAsTheLanguage_data();
+}
+
+// Where the words of the parent's page stand in the PDF, as pdftotext
+// finds them: Arabic's page mirrored, its texts from the right edge.
+void tst_class_window::parentsPageRunsAsTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(Qt::LayoutDirection, direction);
+    QVERIFY2(!QStandardPaths::findExecutable("pdftotext").isEmpty(), "pdftotext (poppler-utils) is missing");
+    school::ClassData data;
+    data.className = QStringLiteral("4B");
+    school::PupilData pupil;
+    pupil.name = QStringLiteral("Annabel");
+    for (int table = school::lowestTable; table <= school::highestTable; ++table)
+        pupil.tables.append({table, 0, school::factsPerTable});
+    data.pupils.append(pupil);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("sheets.pdf");
+    {
+        QPdfWriter pdf(path);
+        QVERIFY(class_window::paintSheets(pdf, data, {0}, QLocale(language), direction));
+    }
+    QProcess pdftotext;
+    pdftotext.start(
+        QStringLiteral("pdftotext"),
+        {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("2"), path, QStringLiteral("-")});
+    QVERIFY(pdftotext.waitForFinished(60000) && pdftotext.exitCode() == 0);
+    const QString html = QString::fromUtf8(pdftotext.readAllStandardOutput());
+    const QRegularExpression page(QStringLiteral("<page width=\"([0-9.]+)\""));
+    const QRegularExpression name(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>Annabel</word>"));
+    const QRegularExpressionMatch pageMatch = page.match(html);
+    const QRegularExpressionMatch nameMatch = name.match(html);
+    QVERIFY2(pageMatch.hasMatch() && nameMatch.hasMatch(), qPrintable(html.left(2000)));
+    const double width = pageMatch.captured(1).toDouble();
+    const double from = nameMatch.captured(1).toDouble();
+    const double to = nameMatch.captured(2).toDouble();
+    // The heading within the page's margins, at the leading edge.
+    if (direction == Qt::LeftToRight)
+        QVERIFY2(from < width / 4, qPrintable(QStringLiteral("%1 to %2 of %3").arg(from).arg(to).arg(width)));
+    else
+        QVERIFY2(to > width * 3 / 4,
+                 qPrintable(QStringLiteral("%1 to %2 of %3").arg(from).arg(to).arg(width)));
+}
+
 void tst_class_window::noService()
 {
+    // Neither the user's file nor the system's has the service.
+    QTemporaryDir etc;
+    QVERIFY(etc.isValid());
+    qputenv("PGSYSCONFDIR", etc.path().toLocal8Bit());
     qputenv("PGSERVICEFILE", serviceFile("none").toLocal8Bit());
-    Window w(m_now);
+    std::optional<bool> visibleAtBox;
+    std::optional<int> shownAtBox;
+    ShowCounter *shows = nullptr;
+    Window w(m_now, [&](Window &opening) {
+        shows = new ShowCounter(&opening.window);
+        opening.messages.whileOpen = [&] {
+            visibleAtBox = opening.window.isVisible();
+            shownAtBox = shows->shown;
+        };
+    });
+    // Not even for a moment before the box.
+    QVERIFY(!w.window.isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(w.ended.size(), 1, 20000);
     QCOMPARE(w.messages.boxes.size(), 1);
     const QString text = w.messages.boxes.first().text;
     QVERIFY2(text.contains("“kelvaro”") && text.contains("/etc/postgresql-common/pg_service.conf"),
              qPrintable(text));
+    QCOMPARE(visibleAtBox, std::optional<bool>(false));
+    QCOMPARE(shownAtBox, std::optional<int>(0));
     QVERIFY(!w.window.isVisible());
+    QCOMPARE(shows->shown, 0);
+}
+
+void tst_class_window::unreachableServerShowsTheWindowAtOnce()
+{
+    // A service whose server does not answer: nothing listens on its port.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile service(dir.filePath("pg_service.conf"));
+    QVERIFY(service.open(QIODevice::WriteOnly));
+    service.write("[kelvaro]\nhost=127.0.0.1\nport=9\nconnect_timeout=2\n");
+    service.close();
+    qputenv("PGSERVICEFILE", service.fileName().toLocal8Bit());
+    Window w(m_now);
+    // Shown before the feed has said anything.
+    QVERIFY(w.window.isVisible());
+    QCOMPARE(w.window.feed().status(), school::FeedStatus::NotTried);
+    QTRY_VERIFY_WITH_TIMEOUT(w.status().startsWith("The school's server cannot be reached"), 20000);
+    QVERIFY(w.window.isVisible());
+    QVERIFY(w.messages.boxes.isEmpty());
+    QCOMPARE(w.ended.size(), 0);
 }
 
 void tst_class_window::noClassTaught()

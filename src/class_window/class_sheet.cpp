@@ -4,6 +4,7 @@
 #include "grid/palette.h"
 #include "platform/date_source.h"
 #include "pupil_cells.h"
+#include "timed_chart.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -63,7 +64,15 @@ public:
             alignment = m_direction == Qt::RightToLeft ? Qt::AlignRight : Qt::AlignLeft;
         else if (horizontal == Qt::AlignTrailing)
             alignment = m_direction == Qt::RightToLeft ? Qt::AlignLeft : Qt::AlignRight;
-        m_painter.drawText(place(rect), int(alignment | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+        // Absolute: the painter's direction would swap left and right again.
+        m_painter.drawText(place(rect),
+                           int(alignment | Qt::AlignAbsolute | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    }
+
+    // A child's timed tests over time in `rect`.
+    void timedChart(const QRectF &rect, const QList<school::TimedScore> &series, const QLocale &locale)
+    {
+        paintTimedChart(m_painter, rect, m_width, m_fontScale, series, locale, m_direction);
     }
 
     void box(const QRectF &rect, const QColor &fill)
@@ -215,6 +224,11 @@ void pupilPage(Page &page, const school::ClassData &data, const school::PupilDat
         scoreLine(best, *pupil.bestTimed);
     if (pupil.lastTimed)
         scoreLine(latest, *pupil.lastTimed);
+    // The tests over time, in what is left of the page (A4 or Letter).
+    y += 10;
+    const double chartHeight = std::min(170.0, page.height() - margin - y);
+    if (chartHeight >= 90)
+        page.timedChart({margin, y, width, chartHeight}, pupil.timedSeries, locale);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include "platform/message_box.h"
 #include "platform/translations.h"
 #include "printing.h"
+#include "school/service_file.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -183,6 +184,19 @@ void frmClass::load()
     m_feed->start();
 }
 
+void frmClass::open()
+{
+    // The service files are read here, on the GUI thread: a local read,
+    // and libpq still decides when the feed connects. Where they seem to
+    // have no such service, the window waits for the feed, which learns
+    // it from libpq at once, with no connection tried.
+    if (school::serviceDefined(QStringLiteral("kelvaro")))
+        show();
+    else
+        m_showOnStatus = true;
+    load();
+}
+
 PupilOrder frmClass::order() const
 {
     return m_cboSort->currentIndex() == 1 ? PupilOrder::NeedsHelp : PupilOrder::ByName;
@@ -206,6 +220,13 @@ void frmClass::showStatus(school::FeedStatus status, const QString &detail)
     const QString readAt = m_class
         ? platform::uiText(QDateTime::fromMSecsSinceEpoch(m_class->readAtMs).time(), QLocale::ShortFormat)
         : QString();
+    // The window open() held back shows once the feed has said that there
+    // is more to show than the box.
+    if (m_showOnStatus && status != FeedStatus::NotTried) {
+        m_showOnStatus = false;
+        if (status != FeedStatus::NoService && status != FeedStatus::NoDriver)
+            show();
+    }
     switch (status) {
     case FeedStatus::NotTried:
         return;

@@ -47,6 +47,11 @@ public:
 
     // Starts reading from the school's server.
     void load();
+    // Shows the window and starts reading, as the program does: at once
+    // where the service "kelvaro" is set up (even when its server does not
+    // answer), or else once the feed has said how the server stands, so
+    // that without a service the box that says so comes alone.
+    void open();
 
     // What the grid shows in its columns.
     enum class Columns { Tables, Facts };
@@ -103,6 +108,8 @@ private:
     // The pupils of m_class in the order shown, as indices into its list.
     QList<int> m_order;
     bool m_ended = false;
+    // open() waits for the feed's first word before it shows the window.
+    bool m_showOnStatus = false;
 };
 
 } // namespace class_window

@@ -120,23 +120,28 @@ QString answersSql(bool onePupil)
              onePupil ? QStringLiteral(" AND p.token = CAST(? AS uuid)") : QString());
 }
 
-// Each pupil's last timed test (kind 0) and best (kind 1): the most right
-// answers with at least 90 percent right, the latest of equals.
+// Each pupil's latest timedSeriesLimit timed tests (kind 0), newest first,
+// through the index on (role, name, ended_at); and the best (kind 1): the
+// most right answers with at least 90 percent right, the latest of equals.
 QString timedSql(bool onePupil)
 {
-    const QString from = QStringLiteral("FROM kelvaro.class_members m "
-                                        "JOIN kelvaro.pupils p ON p.role = m.role AND p.name = m.name "
-                                        "JOIN kelvaro.timed_tests t ON t.role = m.role AND t.name = m.name "
-                                        "WHERE m.class = CAST(? AS integer)%1")
-                             .arg(onePupil ? QStringLiteral(" AND p.token = CAST(? AS uuid)") : QString());
+    const QString pupils = QStringLiteral("FROM kelvaro.class_members m "
+                                          "JOIN kelvaro.pupils p ON p.role = m.role AND p.name = m.name ");
+    const QString where = QStringLiteral("WHERE m.class = CAST(? AS integer)%1")
+                              .arg(onePupil ? QStringLiteral(" AND p.token = CAST(? AS uuid)") : QString());
     const QString columns = QStringLiteral("p.token, t.right_count, t.wrong_count, %1")
                                 .arg(msOf.arg(QStringLiteral("t.ended_at")));
-    return QStringLiteral("(SELECT DISTINCT ON (p.token) 0, %1 %2 ORDER BY p.token, t.ended_at DESC) "
+    return QStringLiteral("(SELECT 0, %1 %2"
+                          "CROSS JOIN LATERAL (SELECT right_count, wrong_count, ended_at "
+                          "FROM kelvaro.timed_tests WHERE role = m.role AND name = m.name "
+                          "ORDER BY ended_at DESC LIMIT %4) t %3) "
                           "UNION ALL "
-                          "(SELECT DISTINCT ON (p.token) 1, %1 %2 AND t.right_count + t.wrong_count > 0 "
+                          "(SELECT DISTINCT ON (p.token) 1, %1 %2"
+                          "JOIN kelvaro.timed_tests t ON t.role = m.role AND t.name = m.name %3 "
+                          "AND t.right_count + t.wrong_count > 0 "
                           "AND t.right_count * 10 >= (t.right_count + t.wrong_count) * 9 "
                           "ORDER BY p.token, t.right_count DESC, t.ended_at DESC)")
-        .arg(columns, from);
+        .arg(columns, pupils, where, QString::number(timedSeriesLimit));
 }
 
 // The connection's statements, each prepared on the server once.
@@ -607,13 +612,18 @@ private:
             const TimedScore score {timed.value(2).toInt(), timed.value(3).toInt(),
                                     timed.value(4).toLongLong()};
             if (timed.value(0).toInt() == 0)
-                pupils[*found].lastTimed = score;
+                pupils[*found].timedSeries += score;
             else
                 pupils[*found].bestTimed = score;
         }
         timed.finish();
 
         for (PupilData &pupil : pupils) {
+            std::stable_sort(
+                pupil.timedSeries.begin(), pupil.timedSeries.end(),
+                [](const TimedScore &a, const TimedScore &b) { return a.instantMs < b.instantMs; });
+            if (!pupil.timedSeries.isEmpty())
+                pupil.lastTimed = pupil.timedSeries.constLast();
             std::sort(pupil.verdicts.begin(), pupil.verdicts.end(),
                       [](const FactVerdict &a, const FactVerdict &b) {
                           return factKey(a.first, a.second) < factKey(b.first, b.second);

@@ -36,6 +36,11 @@ inline constexpr int factsPerTable = highestTable - lowestTable + 1;
 inline constexpr qint64 answerCapMilliseconds = 60'000;
 // "Missed now": wrong answers in this many last minutes.
 inline constexpr qint64 recentMinutes = 10;
+// A pupil's timed tests over time: at most this many, the latest. A
+// number rather than a stretch of weeks, so that a child who tests every
+// day and one who tested twice last term both show a history, and a class
+// of 30 reads at most 30 × this many rows.
+inline constexpr int timedSeriesLimit = 30;
 // The server's schema step this program reads (kelvaro.version).
 inline constexpr int classFeedSchemaStep = 3;
 
@@ -120,6 +125,9 @@ struct PupilData
     // the last one.
     std::optional<TimedScore> bestTimed;
     std::optional<TimedScore> lastTimed;
+    // The latest timedSeriesLimit timed tests, oldest first (the last of
+    // them is lastTimed).
+    QList<TimedScore> timedSeries;
     // The facts missed in the last recentMinutes, most missed first, and
     // all their misses together.
     QList<MissedFact> missedRecently;

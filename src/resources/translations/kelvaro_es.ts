@@ -143,6 +143,14 @@
     </message>
 </context>
 <context>
+    <name>TimedChart</name>
+    <message>
+        <source>Right answers, test by test</source>
+        <extracomment>The heading of the chart of timed tests on a parent&apos;s page</extracomment>
+        <translation>Respuestas correctas en cada prueba</translation>
+    </message>
+</context>
+<context>
     <name>class_window::frmClass</name>
     <message>
         <source>Kelvaro Class</source>
