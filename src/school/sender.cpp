@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "sender.h"
 
+#include "service_file.h"
 #include "status.h"
 
 #include <QCoreApplication>
 #include <QDebug>
-#include <QDir>
-#include <QFile>
 #include <QSqlDatabase>
 #include <QSqlDriver>
 #include <QSqlError>
@@ -138,48 +137,7 @@ void *connectionOf(const QSqlDatabase &db)
     return *static_cast<void *const *>(handle.constData());
 }
 
-// The keys a service file's group `service` sets, read as libpq reads it;
-// none where the file or the group is not there.
-std::optional<QStringList> serviceKeysIn(const QString &path, const QString &service)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    QStringList keys;
-    bool inGroup = false;
-    bool found = false;
-    while (!file.atEnd()) {
-        const QString line = QString::fromUtf8(file.readLine()).trimmed();
-        if (line.isEmpty() || line.startsWith(u'#'))
-            continue;
-        if (line.startsWith(u'[')) {
-            inGroup = line == u'[' + service + u']';
-            found = found || inGroup;
-            continue;
-        }
-        if (inGroup && line.contains(u'='))
-            keys += line.section(u'=', 0, 0).trimmed();
-    }
-    if (!found)
-        return std::nullopt;
-    return keys;
-}
-
 } // namespace
-
-QStringList serviceKeys()
-{
-    const QString service = QStringLiteral("kelvaro");
-    const QString user = qEnvironmentVariableIsSet("PGSERVICEFILE")
-        ? qEnvironmentVariable("PGSERVICEFILE")
-        : QDir::homePath() + QStringLiteral("/.pg_service.conf");
-    if (const std::optional<QStringList> keys = serviceKeysIn(user, service))
-        return *keys;
-    const QString system = qEnvironmentVariableIsSet("PGSYSCONFDIR")
-        ? qEnvironmentVariable("PGSYSCONFDIR")
-        : QStringLiteral("/etc/postgresql-common");
-    return serviceKeysIn(system + QStringLiteral("/pg_service.conf"), service).value_or(QStringList());
-}
 
 QString connectOptions()
 {
@@ -197,7 +155,7 @@ QString connectOptions()
         {"keepalives_interval", "10", nullptr},         {"keepalives_count", "3", nullptr},
         {"tcp_user_timeout", "30000", nullptr},
     };
-    const QStringList set = serviceKeys();
+    const QStringList set = serviceKeys(QStringLiteral("kelvaro")).value_or(QStringList());
     QStringList options {QStringLiteral("service=kelvaro")};
     for (const Default &option : defaults) {
         const QString key = QString::fromLatin1(option.key);

@@ -17,10 +17,6 @@ namespace school {
 using Clock = std::function<qint64()>;
 Clock steadyClock();
 
-// The keys the service "kelvaro" sets, from the file libpq takes it from:
-// the user's (PGSERVICEFILE, or ~/.pg_service.conf), else the system's
-// (PGSYSCONFDIR, or /etc/postgresql-common).
-QStringList serviceKeys();
 // The Sender's connection options: the service, and libpq's waits for a
 // server that does not answer (connect_timeout 10 s, TCP keepalives after
 // 30 s, unacknowledged data for 30 s) where neither the service nor
