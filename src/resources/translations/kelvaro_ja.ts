@@ -593,7 +593,7 @@ Kelvaro はきろくを %1 としてべつにのこし、新しいきろくを�
         <source>%n right</source>
         <extracomment>count of the right answers of the timed test that just ended, said by a screen reader</extracomment>
         <translation>
-            <numerusform>正答 %n</numerusform>
+            <numerusform>せいかい %n</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -667,7 +667,7 @@ Kelvaro は %1 に書きこめませんでした。
     </message>
     <message>
         <source>Timed tests: right answers by date</source>
-        <translation>タイムテスト：日ごとの正答数</translation>
+        <translation>タイムテスト：日ごとのせいかいの数</translation>
     </message>
     <message>
         <source>No timed tests yet: each timed test will show here.</source>
@@ -715,7 +715,7 @@ Kelvaro は %1 に書きこめませんでした。
     </message>
     <message>
         <source>Right answers</source>
-        <translation>正答数</translation>
+        <translation>せいかいの数</translation>
     </message>
     <message>
         <source>Date</source>
@@ -795,7 +795,7 @@ Last answered: %4</source>
         <source>%n right</source>
         <comment>count of a fact&apos;s right answers</comment>
         <translation>
-            <numerusform>正答 %n 回</numerusform>
+            <numerusform>せいかい %n 回</numerusform>
         </translation>
     </message>
     <message numerus="yes">
