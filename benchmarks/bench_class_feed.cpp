@@ -18,6 +18,7 @@
 // Each prints one line; not part of the test suite.
 #include "platform/date_source.h"
 #include "school/class_feed.h"
+#include "school_cluster.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -34,24 +35,9 @@
 #include <algorithm>
 #include <cstdio>
 
+using testing::StandingDate;
+
 namespace {
-
-class FixedDate final : public platform::DateSource
-{
-public:
-    explicit FixedDate(const QDateTime &now)
-        : m_now(now)
-    {
-        m_monotonic.start();
-    }
-    QDate today() const override { return m_now.date(); }
-    QDateTime now() const override { return m_now; }
-    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
-
-private:
-    const QDateTime m_now;
-    QElapsedTimer m_monotonic;
-};
 
 // The process's resident memory: now (VmRSS) or at its peak (VmHWM), KiB.
 qint64 memoryKiB(const char *field)
@@ -114,7 +100,7 @@ int main(int argc, char *argv[])
     const int intervalMs = parser.value(intervalOption).toInt();
     const qint64 baselineKiB = memoryKiB("VmRSS:");
 
-    FixedDate date(QDateTime::fromString(parser.value(nowOption), Qt::ISODate));
+    StandingDate date(QDateTime::fromString(parser.value(nowOption), Qt::ISODate));
     school::ClassFeed feed(date, Qt::Monday);
     int classReads = 0;
     school::ClassData latest;

@@ -7,6 +7,7 @@
 #include "platform/date_source.h"
 #include "school/class_feed.h"
 #include "school/service_file.h"
+#include "school_cluster.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -28,90 +29,15 @@ using school::FeedStatus;
 using school::MissedFact;
 using school::PupilData;
 using school::TaughtClass;
+using testing::admin;
+using testing::clusterFolder;
+using testing::clusterPort;
+using testing::exec;
+using testing::serviceFile;
+using testing::StandingDate;
+using testing::useService;
 
 namespace {
-
-QString clusterFolder()
-{
-    return QFileInfo(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))).symLinkTarget();
-}
-
-QString serviceFile(const QString &name)
-{
-    return clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf");
-}
-
-void useService(const QString &name)
-{
-    qputenv("PGSERVICEFILE", serviceFile(name).toLocal8Bit());
-}
-
-int clusterPort()
-{
-    QFile file(clusterFolder() + QStringLiteral("/env"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("PORT=")))
-            return line.mid(5).toInt();
-    return 0;
-}
-
-// The superuser's connection of the test's own, to set the server up
-// past row-level security.
-QSqlDatabase admin()
-{
-    const QString name = QStringLiteral("admin");
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase("QPSQL", name);
-    if (!db.isOpen()) {
-        db.setHostName(clusterFolder());
-        db.setPort(clusterPort());
-        db.setDatabaseName("kelvaro");
-        db.setUserName("postgres");
-        if (!db.open())
-            qWarning() << "cannot connect as the superuser" << db.lastError().text();
-    }
-    return db;
-}
-
-// Runs `sql` as the superuser with bound values; the first column of the
-// first row, or an "error: ..." text.
-QVariant exec(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(admin());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return QStringLiteral("error: ") + query.lastError().text();
-    return query.next() ? query.value(0) : QVariant();
-}
-
-#define EXEC(...)                                                                                            \
-    do {                                                                                                     \
-        const QVariant result_ = exec(__VA_ARGS__);                                                          \
-        QVERIFY2(!result_.toString().startsWith("error: "), qPrintable(result_.toString()));                 \
-    } while (false)
-
-// A date that stands still at `now`; the monotonic clock is the real one,
-// for the feed's back-off.
-class FixedDate final : public platform::DateSource
-{
-public:
-    explicit FixedDate(const QDateTime &now)
-        : m_now(now)
-    {
-        m_monotonic.start();
-    }
-    QDate today() const override { return m_now.date(); }
-    QDateTime now() const override { return m_now; }
-    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
-
-private:
-    const QDateTime m_now;
-    QElapsedTimer m_monotonic;
-};
 
 // Wednesday noon, UTC: the week began on Monday 2027-01-04 at midnight.
 const QDateTime fixedNow(QDate(2027, 1, 6), QTime(12, 0), Qt::UTC);
@@ -205,7 +131,7 @@ struct Feed
     ClassData lastClass() const { return classRead.last().at(0).value<ClassData>(); }
     PupilData pupilAt(qsizetype i) const { return pupilRead.at(i).at(1).value<PupilData>(); }
 
-    FixedDate date;
+    StandingDate date;
     ClassFeed feed;
     QSignalSpy status;
     QSignalSpy classes;
@@ -884,7 +810,7 @@ int main(int argc, char *argv[])
     if (qEnvironmentVariableIsSet("KELVARO_CLASS_FEED_WITHOUT_DRIVERS")) {
         QTemporaryDir empty;
         QCoreApplication::setLibraryPaths({empty.path()});
-        FixedDate date(fixedNow);
+        StandingDate date(fixedNow);
         ClassFeed feed(date, Qt::Monday);
         QObject::connect(
             &feed, &ClassFeed::statusChanged, &app, [](FeedStatus status, const QString &detail) {

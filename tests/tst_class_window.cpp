@@ -14,6 +14,7 @@
 #include "platform/date_source.h"
 #include "platform/translations.h"
 #include "school/class_feed.h"
+#include "school_cluster.h"
 #include "test_support.h"
 
 #include <QAccessible>
@@ -47,90 +48,13 @@
 
 using class_window::frmClass;
 using school::ClassFeed;
+using testing::admin;
+using testing::clusterFolder;
+using testing::exec;
+using testing::serviceFile;
+using testing::useService;
 
 namespace {
-
-QString clusterFolder()
-{
-    return QFileInfo(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))).symLinkTarget();
-}
-
-QString serviceFile(const QString &name)
-{
-    return clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf");
-}
-
-void useService(const QString &name)
-{
-    qputenv("PGSERVICEFILE", serviceFile(name).toLocal8Bit());
-}
-
-int clusterPort()
-{
-    QFile file(clusterFolder() + QStringLiteral("/env"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("PORT=")))
-            return line.mid(5).toInt();
-    return 0;
-}
-
-// The superuser's connection of the test's own, to set the server up
-// past row-level security.
-QSqlDatabase admin()
-{
-    const QString name = QStringLiteral("admin");
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase("QPSQL", name);
-    if (!db.isOpen()) {
-        db.setHostName(clusterFolder());
-        db.setPort(clusterPort());
-        db.setDatabaseName("kelvaro");
-        db.setUserName("postgres");
-        if (!db.open())
-            qWarning() << "cannot connect as the superuser" << db.lastError().text();
-    }
-    return db;
-}
-
-// Runs `sql` as the superuser with bound values; the first column of the
-// first row, or an "error: ..." text.
-QVariant exec(const QString &sql, const QVariantList &values = {})
-{
-    QSqlQuery query(admin());
-    query.prepare(sql);
-    for (const QVariant &value : values)
-        query.addBindValue(value);
-    if (!query.exec())
-        return QStringLiteral("error: ") + query.lastError().text();
-    return query.next() ? query.value(0) : QVariant();
-}
-
-#define EXEC(...)                                                                                            \
-    do {                                                                                                     \
-        const QVariant result_ = exec(__VA_ARGS__);                                                          \
-        QVERIFY2(!result_.toString().startsWith("error: "), qPrintable(result_.toString()));                 \
-    } while (false)
-
-// A date that stands still at `now`; the monotonic clock is the real one,
-// for the feed's back-off.
-class FixedDate final : public platform::DateSource
-{
-public:
-    explicit FixedDate(const QDateTime &now)
-        : m_now(now)
-    {
-        m_monotonic.start();
-    }
-    QDate today() const override { return m_now.date(); }
-    QDateTime now() const override { return m_now; }
-    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
-
-private:
-    const QDateTime m_now;
-    QElapsedTimer m_monotonic;
-};
 
 // A date that stands still at `now`; the monotonic clock is the real one,
 // for the feed's back-off.

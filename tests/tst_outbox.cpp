@@ -11,6 +11,7 @@
 #include "history/history.h"
 #include "history/history_store.h"
 #include "school/status.h"
+#include "school_cluster.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -27,49 +28,16 @@
 #include <QTest>
 #include <QUuid>
 
-#include <sys/mount.h>
-
 using history::History;
 using school::Status;
+using testing::admin;
+using testing::clusterFolder;
+using testing::fillDisk;
+using testing::SmallDisk;
+using testing::useService;
+using testing::useServiceWith;
 
 namespace {
-
-QString clusterFolder()
-{
-    return QFileInfo(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))).symLinkTarget();
-}
-
-void useService(const QString &name)
-{
-    qputenv("PGSERVICEFILE",
-            (clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf")).toLocal8Bit());
-}
-
-int clusterPort()
-{
-    QFile file(clusterFolder() + QStringLiteral("/env"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("PORT=")))
-            return line.mid(5).toInt();
-    return 0;
-}
-
-// The test's own look at the server, as its superuser; another `name`
-// for a session of its own.
-QSqlDatabase admin(const QString &name = QStringLiteral("admin"))
-{
-    QSqlDatabase db = QSqlDatabase::contains(name) ? QSqlDatabase::database(name, false)
-                                                   : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), name);
-    db.setHostName(clusterFolder());
-    db.setPort(clusterPort());
-    db.setDatabaseName(QStringLiteral("kelvaro"));
-    db.setUserName(QStringLiteral("postgres"));
-    if (!db.isOpen() && !db.open())
-        qWarning() << "cannot connect as postgres" << db.lastError().text();
-    return db;
-}
 
 QStringList column(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
 {
@@ -154,57 +122,6 @@ void countSchoolLines(QtMsgType type, const QMessageLogContext &context, const Q
     if (message.startsWith(QStringLiteral("Kelvaro: the school's server")))
         schoolLines += message;
     previousHandler(type, context, message);
-}
-
-// The cluster's service `name` with `lines` added, in a file of `folder`;
-// used from now on.
-bool useServiceWith(const QTemporaryDir &folder, const QString &name, const QString &lines)
-{
-    QFile base(clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf"));
-    QFile file(folder.filePath(name + QStringLiteral("-with.conf")));
-    if (!base.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(base.readAll() + lines.toUtf8() + '\n');
-    file.close();
-    qputenv("PGSERVICEFILE", file.fileName().toLocal8Bit());
-    return true;
-}
-
-// A small file system of its own (tmpfs) mounted on `folder` for as long
-// as it lives; mounted() is false where this test may not mount one.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &folder, int kilobytes)
-        : m_folder(folder)
-    {
-        QDir().mkpath(folder);
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        m_mounted
-            = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
-
-// Fills the file system of `file` until nothing more fits.
-void fillDisk(const QString &file)
-{
-    QFile filler(file);
-    if (!filler.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) { }
 }
 
 // The history's clock, whose waits (after a failed write) end only when

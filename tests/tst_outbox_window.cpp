@@ -6,6 +6,7 @@
 // fixture of this test's), reached through the service file the test names.
 #include "history/history.h"
 #include "main_window/frmMain.h"
+#include "school_cluster.h"
 #include "test_support.h"
 
 #include <QAction>
@@ -19,81 +20,17 @@
 #include <QTest>
 #include <QUuid>
 
-#include <sys/mount.h>
-
 using namespace testing;
 
 namespace {
 
-QString clusterFolder()
-{
-    return QFileInfo(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))).symLinkTarget();
-}
-
-int clusterPort()
-{
-    QFile file(clusterFolder() + QStringLiteral("/env"));
-    if (!file.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QString &line : QString::fromUtf8(file.readAll()).split(u'\n'))
-        if (line.startsWith(QStringLiteral("PORT=")))
-            return line.mid(5).toInt();
-    return 0;
-}
-
 // How many answers of `name` the server has, as its superuser sees it.
 qint64 serverAnswers(const QString &name)
 {
-    const QString connection = QStringLiteral("admin");
-    QSqlDatabase db = QSqlDatabase::contains(connection)
-        ? QSqlDatabase::database(connection, false)
-        : QSqlDatabase::addDatabase(QStringLiteral("QPSQL"), connection);
-    db.setHostName(clusterFolder());
-    db.setPort(clusterPort());
-    db.setDatabaseName(QStringLiteral("kelvaro"));
-    db.setUserName(QStringLiteral("postgres"));
-    if (!db.isOpen() && !db.open())
-        return -1;
-    QSqlQuery query(db);
+    QSqlQuery query(admin());
     query.prepare(QStringLiteral("SELECT count(*) FROM kelvaro.answers WHERE name = ? AND role = 'pupil_a'"));
     query.addBindValue(name);
     return query.exec() && query.next() ? query.value(0).toLongLong() : -1;
-}
-
-// A small tmpfs on `folder` for as long as it lives.
-class SmallDisk
-{
-public:
-    SmallDisk(const QString &folder, int kilobytes)
-        : m_folder(folder)
-    {
-        QDir().mkpath(folder);
-        const QByteArray options = "size=" + QByteArray::number(kilobytes) + "k";
-        m_mounted
-            = ::mount("tmpfs", QFile::encodeName(folder).constData(), "tmpfs", 0, options.constData()) == 0;
-    }
-    ~SmallDisk()
-    {
-        if (m_mounted)
-            ::umount2(QFile::encodeName(m_folder).constData(), MNT_DETACH);
-    }
-    SmallDisk(const SmallDisk &) = delete;
-    SmallDisk &operator=(const SmallDisk &) = delete;
-    bool mounted() const { return m_mounted; }
-
-private:
-    QString m_folder;
-    bool m_mounted = false;
-};
-
-// Fills the file system of `file` until nothing more fits.
-void fillDisk(const QString &file)
-{
-    QFile filler(file);
-    if (!filler.open(QIODevice::WriteOnly))
-        return;
-    const QByteArray block(4096, 'x');
-    while (filler.write(block) == block.size() && filler.flush()) { }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "school/link.h"
 #include "school/sender.h"
 #include "school/status.h"
+#include "school_cluster.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -32,72 +33,20 @@ using school::Answer;
 using school::Batch;
 using school::BatchResult;
 using school::Status;
+using testing::admin;
+using testing::clusterFolder;
+using testing::clusterPort;
+using testing::connectAs;
+using testing::serviceFile;
+using testing::useService;
+using testing::useServiceWith;
 
 namespace {
-
-// The fixture's folder (cluster.sh start), through its link in the build tree.
-QString clusterFolder()
-{
-    return QFileInfo(QString::fromLocal8Bit(qgetenv("KELVARO_SCHOOL_CLUSTER"))).symLinkTarget();
-}
-
-QString serviceFile(const QString &name)
-{
-    return clusterFolder() + QStringLiteral("/services/") + name + QStringLiteral(".conf");
-}
-
-void useService(const QString &name)
-{
-    qputenv("PGSERVICEFILE", serviceFile(name).toLocal8Bit());
-}
-
-// The cluster's service `name` with `lines` added, as a school's
-// administrator writes them, in a file of `folder`; used from now on.
-bool useServiceWith(const QTemporaryDir &folder, const QString &name, const QString &lines)
-{
-    QFile base(serviceFile(name));
-    QFile file(folder.filePath(name + QStringLiteral("-with.conf")));
-    if (!base.open(QIODevice::ReadOnly) || !file.open(QIODevice::WriteOnly))
-        return false;
-    file.write(base.readAll() + lines.toUtf8() + '\n');
-    file.close();
-    qputenv("PGSERVICEFILE", file.fileName().toLocal8Bit());
-    return true;
-}
 
 QString readText(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()).trimmed() : QString();
-}
-
-int clusterPort()
-{
-    const QString env = readText(clusterFolder() + QStringLiteral("/env"));
-    for (const QString &line : env.split(u'\n'))
-        if (line.startsWith(QStringLiteral("PORT=")))
-            return line.mid(5).toInt();
-    return 0;
-}
-
-// A connection of the test's own, to look at the server past the pupils'
-// eyes (as the superuser) or through them.
-QSqlDatabase connectAs(const QString &connection, const QString &role)
-{
-    QSqlDatabase db = QSqlDatabase::contains(connection) ? QSqlDatabase::database(connection, false)
-                                                         : QSqlDatabase::addDatabase("QPSQL", connection);
-    db.setHostName(clusterFolder());
-    db.setPort(clusterPort());
-    db.setDatabaseName("kelvaro");
-    db.setUserName(role);
-    if (!db.isOpen() && !db.open())
-        qWarning() << "cannot connect as" << role << db.lastError().text();
-    return db;
-}
-
-QSqlDatabase admin()
-{
-    return connectAs("admin", "postgres");
 }
 
 QVariant scalar(const QSqlDatabase &db, const QString &sql, const QVariantList &values = {})
