@@ -22,6 +22,7 @@
 #include "platform/date_source.h"
 #include "platform/message_box.h"
 #include "school/class_feed.h"
+#include "school_cluster.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -41,24 +42,9 @@
 #include <ctime>
 #include <unistd.h>
 
+using testing::LocalStandingDate;
+
 namespace {
-
-class FixedDate final : public platform::DateSource
-{
-public:
-    explicit FixedDate(const QDateTime &now)
-        : m_now(now)
-    {
-        m_monotonic.start();
-    }
-    QDate today() const override { return m_now.toLocalTime().date(); }
-    QDateTime now() const override { return m_now.toLocalTime(); }
-    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
-
-private:
-    const QDateTime m_now;
-    QElapsedTimer m_monotonic;
-};
 
 class NoBoxes final : public platform::MessageBoxes
 {
@@ -170,7 +156,7 @@ int main(int argc, char *argv[])
     const int updates = parser.value(updatesOption).toInt();
     const int intervalMs = parser.value(intervalOption).toInt();
 
-    FixedDate date(QDateTime::fromString(parser.value(nowOption), Qt::ISODate));
+    LocalStandingDate date(QDateTime::fromString(parser.value(nowOption), Qt::ISODate));
     NoBoxes boxes;
     NoPrinting printing;
     class_window::frmClass window(date, boxes, printing);

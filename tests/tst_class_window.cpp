@@ -51,29 +51,11 @@ using school::ClassFeed;
 using testing::admin;
 using testing::clusterFolder;
 using testing::exec;
+using testing::LocalStandingDate;
 using testing::serviceFile;
 using testing::useService;
 
 namespace {
-
-// A date that stands still at `now`; the monotonic clock is the real one,
-// for the feed's back-off.
-class StillDate final : public platform::DateSource
-{
-public:
-    explicit StillDate(const QDateTime &now)
-        : m_now(now)
-    {
-        m_monotonic.start();
-    }
-    QDate today() const override { return m_now.toLocalTime().date(); }
-    QDateTime now() const override { return m_now.toLocalTime(); }
-    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
-
-private:
-    const QDateTime m_now;
-    QElapsedTimer m_monotonic;
-};
 
 // The print seam answered as a teacher would: the printer prints into
 // `printed` (a PDF, so that the test reads it), Save as PDF saves to
@@ -226,7 +208,7 @@ struct Window
     QString message() { return child<QLabel>("lblMessage")->text(); }
     QString status() { return child<QLabel>("lblStatus")->text(); }
 
-    StillDate dates;
+    LocalStandingDate dates;
     testing::RecordingMessages messages;
     RecordingPrinting printing;
     frmClass window;

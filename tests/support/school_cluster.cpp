@@ -88,6 +88,12 @@ StandingDate::StandingDate(const QDateTime &now)
     m_monotonic.start();
 }
 
+LocalStandingDate::LocalStandingDate(const QDateTime &now)
+    : m_now(now)
+{
+    m_monotonic.start();
+}
+
 SmallDisk::SmallDisk(const QString &folder, int kilobytes)
     : m_folder(folder)
 {

@@ -63,6 +63,20 @@ private:
     QElapsedTimer m_monotonic;
 };
 
+// The same, in local time: the Class window shows the teacher's own day.
+class LocalStandingDate final : public platform::DateSource
+{
+public:
+    explicit LocalStandingDate(const QDateTime &now);
+    QDate today() const override { return m_now.toLocalTime().date(); }
+    QDateTime now() const override { return m_now.toLocalTime(); }
+    qint64 monotonicMilliseconds() const override { return m_monotonic.elapsed(); }
+
+private:
+    const QDateTime m_now;
+    QElapsedTimer m_monotonic;
+};
+
 // A small file system of its own (tmpfs) mounted on `folder` for as long
 // as it lives; mounted() is false where the test may not mount one.
 class SmallDisk
