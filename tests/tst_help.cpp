@@ -19,6 +19,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontInfo>
+#include <QLocale>
 #include <QMenuBar>
 #include <QProcess>
 #include <QPushButton>
@@ -174,6 +175,8 @@ private slots:
     void everyPageHasItsGlyphs();
     void pagesQuoteAsTheLanguageDoes_data();
     void pagesQuoteAsTheLanguageDoes();
+    void rightToLeftPagesIsolateTheirFacts_data();
+    void rightToLeftPagesIsolateTheirFacts();
     void japanesePagesUseKanjiOfTheFirstThreeGrades();
     void japaneseKeywordsHaveTheirReadings();
     void indexSortsAsTheLanguageDoes_data();
@@ -507,6 +510,43 @@ void HelpTest::pagesQuoteAsTheLanguageDoes()
             problems << page + QLatin1String(": ") + problem;
     }
     QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+}
+
+void HelpTest::rightToLeftPagesIsolateTheirFacts_data()
+{
+    QStringList languages;
+    for (const QString &language : platform::translatedLanguages())
+        if (QLocale(language).textDirection() == Qt::RightToLeft)
+            languages << language;
+    QVERIFY(languages.contains(QStringLiteral("ar")));
+    addLanguageRows("language", languages);
+}
+
+// In a language written right to left, every fact a page writes ("7 × 8",
+// "7 × 8 = 56") sits between LRI and PDI, so that it reads first factor
+// first, as the windows write it: never "8 × 7".
+void HelpTest::rightToLeftPagesIsolateTheirFacts()
+{
+    QFETCH(QString, language);
+    const QString folder = QStringLiteral(":/help/%1/").arg(language);
+    static const QRegularExpression isolated(QStringLiteral("\\x{2066}[^\\x{2066}\\x{2069}]*\\x{2069}"));
+    static const QRegularExpression fact(QStringLiteral("\\d[\\s\\x{a0}]*[×·X][\\s\\x{a0}]*\\d"));
+    QStringList problems;
+    int facts = 0;
+    for (const QString &page : helpPages()) {
+        const QString html = helpText(page, folder);
+        QVERIFY2(!html.isEmpty(), qPrintable(folder + page));
+        const QString text = shownText(html);
+        for (const QRegularExpressionMatch &match : isolated.globalMatch(text))
+            facts += fact.match(match.captured()).hasMatch() ? 1 : 0;
+        QString outside = text;
+        outside.replace(isolated, QStringLiteral(" "));
+        for (const QRegularExpressionMatch &match : fact.globalMatch(outside))
+            problems << page + QLatin1String(": ") + match.captured();
+    }
+    QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QLatin1Char('\n'))));
+    // The pages do write facts, so the check above has something to see.
+    QVERIFY(facts > 0);
 }
 
 // The Japanese pages a child reads, the index included, use only the kanji

@@ -897,7 +897,7 @@ Laatste antwoord: %4</translation>
     </message>
     <message>
         <source>Random</source>
-        <translation>Alle</translation>
+        <translation>Mix</translation>
     </message>
     <message>
         <source>OK</source>
